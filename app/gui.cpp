@@ -1,0 +1,166 @@
+#include "gui.h"
+
+#include "catalogue.h"
+#include "diag.h"
+#include "gui_globals.h"
+#include "gui_setValue.h"
+#include "gui_setform.h"
+#include "pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+constexpr int kClientWidth = 1280;
+constexpr int kClientHeight = 700;
+
+// The header logo: a press opens the maker's web address without waiting.
+class LogoImage : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QDesktopServices::openUrl(QUrl(DRV_web_address));
+        event->accept();
+    }
+};
+
+QTextEdit *makeBanner(QWidget *parent, const QRect &bounds, const QString &text, int pointSize)
+{
+    auto *edit = new QTextEdit(parent);
+    edit->setGeometry(bounds);
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->setLineWrapMode(QTextEdit::NoWrap);
+    edit->setReadOnly(true);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, bgrColor(0xF0F0F0));
+    edit->setPalette(palette);
+    edit->setPlainText(text);
+    setRichTextFont(edit, pointSize);
+    return edit;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+QIcon programIcon()
+{
+    const QImage image = pictureBytes(QStringLiteral("mainIconBytes"));
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+MainForm::MainForm(QWidget *parent)
+    : QMainWindow(parent)
+{
+    mainForm = this;
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(DRV_version + QStringLiteral("     测试版"));
+    setWindowIcon(programIcon());
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
+                   & ~Qt::WindowMaximizeButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    auto *pnl = new QWidget(client);
+    pnl->setObjectName(QStringLiteral("pnl"));
+    pnl->setGeometry(0, 0, 1280, 680);
+    Gui_page2(pnl);
+
+    auto *logo = new LogoImage(pnl);
+    logo->setObjectName(QStringLiteral("img"));
+    logo->setGeometry(10, 10, 1000, 40);
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QImage logoImage = pictureBytes(QStringLiteral("vortela_logo2Bytes"));
+    if (!logoImage.isNull())
+        logo->setPixmap(QPixmap::fromImage(logoImage.scaled(1000, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+
+    auto *company = makeBanner(pnl, QRect(250, 10, 650, 40), QStringLiteral("VORTELA"), 24);
+    company->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit2_t = makeBanner(pnl, QRect(900, 20, 350, 30), QStringLiteral(" SERIES RS485 SOFTWARE"), 14);
+    RichEdit2_t->setObjectName(QStringLiteral("RichEdit2_t"));
+
+    QMenuBar *menu = menuBar();
+    portSetAction = menu->addAction(uiText("PORT SET(&p)", "端口设置(&p)"));
+    portSetAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+3")));
+    connect(portSetAction, &QAction::triggered, this, [] {
+        if (PortSetForm) {
+            PortSetForm->show();
+            PortSetForm->raise();
+            PortSetForm->activateWindow();
+        }
+    });
+    QAction *bar = menu->addAction(QStringLiteral("|"));
+    bar->setEnabled(false);
+    QMenu *functions = menu->addMenu(uiText("FUNCTION INTERFACE(&f)", "接口功能(&f)"));
+    controlPanelAction = functions->addAction(uiText("CONTROL PANEL", "控制面板"));
+    controlPanelAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+1")));
+    connect(controlPanelAction, &QAction::triggered, this, [] { Gui_page_SetVisitble(1); });
+    parametersAction = functions->addAction(uiText("PARAMETERS", "参数"));
+    parametersAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+2")));
+    connect(parametersAction, &QAction::triggered, this, [] { Gui_page_SetVisitble(2); });
+    // Shortcuts work while the main window has the focus.
+    addAction(portSetAction);
+    addAction(controlPanelAction);
+    addAction(parametersAction);
+
+    // Fixed client size: the window follows its central widget and cannot
+    // be resized or maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    const auto answer = QMessageBox::information(this, QString(), QStringLiteral("Exit or not?"),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    trace(QStringLiteral("OnCloseQuery"));
+    if (answer == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+MainForm *GUi_mainform() { return new MainForm; }
+
+MainForm *Gui_build_forms()
+{
+    MainForm *form = GUi_mainform();
+    form->adjustSize();
+    centreOnScreen(form);
+    form->show();
+    Gui_setform();
+    Gui_setValue();
+    return form;
+}
+
+int Gui(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(programIcon());
+    Gui_build_forms();
+    return app.exec();
+}

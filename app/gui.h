@@ -1,0 +1,32 @@
+// The main window: header, menu, two pages and the close confirmation.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainForm(QWidget *parent = nullptr);
+
+    QAction *portSetAction = nullptr;
+    QAction *controlPanelAction = nullptr;
+    QAction *parametersAction = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+// Builds the main window and both pages; the window is stored in mainForm.
+MainForm *GUi_mainform();
+// Builds pnlControl and pnlList on the outer panel.
+void Gui_page2(QWidget *pnl);
+// 1 shows the control panel page, 2 the parameter page; anything else
+// changes nothing.
+void Gui_page_SetVisitble(int page);
+// The whole start-up after the toolkit exists: main window, port settings
+// dialog, value editor, in that order. Returns the main window.
+MainForm *Gui_build_forms();
+// Start-up and event loop; returns the exit status.
+int Gui(int &argc, char **argv);

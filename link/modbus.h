@@ -1,0 +1,94 @@
+// The drive link: link settings, the Modbus RTU master `client`, the port
+// list, the register map and the restart of the link with its polling task.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// Serial link settings, filled by the port settings dialog.
+struct Modbusinis {
+    QString Address; // port name as listed (COM3, ttyUSB0) or a device path
+    int BaudRate = 0;
+    int DataBits = 0;
+    QString Parity; // "N", "O" or "E"
+    int StopBits = 0;
+    std::uint8_t InverterAddress = 0;
+};
+
+extern Modbusinis Modbusini;
+
+// One serial port as the port list gives it.
+struct SerialPortDetails {
+    QString name;
+    bool isUsb = false;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    QString serialNumber;
+    QString description;
+};
+
+// Register map of the drive.
+namespace reg {
+constexpr std::uint16_t SetPoint = 0x1000;
+constexpr std::uint16_t Command = 0x2000;
+constexpr std::uint16_t Status = 0x3000;
+constexpr std::uint16_t Fault = 0x8000;
+
+constexpr std::uint16_t CmdRunForward = 1;
+constexpr std::uint16_t CmdRunReverse = 2;
+constexpr std::uint16_t CmdJogForward = 3;
+constexpr std::uint16_t CmdJogReverse = 4;
+constexpr std::uint16_t CmdCoastStop = 5;
+constexpr std::uint16_t CmdDecelerateStop = 6;
+constexpr std::uint16_t CmdFaultReset = 7;
+
+constexpr std::uint16_t StatusStopped = 3;
+constexpr std::uint16_t StatusForward = 1;
+} // namespace reg
+
+// Result of one read of holding registers.
+struct ReadResult {
+    bool ok = false;
+    QList<std::uint16_t> values; // as many as were asked for when ok
+    QString error;               // the master's error text when not ok
+};
+
+class ModbusMaster; // link/master.h
+
+// The current master; empty until the port settings are first confirmed.
+std::shared_ptr<ModbusMaster> client();
+
+// Serial ports of the machine, followed by the simulated drive where the
+// system has pseudo-terminals.
+QList<SerialPortDetails> comlist2();
+
+// Creates the master from Modbusini, makes it `client` and opens it.
+// Returns the master and the error text of opening ("" on success).
+std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit();
+
+// (Re)starts the link: closes the running master, pauses, opens a new one
+// and makes the polling task run on it. Returns at once; the pause and the
+// opening happen on a worker thread, in the order close, pause, open.
+void modbusRun();
+
+// One register transaction on the current `client` to station
+// Modbusini.InverterAddress, under the link lock. Without a master nothing
+// is sent and the result is a failure.
+ReadResult linkReadRegister(std::uint16_t address);
+bool linkWriteRegister(std::uint16_t address, std::uint16_t value);
+bool linkHasClient();
+
+// Waits and pauses of the link; tests shorten them.
+struct LinkTimings {
+    std::chrono::milliseconds restartPause{3000};
+    std::chrono::milliseconds cycleWait{10};
+    std::chrono::milliseconds failWait{1000};
+    std::chrono::milliseconds hiddenWait{1000};
+    std::chrono::milliseconds responseTimeout{500};
+};
+LinkTimings &linkTimings();

@@ -1,0 +1,19 @@
+// Diagnostic log (standard error, with date, time and source prefix) and
+// plain trace lines (standard output).
+#pragma once
+
+#include <QDebug>
+#include <QString>
+
+// Diagnostic log line; the message handler adds the prefix
+// "yyyy/MM/dd hh:mm:ss file.cpp:123: ".
+#define DLOG() qInfo().noquote().nospace()
+
+// Installs the message handler that writes the prefixed lines.
+void installDiagnosticLog();
+
+// Builds one prefixed line; exposed for tests.
+QString diagnosticLine(const QString &message, const char *file, int line);
+
+// A plain trace line on standard output, flushed at once.
+void trace(const QString &line);

@@ -1,0 +1,52 @@
+// Constant form of the drive-profile tables. The tables of each model are
+// constexpr arrays of these plain structs, so they cost no dynamic
+// initialisation; the mutable rows (drv_types.h) are built from them once.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// One entry of an option list. Value -1 marks the title entry that heads
+// each list; a row's option lists are one span in which every list starts
+// with its title entry.
+struct OptLit {
+    std::string_view name;
+    std::int32_t value;
+};
+
+// One row of a parameter table, fields in record order (Name, CurrentValue
+// and CurrentValueValid are run-time state and start empty, 0, false).
+struct CodeLit {
+    bool firstMenu;
+    std::uint16_t groupAddr;
+    std::uint16_t serialAddr;
+    std::int32_t minValue;
+    std::int32_t maxValue;
+    std::string_view unit;
+    std::string_view types;
+    bool isSigned;
+    std::span<const OptLit> opt; // all option lists of the row, titles included
+};
+
+struct DisplayLit {
+    std::string_view name;
+    std::uint16_t addr;
+    std::string_view style;
+};
+
+// Language table row: [0] Chinese name, [1] English name, [2] and [3] spare.
+struct LanguageLit {
+    std::string_view cn;
+    std::string_view en;
+};
+
+struct ProfileLit {
+    std::uint16_t runHz;
+    std::uint16_t runCommandSource;
+    std::uint16_t frequencySource;
+    std::uint16_t frequencySourceValue;
+    std::span<const CodeLit> code;
+    std::span<const DisplayLit> display;
+    std::span<const LanguageLit> language;
+};

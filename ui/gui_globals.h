@@ -1,0 +1,43 @@
+// Program-wide values of the shell: version, UI language and the forms.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class QTextEdit;
+
+extern QString DRV_version;
+// UI language of the build; Chinese captions only for exactly "cn".
+extern QString DRV_language;
+// The maker's web address, a build setting.
+extern const QString DRV_web_address;
+
+inline bool uiIsChinese() { return DRV_language == QLatin1String("cn"); }
+inline QString uiText(const char *en, const char *cn)
+{
+    return uiIsChinese() ? QString::fromUtf8(cn) : QString::fromUtf8(en);
+}
+
+extern QWidget *mainForm;
+extern QWidget *pnlControl;
+extern QWidget *pnlList;
+extern QTextEdit *RichEdit2_t;
+extern QWidget *PortSetForm;
+extern QWidget *ValueSetForm;
+
+#include <QColor>
+
+// Colours are given as 0xBBGGRR, blue in the high byte.
+inline QColor bgrColor(unsigned value)
+{
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+// Face of the rich-text outputs; a CJK Hei face stands in where it is missing.
+QString heiFontFamily();
+
+class QTextEdit;
+// Sets the whole text of a rich-text output to the size and the Hei face,
+// then puts the caret back to the start.
+void setRichTextFont(QTextEdit *edit, int pointSize);

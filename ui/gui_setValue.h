@@ -1,0 +1,4 @@
+// Value editor dialog.
+#pragma once
+
+void Gui_setValue();

@@ -1,0 +1,4 @@
+// Port settings dialog.
+#pragma once
+
+void Gui_setform();
