@@ -6,8 +6,9 @@
 #include <QString>
 
 // Diagnostic log line; the message handler adds the prefix
-// "yyyy/MM/dd hh:mm:ss file.cpp:123: ".
-#define DLOG() qInfo().noquote().nospace()
+// "yyyy/MM/dd hh:mm:ss file.cpp:123: ". Several values in one message are
+// separated by blanks: DLOG() << "0x8000错误代码为：" << 17.
+#define DLOG() qInfo().noquote()
 
 // Installs the message handler that writes the prefixed lines.
 void installDiagnosticLog();
