@@ -37,4 +37,20 @@ QString diagnosticLine(const QString &message, const char *file, int line)
 
 void installDiagnosticLog() { qInstallMessageHandler(messageHandler); }
 
-void trace(const QString &line) { writeLine(stdout, line); }
+namespace {
+std::function<void(const QString &)> &traceSink()
+{
+    static std::function<void(const QString &)> sink;
+    return sink;
+}
+} // namespace
+
+void setTraceSink(std::function<void(const QString &)> sink) { traceSink() = std::move(sink); }
+
+void trace(const QString &line)
+{
+    if (traceSink())
+        traceSink()(line);
+    else
+        writeLine(stdout, line);
+}

@@ -18,3 +18,7 @@ QString diagnosticLine(const QString &message, const char *file, int line);
 
 // A plain trace line on standard output, flushed at once.
 void trace(const QString &line);
+
+#include <functional>
+// Tests catch the trace lines; an empty sink restores standard output.
+void setTraceSink(std::function<void(const QString &)> sink);

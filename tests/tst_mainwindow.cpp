@@ -1,0 +1,150 @@
+#include "diag.h"
+#include "gui.h"
+#include "gui_globals.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fixedClientArea();
+    void headerAtStart();
+    void menuCaptions_data();
+    void menuCaptions();
+    void shortcutsSwitchPages();
+    void closeConfirmation_data();
+    void closeConfirmation();
+
+private:
+    MainForm *m_form = nullptr;
+    QStringList m_traces;
+};
+
+void TestMainWindow::init()
+{
+    DRV_version = QStringLiteral("DRV V2.25");
+    DRV_language = QStringLiteral("en");
+    m_traces.clear();
+    setTraceSink([this](const QString &line) { m_traces << line; });
+    m_form = GUi_mainform();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestMainWindow::cleanup()
+{
+    setTraceSink({});
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestMainWindow::fixedClientArea()
+{
+    QCOMPARE(m_form->centralWidget()->size(), QSize(1280, 700));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("DRV V2.25     测试版"));
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    const QSize before = m_form->size();
+    m_form->resize(1500, 900);
+    QApplication::processEvents();
+    QCOMPARE(m_form->size(), before);
+    QCOMPARE(m_form->centralWidget()->size(), QSize(1280, 700));
+    QCOMPARE(pnlControl->geometry(), QRect(0, 60, 1280, 700));
+    QCOMPARE(pnlList->geometry(), QRect(0, 60, 1280, 700));
+}
+
+void TestMainWindow::headerAtStart()
+{
+    QCOMPARE(RichEdit2_t->toPlainText(), QStringLiteral(" SERIES RS485 SOFTWARE"));
+    QCOMPARE(RichEdit2_t->geometry(), QRect(900, 20, 350, 30));
+    QVERIFY(RichEdit2_t->isReadOnly());
+    QVERIFY(pnlControl->isVisible());
+    QVERIFY(!pnlList->isVisible());
+}
+
+void TestMainWindow::menuCaptions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList english{"PORT SET(&p)", "|", "FUNCTION INTERFACE(&f)", "CONTROL PANEL", "PARAMETERS"};
+    QTest::newRow("en") << "en" << english;
+    QTest::newRow("cn") << "cn" << QStringList{"端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数"};
+    QTest::newRow("CN") << "CN" << english;
+    QTest::newRow("empty") << "" << english;
+}
+
+void TestMainWindow::menuCaptions()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, captions);
+    delete m_form;
+    DRV_language = language;
+    m_form = GUi_mainform();
+
+    const QList<QAction *> bar = m_form->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QStringList seen;
+    for (QAction *action : bar)
+        seen << action->text();
+    const QList<QAction *> sub = bar[2]->menu()->actions();
+    QCOMPARE(sub.size(), 2);
+    seen << sub[0]->text() << sub[1]->text();
+    QCOMPARE(seen, captions);
+    QVERIFY(!bar[1]->isEnabled());
+    QCOMPARE(bar[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
+    QCOMPARE(sub[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    QCOMPARE(sub[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+}
+
+void TestMainWindow::shortcutsSwitchPages()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTest::keyClick(m_form, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(pnlList->isVisible());
+    QVERIFY(!pnlControl->isVisible());
+    QTest::keyClick(m_form, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(pnlList->isVisible());
+    QTest::keyClick(m_form, Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(pnlControl->isVisible());
+    QVERIFY(!pnlList->isVisible());
+    Gui_page_SetVisitble(3);
+    QVERIFY(pnlControl->isVisible());
+    QVERIFY(!pnlList->isVisible());
+}
+
+void TestMainWindow::closeConfirmation_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("No keeps the window") << int(QMessageBox::No) << false;
+    QTest::newRow("Yes closes it") << int(QMessageBox::Yes) << true;
+}
+
+void TestMainWindow::closeConfirmation()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QString question;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        question = box->text();
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    QCOMPARE(m_form->close(), closed);
+    QCOMPARE(question, QStringLiteral("Exit or not?"));
+    QCOMPARE(m_form->isVisible(), !closed);
+    QCOMPARE(m_traces, QStringList{QStringLiteral("OnCloseQuery")});
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
