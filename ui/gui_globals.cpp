@@ -48,3 +48,57 @@ void setRichTextFont(QTextEdit *edit, int pointSize)
     start.movePosition(QTextCursor::Start);
     edit->setTextCursor(start);
 }
+
+#include <QKeyEvent>
+
+int traceKeyCode(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key; // 65 to 90, as Windows
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (event->modifiers() & Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Minus: return (event->modifiers() & Qt::KeypadModifier) ? 109 : 189;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Period: return (event->modifiers() & Qt::KeypadModifier) ? 110 : 190;
+    case Qt::Key_Comma: return 188;
+    default: return key & 0xFFFF;
+    }
+}
+
+int traceShiftState(const QKeyEvent *event)
+{
+    int state = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        state |= 1;
+    if (event->modifiers() & Qt::AltModifier)
+        state |= 2;
+    if (event->modifiers() & Qt::ControlModifier)
+        state |= 4;
+    return state;
+}

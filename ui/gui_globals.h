@@ -41,3 +41,11 @@ class QTextEdit;
 // Sets the whole text of a rich-text output to the size and the Hei face,
 // then puts the caret back to the start.
 void setRichTextFont(QTextEdit *edit, int pointSize);
+
+class QKeyEvent;
+// Key code of a key event in the drive tool's trace form: the Windows
+// virtual-key number (Enter 13, Escape 27, letters 65 to 90, ...), so that
+// traces read the same on every platform.
+int traceKeyCode(const QKeyEvent *event);
+// Shift state as a bit set: Shift 1, Alt 2, Ctrl 4.
+int traceShiftState(const QKeyEvent *event);
