@@ -1,24 +1,187 @@
 #include "gui_setform.h"
 
+#include "catalogue.h"
+#include "diag.h"
+#include "gui_control.h"
 #include "gui_globals.h"
+#include "gui_list.h"
 #include "pictures.h"
 
-#include <QDialog>
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QTextEdit>
 
-// Stand-in until the port settings dialog lands: a titled, non-modal
-// window that stays on top of the main window.
+namespace {
+
+constexpr int kClientWidth = 210;
+constexpr int kClientHeight = 460;
+
+PortSetDialog *theDialog = nullptr;
+
+QComboBox *addPair(QWidget *panel, int y, const QString &caption)
+{
+    auto *label = new QLabel(caption, panel);
+    label->setGeometry(10, y, 190, 30);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *combo = new QComboBox(panel);
+    combo->setGeometry(10, y + 20, 190, 30);
+    combo->setEditable(false);
+    return combo;
+}
+
+template <typename T> T valueAt(const QComboBox *combo)
+{
+    return combo->currentIndex() < 0 ? T() : combo->currentData().value<T>();
+}
+
+} // namespace
+
+PortSetDialog::PortSetDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("PortSetForm"));
+    setModal(false);
+    setWindowTitle(uiText("Set", "设置"));
+    const QImage icon = pictureBytes(QStringLiteral("mainIconBytes"));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    auto *panel = new QWidget(this);
+    panel->setGeometry(0, 0, kClientWidth, kClientHeight);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, bgrColor(0xCCCCCC));
+    panel->setPalette(palette);
+
+    combo1 = addPair(panel, 5, uiText("COM", "通讯端口"));
+    combo2 = addPair(panel, 55, uiText("Baud Rate", "波特率"));
+    for (int baud : {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200})
+        combo2->addItem(QString::number(baud), baud);
+    combo2->setCurrentIndex(1);
+    combo3 = addPair(panel, 105, QStringLiteral("Byte"));
+    for (int bits : {5, 6, 7, 8})
+        combo3->addItem(QString::number(bits), bits);
+    combo3->setCurrentIndex(3);
+    combo4 = addPair(panel, 155, uiText("Odd-even", "奇偶效验"));
+    combo4->addItem(QStringLiteral("None"), QStringLiteral("N"));
+    combo4->addItem(QStringLiteral("Odd"), QStringLiteral("O"));
+    combo4->addItem(QStringLiteral("Even"), QStringLiteral("E"));
+    combo4->setCurrentIndex(0);
+    combo5 = addPair(panel, 205, uiText("Stop Bit", "停止位"));
+    combo5->addItem(QStringLiteral("1"), 1);
+    combo5->addItem(QStringLiteral("2"), 2);
+    combo5->setCurrentIndex(0);
+    combo6 = addPair(panel, 255, uiText("Flow Control", "流量控制"));
+    combo6->addItems({QStringLiteral("None"), QStringLiteral("XON/XOFF"), QStringLiteral("RTS/CTS"),
+                      QStringLiteral("DTR/DSR")});
+    combo6->setCurrentIndex(0);
+    combo7 = addPair(panel, 305, uiText("Slave Address", "设备地址"));
+    for (int station = 1; station <= 32; ++station)
+        combo7->addItem(QStringLiteral("%1#Inverter").arg(station, 2, 10, QLatin1Char('0')), station);
+    combo7->setCurrentIndex(0);
+    combo8 = addPair(panel, 355, uiText("VFD model", "VFD 型号"));
+    combo8->addItem(DRV_model_name_RX650, DRV_model_name_RX650);
+    combo8->setCurrentIndex(0);
+
+    Btn1 = new QPushButton(QStringLiteral("OK"), panel);
+    Btn1->setGeometry(60, 420, 88, 28);
+    Btn1->setAutoDefault(false);
+    connect(Btn1, &QPushButton::clicked, this, &PortSetDialog::okAction);
+
+    // Key preview: the dialog sees every key before its controls.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
+{
+    combo1->clear();
+    for (const SerialPortDetails &port : ports)
+        combo1->addItem(port.description + QLatin1Char('=') + port.name, port.name);
+    combo1->setCurrentIndex(ports.isEmpty() ? -1 : 0);
+}
+
+Modbusinis PortSetDialog::selectedSettings() const
+{
+    Modbusinis settings;
+    settings.Address = valueAt<QString>(combo1);
+    settings.BaudRate = valueAt<int>(combo2);
+    settings.DataBits = valueAt<int>(combo3);
+    settings.Parity = valueAt<QString>(combo4);
+    settings.StopBits = valueAt<int>(combo5);
+    settings.InverterAddress = static_cast<std::uint8_t>(valueAt<int>(combo7));
+    return settings;
+}
+
+QString PortSetDialog::selectedModel() const
+{
+    const QString text = combo8->currentText();
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    return equals < 0 ? text : text.mid(equals + 1);
+}
+
+void PortSetDialog::okAction()
+{
+    hide();
+    Modbusini = selectedSettings();
+    DRV_choose_active(selectedModel(), DRV_language);
+    if (RichEdit2_t) {
+        RichEdit2_t->setPlainText(DRV_data_main.DRV_model_name + QStringLiteral(" SERIES RS485 SOFTWARE"));
+        setRichTextFont(RichEdit2_t, 14);
+    }
+    DRV_name_overlay(DRV_data_main, DRV_language);
+    Gui_control_update();
+    Gui_list_update();
+    modbusRun();
+}
+
+bool PortSetDialog::handleKey(QKeyEvent *event)
+{
+    trace(QStringLiteral("%1 %2 PortSetForm快捷键触发").arg(traceKeyCode(event)).arg(traceShiftState(event)));
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        okAction();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    return false;
+}
+
+bool PortSetDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key goes first to the focus widget and then, if ignored, up to its
+    // parents; the dialog handles it once, at its first receiver.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *firstReceiver = (focus && isAncestorOf(focus)) ? focus : this;
+        if (watched == firstReceiver)
+            return handleKey(static_cast<QKeyEvent *>(event));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void Gui_setform()
 {
-    auto *form = new QDialog(mainForm, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    form->setObjectName(QStringLiteral("PortSetForm"));
-    form->setWindowTitle(uiText("PORT SET", "端口设置"));
-    form->setWindowIcon(QIcon(QPixmap::fromImage(pictureBytes(QStringLiteral("mainIconBytes")))));
-    form->setFixedSize(360, 420);
-    form->setModal(false);
-    PortSetForm = form;
-    form->show();
+    theDialog = new PortSetDialog(mainForm);
+    PortSetForm = theDialog;
+    theDialog->setPorts(comlist2());
+    theDialog->show();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = theDialog->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        theDialog->move(frame.topLeft());
+    }
+    theDialog->raise();
 }
+
+PortSetDialog *portSetDialog() { return theDialog; }

@@ -1,0 +1,166 @@
+#include "catalogue.h"
+#include "diag.h"
+#include "gui.h"
+#include "gui_globals.h"
+#include "gui_setform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+class TestPortDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void builtWithDefaults();
+    void portItems();
+    void okWithDefaults_data();
+    void okWithDefaults();
+    void enterActsAsOk();
+    void escapeHidesOnly();
+
+private:
+    void sendKey(Qt::Key key);
+    MainForm *m_form = nullptr;
+    PortSetDialog *m_dialog = nullptr;
+    QStringList m_traces;
+};
+
+void TestPortDialog::initTestCase()
+{
+    DRV_catalogue_init();
+    DRV_version = QStringLiteral("DRV V2.25");
+    linkTimings().restartPause = std::chrono::milliseconds(1);
+}
+
+void TestPortDialog::init()
+{
+    DRV_language = QStringLiteral("en");
+    m_traces.clear();
+    setTraceSink([this](const QString &line) { m_traces << line; });
+    m_form = GUi_mainform();
+    m_form->show();
+    Gui_setform();
+    m_dialog = portSetDialog();
+    // A port that no machine has: opening it fails and is only logged.
+    m_dialog->setPorts({{QStringLiteral("ttyNOSUCH9"), false, 0, 0, {}, QStringLiteral("Test port")}});
+    Modbusini = Modbusinis{};
+}
+
+void TestPortDialog::cleanup()
+{
+    setTraceSink({});
+    delete m_form; // owns the dialog
+    m_form = nullptr;
+}
+
+void TestPortDialog::sendKey(Qt::Key key)
+{
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_dialog;
+    QTest::keyClick(target, key);
+}
+
+void TestPortDialog::builtWithDefaults()
+{
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!m_dialog->isModal());
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Set"));
+    QCOMPARE(m_dialog->size(), QSize(210, 460));
+    QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+    QVERIFY(m_dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(m_dialog->combo2->currentText(), QStringLiteral("9600"));
+    QCOMPARE(m_dialog->combo2->count(), 8);
+    QCOMPARE(m_dialog->combo3->currentText(), QStringLiteral("8"));
+    QCOMPARE(m_dialog->combo4->currentText(), QStringLiteral("None"));
+    QCOMPARE(m_dialog->combo5->currentText(), QStringLiteral("1"));
+    QCOMPARE(m_dialog->combo6->currentText(), QStringLiteral("None"));
+    QCOMPARE(m_dialog->combo7->currentText(), QStringLiteral("01#Inverter"));
+    QCOMPARE(m_dialog->combo7->itemText(31), QStringLiteral("32#Inverter"));
+    QCOMPARE(m_dialog->combo8->currentText(), QStringLiteral("RB650M"));
+    QCOMPARE(m_dialog->combo8->count(), 1);
+    QCOMPARE(m_dialog->Btn1->geometry(), QRect(60, 420, 88, 28));
+    QCOMPARE(m_dialog->combo7->geometry(), QRect(10, 325, 190, 30));
+}
+
+void TestPortDialog::portItems()
+{
+    m_dialog->setPorts({{QStringLiteral("COM5"), true, 0x0403, 0x6001, {}, QStringLiteral("USB Serial Port (COM5)")},
+                        {QStringLiteral("COM7"), false, 0, 0, {}, QString()},
+                        {QStringLiteral("ttyS0"), false, 0, 0, {}, QStringLiteral("a=b")}});
+    QCOMPARE(m_dialog->combo1->itemText(0), QStringLiteral("USB Serial Port (COM5)=COM5"));
+    QCOMPARE(m_dialog->combo1->itemText(1), QStringLiteral("=COM7"));
+    QCOMPARE(m_dialog->selectedSettings().Address, QStringLiteral("COM5"));
+    m_dialog->combo1->setCurrentIndex(1);
+    QCOMPARE(m_dialog->selectedSettings().Address, QStringLiteral("COM7"));
+    // A description with "=" in it does not change the port that is opened.
+    m_dialog->combo1->setCurrentIndex(2);
+    QCOMPARE(m_dialog->selectedSettings().Address, QStringLiteral("ttyS0"));
+    m_dialog->setPorts({});
+    QCOMPARE(m_dialog->combo1->currentIndex(), -1);
+    QCOMPARE(m_dialog->selectedSettings().Address, QString());
+}
+
+void TestPortDialog::okWithDefaults_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("global");
+    QTest::addColumn<int>("column");
+    QTest::newRow("en") << "en" << "RX650" << 1;
+    QTest::newRow("cn") << "cn" << "RX650_cn" << 0;
+}
+
+void TestPortDialog::okWithDefaults()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, global);
+    QFETCH(int, column);
+    DRV_language = language;
+    m_dialog->combo5->setCurrentIndex(1);
+    m_dialog->combo4->setCurrentIndex(2);
+    m_dialog->combo7->setCurrentIndex(31);
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(Modbusini.Address, QStringLiteral("ttyNOSUCH9"));
+    QCOMPARE(Modbusini.BaudRate, 9600);
+    QCOMPARE(Modbusini.DataBits, 8);
+    QCOMPARE(Modbusini.Parity, QStringLiteral("E"));
+    QCOMPARE(Modbusini.StopBits, 2);
+    QCOMPARE(Modbusini.InverterAddress, 32);
+    const DRV_data *chosen = DRV_profile_by_global_name(global);
+    QCOMPARE(DRV_data_main.DRV_code, chosen->DRV_code);
+    QCOMPARE(DRV_data_main.DRV_display, chosen->DRV_display);
+    QCOMPARE(RichEdit2_t->toPlainText(), QStringLiteral("RB650M SERIES RS485 SOFTWARE"));
+    const DRV_language_table &names = *DRV_data_main.DRV_language;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(DRV_data_main.DRV_code->at(i).Name, names[i][column]);
+}
+
+void TestPortDialog::enterActsAsOk()
+{
+    sendKey(Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(Modbusini.BaudRate, 9600);
+    QCOMPARE(m_traces.value(0), QStringLiteral("13 0 PortSetForm快捷键触发"));
+}
+
+void TestPortDialog::escapeHidesOnly()
+{
+    sendKey(Qt::Key_Escape);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(Modbusini.BaudRate, 0);
+    QCOMPARE(m_traces, QStringList{QStringLiteral("27 0 PortSetForm快捷键触发")});
+    // The menu brings the dialog back with its choices.
+    m_form->portSetAction->trigger();
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_dialog->combo2->currentText(), QStringLiteral("9600"));
+}
+
+QTEST_MAIN(TestPortDialog)
+#include "tst_port_dialog.moc"
