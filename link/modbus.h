@@ -82,6 +82,8 @@ void modbusRun();
 ReadResult linkReadRegister(std::uint16_t address);
 bool linkWriteRegister(std::uint16_t address, std::uint16_t value);
 bool linkHasClient();
+// The same write with the master's error text ("" on success).
+QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value);
 
 // Waits and pauses of the link; tests shorten them.
 struct LinkTimings {
@@ -90,5 +92,22 @@ struct LinkTimings {
     std::chrono::milliseconds failWait{1000};
     std::chrono::milliseconds hiddenWait{1000};
     std::chrono::milliseconds responseTimeout{500};
+    // After a time-out or a corrupt answer the line must stay quiet this
+    // long before the next request, so that a late answer is discarded.
+    std::chrono::milliseconds lineQuiet{100};
 };
 LinkTimings &linkTimings();
+
+struct DRV_code;
+
+// Writes a parameter row's raw value (`CurrentValue`) at its EEPROM
+// (parameter) address or at its working-memory address. A parameter that has
+// no working-memory address is not written in that form: nothing is sent and
+// a diagnostic line names it. Returns whether the drive took the value.
+bool linkWriteParameter(const DRV_code &row, bool eeprom);
+
+// The port list's entry for the simulated drive: confirming it runs a
+// simulated drive of the active profile's model inside the process, behind
+// a pseudo-terminal, and opens that like any serial port.
+inline const QString kSimulatedPortName = QStringLiteral("vfd-sim");
+inline const QString kSimulatedPortDescription = QStringLiteral("Simulated drive (no hardware)");

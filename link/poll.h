@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 
 enum class Lamp { RUN, F_R, ERR, STOP, COM, Connect };
 

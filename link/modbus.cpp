@@ -1,0 +1,233 @@
+#include "modbus.h"
+
+#include "catalogue.h"
+#include "diag.h"
+#include "drv_rules.h"
+#include "master.h"
+#include "poll_task.h"
+#include "simulated_drive.h"
+
+#include <QSerialPortInfo>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+Modbusinis Modbusini;
+
+namespace {
+
+// The link's state. The worker thread spends the pause of a restart, so the
+// UI thread never waits for it; restarts run one after another in the order
+// they were asked for.
+struct LinkRuntime {
+    LinkRuntime()
+    {
+        linkTimings(); // used by the worker: made first, so gone last
+    }
+    ~LinkRuntime()
+    {
+        {
+            std::lock_guard lock(queueMutex);
+            stopping = true;
+        }
+        queueChanged.notify_all();
+        if (worker.joinable())
+            worker.join();
+    }
+
+    void enqueue(const Modbusinis &settings)
+    {
+        {
+            std::lock_guard lock(queueMutex);
+            queue.push_back(settings);
+            if (!worker.joinable())
+                worker = std::thread([this] { work(); });
+        }
+        queueChanged.notify_all();
+    }
+
+    void work()
+    {
+        for (;;) {
+            Modbusinis settings;
+            {
+                std::unique_lock lock(queueMutex);
+                queueChanged.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping)
+                    return;
+                settings = queue.front();
+                queue.pop_front();
+            }
+            restart(settings);
+            {
+                std::lock_guard lock(queueMutex);
+                ++restartsDone;
+            }
+            queueChanged.notify_all();
+        }
+    }
+
+    // Close, pause, open: in this order.
+    void restart(const Modbusinis &settings)
+    {
+        std::shared_ptr<ModbusMaster> old;
+        {
+            std::lock_guard lock(linkMutex);
+            old = master;
+            if (old)
+                old->close();
+        }
+        if (old) {
+            std::unique_lock lock(queueMutex);
+            if (queueChanged.wait_for(lock, linkTimings().restartPause, [this] { return stopping; }))
+                return;
+        }
+        const auto [opened, error] = initWith(settings);
+        if (!error.isEmpty()) {
+            DLOG() << error << ' ' << settings.Address;
+            return;
+        }
+        pollTaskStartOrRestart();
+    }
+
+    std::pair<std::shared_ptr<ModbusMaster>, QString> initWith(Modbusinis settings)
+    {
+        QString simError;
+        if (settings.Address == kSimulatedPortName) {
+            const QString path = startSimulatedDrive(settings.InverterAddress, simError);
+            if (!path.isEmpty())
+                settings.Address = path;
+        }
+        auto created = std::make_shared<ModbusMaster>(settings);
+        std::lock_guard lock(linkMutex);
+        master = created;
+        if (!simError.isEmpty())
+            return {created, simError};
+        return {created, created->open()};
+    }
+
+    QString startSimulatedDrive(std::uint8_t station, QString &error)
+    {
+        DRV_data profile = activeProfileSnapshot();
+        if (profile.DRV_model_name.isEmpty()) {
+            if (const DRV_data *fallback = DRV_profile_for(DRV_model_name_RX650, QStringLiteral("en")))
+                profile = *fallback;
+        }
+        auto drive = std::make_unique<sim::SimulatedDrive>(profile, station);
+        std::lock_guard lock(simMutex);
+        simulated.reset(); // its line was closed with the old master
+        if (!drive->start()) {
+            error = drive->errorText();
+            return {};
+        }
+        simulated = std::move(drive);
+        return simulated->devicePath();
+    }
+
+    std::mutex linkMutex; // one transaction at a time; guards `master`
+    std::shared_ptr<ModbusMaster> master;
+
+    std::mutex simMutex;
+    std::unique_ptr<sim::SimulatedDrive> simulated;
+
+    std::mutex queueMutex;
+    std::condition_variable queueChanged;
+    std::deque<Modbusinis> queue;
+    bool stopping = false;
+    std::uint64_t restartsDone = 0;
+    std::thread worker;
+};
+
+LinkRuntime &runtime()
+{
+    static LinkRuntime instance;
+    return instance;
+}
+
+} // namespace
+
+LinkTimings &linkTimings()
+{
+    static LinkTimings timings;
+    return timings;
+}
+
+std::shared_ptr<ModbusMaster> client()
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    return r.master;
+}
+
+bool linkHasClient() { return client() != nullptr; }
+
+QList<SerialPortDetails> comlist2()
+{
+    QList<SerialPortDetails> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        SerialPortDetails port;
+        port.name = info.portName();
+        port.isUsb = info.hasVendorIdentifier() && info.hasProductIdentifier();
+        port.vendorId = info.vendorIdentifier();
+        port.productId = info.productIdentifier();
+        port.serialNumber = info.serialNumber();
+        port.description = info.description();
+        ports.append(port);
+    }
+    if (sim::pseudoTerminalsAvailable()) {
+        SerialPortDetails simulated;
+        simulated.name = kSimulatedPortName;
+        simulated.description = kSimulatedPortDescription;
+        ports.append(simulated);
+    }
+    return ports;
+}
+
+std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit() { return runtime().initWith(Modbusini); }
+
+void modbusRun() { runtime().enqueue(Modbusini); }
+
+bool linkWaitForRestarts(std::uint64_t count, std::chrono::milliseconds timeout)
+{
+    LinkRuntime &r = runtime();
+    std::unique_lock lock(r.queueMutex);
+    return r.queueChanged.wait_for(lock, timeout, [&r, count] { return r.restartsDone >= count; });
+}
+
+ReadResult linkReadRegister(std::uint16_t address)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return {false, {}, QStringLiteral("No link to a drive")};
+    return r.master->readHoldingRegisters(r.master->station(), address, 1);
+}
+
+QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return QStringLiteral("No link to a drive");
+    return r.master->writeSingleRegister(r.master->station(), address, value);
+}
+
+bool linkWriteRegister(std::uint16_t address, std::uint16_t value)
+{
+    return linkWriteRegisterError(address, value).isEmpty();
+}
+
+bool linkWriteParameter(const DRV_code &row, bool eeprom)
+{
+    if (eeprom)
+        return linkWriteRegister(drv::parameterAddress(row), row.CurrentValue);
+    const auto address = drv::workingMemoryAddress(row);
+    if (!address) {
+        DLOG() << "parameter " << drv::referenceText(drv::parameterAddress(row))
+               << " has no working-memory address; not written";
+        return false;
+    }
+    return linkWriteRegister(*address, row.CurrentValue);
+}

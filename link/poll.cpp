@@ -1,0 +1,306 @@
+#include "poll_task.h"
+
+#include "catalogue.h"
+#include "diag.h"
+#include "drv_rules.h"
+#include "modbus.h"
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+std::atomic<PollView *> g_view{nullptr};
+
+QString valuesText(const QList<std::uint16_t> &values)
+{
+    QStringList parts;
+    for (std::uint16_t v : values)
+        parts << QString::number(v);
+    return QLatin1Char('[') + parts.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+// Drops every report: for the time before the UI sets its view.
+class NullView final : public PollView {
+public:
+    void setLamp(Lamp, bool) override {}
+    void setKnob(double) override {}
+    void setSpeed(double) override {}
+    void setSlotText(int, const QString &) override {}
+};
+
+} // namespace
+
+QString lampName(Lamp lamp)
+{
+    switch (lamp) {
+    case Lamp::RUN: return QStringLiteral("RUN");
+    case Lamp::F_R: return QStringLiteral("F_R");
+    case Lamp::ERR: return QStringLiteral("ERR");
+    case Lamp::STOP: return QStringLiteral("STOP");
+    case Lamp::COM: return QStringLiteral("COM");
+    case Lamp::Connect: return QStringLiteral("Connect");
+    }
+    return {};
+}
+
+QString formatMonitorValue(std::uint16_t value, const QString &style)
+{
+    return drv::scaledText(value, drv::scaleDecimals(style));
+}
+
+PollUiState &pollUiState()
+{
+    static PollUiState state;
+    return state;
+}
+
+void setPollView(PollView *view) { g_view.store(view); }
+
+PollTask::PollTask(PollView *view, PollUiState &ui)
+    : m_view(view)
+    , m_ui(ui)
+{
+}
+
+PollView *PollTask::view() const
+{
+    static NullView nullView;
+    if (m_view)
+        return m_view;
+    PollView *shared = g_view.load();
+    return shared ? shared : &nullView;
+}
+
+bool PollTask::pause(std::chrono::milliseconds duration)
+{
+    std::unique_lock lock(m_mutex);
+    return !m_wake.wait_for(lock, duration, [this] { return m_stop; });
+}
+
+void PollTask::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+}
+
+void PollTask::requestStartSteps() { m_startStepsDue = true; }
+
+void PollTask::runStartSteps()
+{
+    m_startStepsDue = false;
+    PollView *v = view();
+    v->setLamp(Lamp::STOP, true);
+    v->setLamp(Lamp::RUN, false);
+    v->setLamp(Lamp::F_R, false);
+    const DRV_data profile = activeProfileSnapshot();
+    if (profile.DRV_RUN_command_source == 0 && profile.DRV_Frequency_source == 0) {
+        // Without a profile both addresses would be 0x0000, a parameter.
+        DLOG() << "no active drive profile: source parameters not written";
+        return;
+    }
+    linkWriteRegister(profile.DRV_RUN_command_source, 2);
+    linkWriteRegister(profile.DRV_Frequency_source, profile.DRV_Frequency_source_value);
+}
+
+void PollTask::runCycle()
+{
+    const LinkTimings timings = linkTimings();
+    ++m_cycles;
+    if (!pause(timings.cycleWait))
+        return;
+    const DRV_data profile = activeProfileSnapshot();
+    PollView *v = view();
+
+    const ReadResult status = linkReadRegister(reg::Status);
+    if (!status.ok) {
+        DLOG() << status.error;
+        v->setLamp(Lamp::COM, false);
+        v->setLamp(Lamp::Connect, false);
+        v->setKnob(0);
+        v->setSpeed(0);
+        pause(timings.failWait);
+        return;
+    }
+    v->setLamp(Lamp::COM, true);
+    v->setLamp(Lamp::Connect, true);
+    if (status.values.isEmpty()) {
+        DLOG() << QStringLiteral("0x3000数据长度等于0");
+        return;
+    }
+    const std::uint16_t s = status.values.first();
+    if (s == reg::StatusStopped) {
+        v->setLamp(Lamp::STOP, true);
+        v->setLamp(Lamp::RUN, false);
+        v->setLamp(Lamp::F_R, false);
+    } else {
+        v->setLamp(Lamp::STOP, false);
+        v->setLamp(Lamp::RUN, true);
+        v->setLamp(Lamp::F_R, s != reg::StatusForward);
+    }
+
+    if (!m_ui.controlPanelVisible.load()) {
+        pause(timings.hiddenWait);
+        return;
+    }
+
+    const ReadResult fault = linkReadRegister(reg::Fault);
+    if (!fault.ok) {
+        DLOG() << fault.error;
+        return;
+    }
+    if (fault.values.isEmpty()) {
+        DLOG() << QStringLiteral("0x8000数据长度等于0");
+        return;
+    }
+    if (fault.values.first() != 0) {
+        v->setLamp(Lamp::ERR, true);
+        DLOG() << QStringLiteral("0x8000错误代码为：") << ' ' << fault.values.first();
+    } else {
+        v->setLamp(Lamp::ERR, false);
+    }
+
+    const ReadResult knob = linkReadRegister(profile.DRV_RUN_HZ);
+    if (!knob.ok) {
+        DLOG() << knob.error;
+        return;
+    }
+    if (knob.values.isEmpty()) {
+        DLOG() << "running frequency answer without a value";
+        return;
+    }
+    v->setKnob(knob.values.first() / 100.0);
+
+    const ReadResult speed = linkReadRegister(profile.DRV_RUN_HZ);
+    if (!speed.ok) {
+        DLOG() << speed.error;
+        return;
+    }
+    if (speed.values.isEmpty()) {
+        DLOG() << "running frequency answer without a value";
+        return;
+    }
+    DLOG() << valuesText(speed.values);
+    v->setSpeed(speed.values.first());
+
+    pollSlots(profile);
+}
+
+void PollTask::pollSlots(const DRV_data &profile)
+{
+    const DRV_display_list &monitors = *profile.DRV_display;
+    const int n = static_cast<int>(monitors.size());
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int k = m_ui.slotIndex[static_cast<std::size_t>(i)].load();
+        if (k == kSlotNoComboBox) {
+            DLOG() << QStringLiteral("指针为空") << ' ' << i;
+            continue;
+        }
+        if (k >= n) {
+            DLOG() << QStringLiteral("数据长度不匹配跳过");
+            continue;
+        }
+        if (k < 0)
+            continue;
+        const DRV_display &monitor = monitors[static_cast<std::size_t>(k)];
+        if (monitor.Addr == 0)
+            continue;
+        const ReadResult answer = linkReadRegister(monitor.Addr);
+        if (!answer.ok) {
+            DLOG() << answer.error;
+            continue;
+        }
+        if (answer.values.isEmpty()) {
+            DLOG() << "monitor answer without a value";
+            continue;
+        }
+        const std::uint16_t value = answer.values.first();
+        if (value == m_slotData[static_cast<std::size_t>(i)])
+            continue;
+        m_slotData[static_cast<std::size_t>(i)] = value;
+        view()->setSlotText(i, formatMonitorValue(value, monitor.style));
+    }
+}
+
+void PollTask::run(std::uint64_t maxCycles)
+{
+    runStartSteps();
+    for (std::uint64_t done = 0; maxCycles == 0 || done < maxCycles; ++done) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stop)
+                return;
+        }
+        if (m_startStepsDue)
+            runStartSteps();
+        runCycle();
+    }
+}
+
+// The program's one polling task.
+namespace {
+
+struct ProgramTask {
+    ProgramTask()
+    {
+        // Used by the task thread: made before this object, so gone after it.
+        pollUiState();
+        linkTimings();
+    }
+    ~ProgramTask() { shutdown(); }
+    void shutdown()
+    {
+        std::lock_guard lock(mutex);
+        if (task)
+            task->stop();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::mutex mutex;
+    std::unique_ptr<PollTask> task;
+    std::thread thread;
+    int started = 0;
+};
+
+ProgramTask &programTask()
+{
+    static ProgramTask instance;
+    return instance;
+}
+
+} // namespace
+
+bool pollTaskStartOrRestart()
+{
+    ProgramTask &p = programTask();
+    std::lock_guard lock(p.mutex);
+    if (p.task) {
+        p.task->requestStartSteps();
+        return false;
+    }
+    p.task = std::make_unique<PollTask>();
+    ++p.started;
+    PollTask *task = p.task.get();
+    p.thread = std::thread([task] { task->run(); });
+    return true;
+}
+
+int pollTasksStarted()
+{
+    ProgramTask &p = programTask();
+    std::lock_guard lock(p.mutex);
+    return p.started;
+}
+
+std::uint64_t pollTaskCycles()
+{
+    ProgramTask &p = programTask();
+    std::lock_guard lock(p.mutex);
+    return p.task ? p.task->cycles() : 0;
+}
+
+void pollTaskShutdown() { programTask().shutdown(); }

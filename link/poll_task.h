@@ -1,0 +1,59 @@
+// The polling task itself. The program has one, started by modbusRun on a
+// thread of its own; tests and vfdctl may also drive a PollTask step by step.
+#pragma once
+
+#include "poll.h"
+
+#include "drv_types.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+class PollTask {
+public:
+    // Reports to `view`, or to the view set with setPollView when null.
+    explicit PollTask(PollView *view = nullptr, PollUiState &ui = pollUiState());
+
+    // Start steps: lamps to the stopped state, then the writes that hand run
+    // commands and the set-point to the serial link.
+    void runStartSteps();
+    // One polling cycle with its waits.
+    void runCycle();
+    // Start steps, then cycles (with the start steps again whenever asked)
+    // until stop() or `maxCycles` cycles (0: no limit).
+    void run(std::uint64_t maxCycles = 0);
+
+    // Thread-safe: the start steps run again before the next cycle.
+    void requestStartSteps();
+    // Thread-safe: ends run() and cuts short any wait.
+    void stop();
+    std::uint64_t cycles() const { return m_cycles.load(); }
+
+private:
+    enum class ReadStep { Value, Failed, Empty };
+    PollView *view() const;
+    bool pause(std::chrono::milliseconds duration);
+    void pollSlots(const DRV_data &profile);
+
+    PollView *m_view;
+    PollUiState &m_ui;
+    std::array<std::uint16_t, kSlotCount> m_slotData{};
+    std::atomic<bool> m_startStepsDue{false};
+    std::atomic<std::uint64_t> m_cycles{0};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+};
+
+// The program's polling task: started on the first call, told to repeat its
+// start steps on every later call. Returns whether it was started now.
+bool pollTaskStartOrRestart();
+// Number of polling tasks started in this process (never more than one).
+int pollTasksStarted();
+// Cycles of the program's polling task so far.
+std::uint64_t pollTaskCycles();
+// Stops the program's polling task and waits for its thread (process end).
+void pollTaskShutdown();

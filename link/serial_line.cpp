@@ -1,0 +1,41 @@
+// Kept apart from every file that includes <termios.h>: <asm/termbits.h>
+// declares the same names differently.
+#include "serial_line.h"
+
+#if defined(__linux__)
+#include <asm/termbits.h>
+#include <sys/ioctl.h>
+#endif
+
+namespace serialline {
+
+#if defined(__linux__)
+
+bool setBaudRate(int fd, int rate)
+{
+    struct termios2 settings {};
+    if (rate <= 0 || ioctl(fd, TCGETS2, &settings) != 0)
+        return false;
+    settings.c_cflag &= ~(CBAUD | (CBAUD << IBSHIFT));
+    settings.c_cflag |= BOTHER | (BOTHER << IBSHIFT);
+    settings.c_ispeed = static_cast<speed_t>(rate);
+    settings.c_ospeed = static_cast<speed_t>(rate);
+    return ioctl(fd, TCSETS2, &settings) == 0;
+}
+
+int baudRate(int fd)
+{
+    struct termios2 settings {};
+    if (ioctl(fd, TCGETS2, &settings) != 0)
+        return 0;
+    return static_cast<int>(settings.c_ospeed);
+}
+
+#else
+
+bool setBaudRate(int, int) { return false; }
+int baudRate(int) { return 0; }
+
+#endif
+
+} // namespace serialline

@@ -1,0 +1,486 @@
+#include "drive_model.h"
+
+#include "drv_rules.h"
+#include "modbus.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+constexpr std::uint8_t kIllegalFunction = 1;
+constexpr std::uint8_t kIllegalAddress = 2;
+constexpr std::uint8_t kIllegalValue = 3;
+constexpr std::uint8_t kDeviceFailure = 4;
+
+constexpr std::uint16_t kMaxFrequency = 0xF00E;   // P0-14, 0.01 Hz
+constexpr std::uint16_t kPresetFrequency = 0xF00B; // P0-11
+constexpr std::uint16_t kAccelerationTime = 0xF017; // P0-23, 0.1 s
+constexpr std::uint16_t kDecelerationTime = 0xF018; // P0-24, 0.1 s
+constexpr std::uint16_t kJogFrequency = 0xF700;    // P7-00
+constexpr std::uint16_t kCommunicationChannel = 2;
+
+// Factory settings of an RB650M that differ from the lower bound.
+struct FactorySetting {
+    std::uint16_t address;
+    std::uint16_t value;
+};
+constexpr FactorySetting kRb650mFactory[] = {
+    {0xF003, 2},    // P0-03 V/F control of an asynchronous motor
+    {0xF004, 0},    // P0-04 run commands from the operation panel
+    {0xF006, 0},    // P0-06 frequency by Up/Down
+    {0xF00B, 5000}, // P0-11 preset 50.00 Hz
+    {0xF00E, 5000}, // P0-14 maximum 50.00 Hz
+    {0xF010, 5000}, // P0-16 upper limit 50.00 Hz
+    {0xF017, 50},   // P0-23 acceleration 5.0 s
+    {0xF018, 50},   // P0-24 deceleration 5.0 s
+    {0xF01A, 40},   // P0-26 carrier 4.0 kHz
+    {0xF402, 380},  // P4-02 rated voltage
+    {0xF405, 5000}, // P4-05 rated frequency
+    {0xF406, 1460}, // P4-06 rated speed
+    {0xF700, 200},  // P7-00 jog 2.00 Hz
+    {0xF701, 50},   // P7-01 jog acceleration
+    {0xF702, 50},   // P7-02 jog deceleration
+    {0xF802, 1},    // P8-02 station
+};
+
+std::uint16_t be16(const std::uint8_t *p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+void put16(std::vector<std::uint8_t> &out, std::uint16_t v)
+{
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+}
+std::vector<std::uint8_t> exceptionAnswer(std::uint8_t function, std::uint8_t code)
+{
+    return {static_cast<std::uint8_t>(function | 0x80), code};
+}
+
+std::int32_t firstOption(const OptList &list)
+{
+    return list.size() > 1 ? list.at(1).Value : 0;
+}
+
+bool hasOption(const OptList &list, std::int32_t value)
+{
+    return std::any_of(list.begin() + (list.isEmpty() ? 0 : 1), list.end(),
+                       [value](const OptS &o) { return o.Value == value; });
+}
+
+std::uint16_t defaultValue(const DRV_code &row)
+{
+    if (row.Types == QLatin1String("Hex"))
+        return static_cast<std::uint16_t>(row.Opt.isEmpty() ? 0 : firstOption(row.Opt.first()));
+    if (row.Types == QLatin1String("Dec")) {
+        std::int32_t value = 0, weight = 1;
+        for (const OptList &list : row.Opt) {
+            value += firstOption(list) * weight;
+            weight *= 10;
+        }
+        return static_cast<std::uint16_t>(value);
+    }
+    if (row.Types == QLatin1String("Bit"))
+        return 0;
+    const std::int32_t low = drv::isMinReference(row.MinValue) ? 0 : row.MinValue;
+    const std::int32_t high = drv::isMaxReference(row.MaxValue) ? 65535 : row.MaxValue;
+    return static_cast<std::uint16_t>(std::clamp<std::int32_t>(0, low, std::max(low, high)) & 0xFFFF);
+}
+
+std::uint16_t scaled(double physical, int decimals)
+{
+    const double raw = std::round(physical * std::pow(10.0, decimals));
+    return static_cast<std::uint16_t>(std::clamp(raw, 0.0, 65535.0));
+}
+
+} // namespace
+
+DriveModel::DriveModel(const DRV_data &profile)
+    : m_modelName(profile.DRV_model_name)
+    , m_rows(profile.DRV_code)
+    , m_runHzRegister(profile.DRV_RUN_HZ)
+    , m_runSourceAddress(static_cast<std::uint16_t>(0xF000 | profile.DRV_RUN_command_source))
+    , m_frequencySourceAddress(static_cast<std::uint16_t>(0xF000 | profile.DRV_Frequency_source))
+    , m_frequencySourceValue(profile.DRV_Frequency_source_value)
+    , m_now([] { return Clock::now(); })
+{
+    m_started = m_lastTick = m_now();
+    buildParameters(profile);
+    for (const DRV_display &entry : *profile.DRV_display) {
+        if (entry.Addr == 0 || m_monitors.count(entry.Addr))
+            continue;
+        m_monitors[entry.Addr] = MonitorRegister{classify(entry.Name), drv::scaleDecimals(entry.style), 0};
+    }
+    refreshDerivedLocked();
+}
+
+void DriveModel::buildParameters(const DRV_data &profile)
+{
+    const DRV_code_list &rows = *profile.DRV_code;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DRV_code &row = rows[i];
+        if (row.FirstMenu)
+            continue;
+        m_parameters[drv::parameterAddress(row)] = Parameter{defaultValue(row), static_cast<int>(i)};
+    }
+    // The registers the link relies on exist even where the rows lack them.
+    if (profile.DRV_RUN_command_source || profile.DRV_Frequency_source) {
+        m_parameters.try_emplace(m_runSourceAddress, Parameter{0, -1});
+        m_parameters.try_emplace(m_frequencySourceAddress, Parameter{0, -1});
+    }
+    m_parameters.try_emplace(kMaxFrequency, Parameter{5000, -1});
+    if (profile.DRV_model_name == QLatin1String("RB650M")) {
+        for (const FactorySetting &setting : kRb650mFactory) {
+            auto it = m_parameters.find(setting.address);
+            if (it != m_parameters.end() && acceptsParameter(it->second, setting.value))
+                it->second.value = setting.value;
+        }
+    }
+}
+
+DriveModel::Monitor DriveModel::classify(const QString &rawName)
+{
+    const QString name = rawName.toLower();
+    auto has = [&name](const char *text) { return name.contains(QString::fromUtf8(text)); };
+    if (has("fault") || has("failure") || has("故障"))
+        return has("current fault") || has("当前故障") ? Monitor::CurrentFault : Monitor::Other;
+    if (has("ai1") || has("ai2") || has("ao1") || has("ao2") || has("pid") || has("torque"))
+        return Monitor::Other;
+    if (has("running status") || has("inverter status") || has("运行状态"))
+        return Monitor::RunState;
+    if (has("set frequency") || has("communication setting frequency") || has("设定频率"))
+        return Monitor::SetFrequency;
+    if (has("running frequency") || has("runing frequency") || has("operating frequency")
+        || has("feedback speed") || has("运行频率"))
+        return Monitor::RunningFrequency;
+    if (has("bus voltage") || has("母线电压"))
+        return Monitor::BusVoltage;
+    if (has("output voltage") || has("输出电压"))
+        return Monitor::OutputVoltage;
+    if (has("output current") || has("输出电流"))
+        return Monitor::OutputCurrent;
+    if (has("output power") || has("输出功率"))
+        return Monitor::OutputPower;
+    if ((has("speed") || has("转速")) && !has("line") && !has("linear") && !has("load"))
+        return Monitor::MotorSpeed;
+    if (has("power-on time") || has("上电时间"))
+        return Monitor::PowerOnTime;
+    return Monitor::Other;
+}
+
+void DriveModel::setClock(std::function<Clock::time_point()> now)
+{
+    std::lock_guard lock(m_mutex);
+    m_now = std::move(now);
+    m_started = m_lastTick = m_now();
+}
+
+void DriveModel::setDynamics(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    m_dynamics = on;
+    m_lastTick = m_now();
+}
+
+std::optional<std::uint16_t> DriveModel::parameterAddressOf(std::uint16_t address) const
+{
+    if (m_parameters.count(address))
+        return address;
+    // A working-memory address: F groups from 0x0000, A from 0x4000, B from
+    // 0x5000, C from 0x6000, each group 256 registers.
+    std::uint16_t group = 0;
+    switch (address >> 12) {
+    case 0x0: group = 0xF0; break;
+    case 0x4: group = 0xA0; break;
+    case 0x5: group = 0xB0; break;
+    case 0x6: group = 0xC0; break;
+    default: return std::nullopt;
+    }
+    const std::uint16_t parameter =
+        drv::parameterAddress(static_cast<std::uint16_t>(group | ((address >> 8) & 0xF)), address & 0xFF);
+    if (m_parameters.count(parameter))
+        return parameter;
+    return std::nullopt;
+}
+
+std::uint16_t DriveModel::parameterOr(std::uint16_t address, std::uint16_t fallback) const
+{
+    const auto it = m_parameters.find(address);
+    return it == m_parameters.end() ? fallback : it->second.value;
+}
+
+bool DriveModel::acceptsParameter(const Parameter &parameter, std::uint16_t value) const
+{
+    if (parameter.row < 0)
+        return true;
+    const DRV_code &row = (*m_rows)[static_cast<std::size_t>(parameter.row)];
+    if (row.Types == QLatin1String("Hex")) {
+        if (row.Opt.size() != 1)
+            return true; // lists without a settled meaning
+        return hasOption(row.Opt.first(), value);
+    }
+    if (row.Types == QLatin1String("Dec")) {
+        std::int32_t rest = value;
+        for (const OptList &list : row.Opt) {
+            if (!hasOption(list, rest % 10))
+                return false;
+            rest /= 10;
+        }
+        return rest == 0;
+    }
+    if (row.Types == QLatin1String("Bit"))
+        return row.Opt.size() >= 16 || value < (1u << row.Opt.size());
+    const std::int32_t v = drv::signedReading(value, row.Signed);
+    std::int32_t low = row.MinValue;
+    std::int32_t high = row.MaxValue;
+    if (drv::isMinReference(low)) {
+        const auto it = m_parameters.find(drv::minReferenceAddress(low));
+        low = it == m_parameters.end() ? INT32_MIN : drv::signedReading(it->second.value, row.Signed);
+    }
+    if (drv::isMaxReference(high)) {
+        const auto it = m_parameters.find(drv::maxReferenceAddress(high));
+        high = it == m_parameters.end() ? INT32_MAX : drv::signedReading(it->second.value, row.Signed);
+    }
+    return v >= low && v <= high;
+}
+
+std::optional<std::uint16_t> DriveModel::readLocked(std::uint16_t address) const
+{
+    if (address == reg::SetPoint)
+        return static_cast<std::uint16_t>(m_setPoint);
+    if (address == reg::Status)
+        return m_status;
+    if (address == reg::Fault)
+        return m_fault;
+    if (address == m_runHzRegister && m_runHzRegister != 0)
+        return m_runHz;
+    if (const auto it = m_monitors.find(address); it != m_monitors.end())
+        return it->second.value;
+    if (const auto parameter = parameterAddressOf(address))
+        return m_parameters.at(*parameter).value;
+    return std::nullopt;
+}
+
+std::uint8_t DriveModel::writeLocked(std::uint16_t address, std::uint16_t value)
+{
+    if (address == reg::SetPoint) {
+        const auto signedValue = static_cast<std::int16_t>(value);
+        if (signedValue < -10000 || signedValue > 10000)
+            return kIllegalValue;
+        m_setPoint = signedValue;
+        return 0;
+    }
+    if (address == reg::Command)
+        return command(value);
+    const auto parameter = parameterAddressOf(address);
+    if (!parameter)
+        return kIllegalAddress;
+    Parameter &target = m_parameters.at(*parameter);
+    if (!acceptsParameter(target, value))
+        return kIllegalValue;
+    target.value = value;
+    return 0;
+}
+
+std::uint8_t DriveModel::command(std::uint16_t code)
+{
+    switch (code) {
+    case reg::CmdRunForward:
+    case reg::CmdRunReverse:
+    case reg::CmdJogForward:
+    case reg::CmdJogReverse:
+        if (parameterOr(m_runSourceAddress, 0) != kCommunicationChannel || m_fault != 0)
+            return kDeviceFailure;
+        m_motion = (code == reg::CmdRunForward || code == reg::CmdJogForward) ? Motion::Forward : Motion::Reverse;
+        m_jog = code == reg::CmdJogForward || code == reg::CmdJogReverse;
+        m_stopping = false;
+        return 0;
+    case reg::CmdCoastStop:
+        m_motion = Motion::Stopped;
+        m_stopping = false;
+        m_jog = false;
+        m_hz = 0;
+        return 0;
+    case reg::CmdDecelerateStop:
+        if (m_motion != Motion::Stopped)
+            m_stopping = true;
+        return 0;
+    case reg::CmdFaultReset:
+        m_fault = 0;
+        return 0;
+    default:
+        return kIllegalValue;
+    }
+}
+
+double DriveModel::targetHz() const
+{
+    if (m_motion == Motion::Stopped || m_stopping)
+        return 0;
+    const double maximum = parameterOr(kMaxFrequency, 5000);
+    double magnitude = 0;
+    if (m_jog)
+        magnitude = parameterOr(kJogFrequency, 200);
+    else if (parameterOr(m_frequencySourceAddress, 0) == m_frequencySourceValue)
+        magnitude = std::clamp<double>(m_setPoint, 0, 10000) * maximum / 10000.0;
+    else
+        magnitude = parameterOr(kPresetFrequency, 5000);
+    magnitude = std::min(magnitude, maximum);
+    return m_motion == Motion::Reverse ? -magnitude : magnitude;
+}
+
+void DriveModel::tickLocked()
+{
+    const Clock::time_point now = m_now();
+    const double seconds = std::chrono::duration<double>(now - m_lastTick).count();
+    m_lastTick = now;
+    if (!m_dynamics)
+        return;
+    const double target = targetHz();
+    const double maximum = std::max<double>(parameterOr(kMaxFrequency, 5000), 1);
+    const bool speedingUp = std::abs(target) > std::abs(m_hz) && (target >= 0) == (m_hz >= 0);
+    const double rampTenths = parameterOr(speedingUp ? kAccelerationTime : kDecelerationTime, 50);
+    const double step = rampTenths <= 0 ? 1e12 : maximum / (rampTenths / 10.0) * seconds;
+    if (std::abs(target - m_hz) <= step)
+        m_hz = target;
+    else
+        m_hz += target > m_hz ? step : -step;
+    if (m_stopping && m_hz == 0) {
+        m_motion = Motion::Stopped;
+        m_stopping = false;
+        m_jog = false;
+    }
+    refreshDerivedLocked();
+}
+
+void DriveModel::refreshDerivedLocked()
+{
+    if (!m_dynamics)
+        return;
+    m_status = m_motion == Motion::Stopped ? reg::StatusStopped
+        : m_motion == Motion::Forward       ? reg::StatusForward
+                                            : std::uint16_t{2};
+    m_runHz = static_cast<std::uint16_t>(std::lround(std::abs(m_hz)));
+    const double hz = std::abs(m_hz) / 100.0;
+    const double load = std::max<double>(parameterOr(kMaxFrequency, 5000), 1) / 100.0;
+    const double share = std::min(hz / load, 1.0);
+    const bool running = m_motion != Motion::Stopped;
+    const double seconds = std::chrono::duration<double>(m_lastTick - m_started).count();
+    for (auto &[address, monitor] : m_monitors) {
+        double physical = 0;
+        switch (monitor.kind) {
+        case Monitor::SetFrequency: physical = std::abs(targetHz()) / 100.0; break;
+        case Monitor::RunningFrequency: physical = hz; break;
+        case Monitor::BusVoltage: physical = 540.0 + 0.3 * std::sin(seconds); break;
+        case Monitor::OutputVoltage: physical = 380.0 * share; break;
+        case Monitor::OutputCurrent: physical = running ? 2.1 + 6.0 * share : 0; break;
+        case Monitor::OutputPower: physical = running ? 0.2 + 3.5 * share : 0; break;
+        case Monitor::MotorSpeed: physical = hz * 29.2; break;
+        case Monitor::RunState: physical = m_fault ? 3 : m_motion == Motion::Stopped ? 0 : m_motion == Motion::Forward ? 1 : 2; break;
+        case Monitor::CurrentFault: physical = m_fault; break;
+        case Monitor::PowerOnTime: physical = seconds / 60.0; break;
+        case Monitor::Other: continue;
+        }
+        monitor.value = scaled(physical, monitor.kind == Monitor::RunState || monitor.kind == Monitor::CurrentFault
+                                             ? 0
+                                             : monitor.decimals);
+    }
+}
+
+std::optional<std::uint16_t> DriveModel::value(std::uint16_t address)
+{
+    std::lock_guard lock(m_mutex);
+    tickLocked();
+    return readLocked(address);
+}
+
+void DriveModel::setValue(std::uint16_t address, std::uint16_t value)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        tickLocked();
+        if (address == reg::SetPoint) {
+            m_setPoint = static_cast<std::int16_t>(value);
+            return;
+        }
+        if (address == reg::Status) {
+            m_status = value;
+            return;
+        }
+        if (address == m_runHzRegister && address != 0) {
+            m_runHz = value;
+            m_hz = value;
+            return;
+        }
+        if (auto it = m_monitors.find(address); it != m_monitors.end()) {
+            it->second.value = value;
+            return;
+        }
+        if (address == reg::Command) {
+            command(value);
+            return;
+        }
+        if (address != reg::Fault) {
+            const auto parameter = parameterAddressOf(address);
+            if (parameter)
+                m_parameters[*parameter].value = value;
+            else
+                m_parameters[address] = Parameter{value, -1};
+            return;
+        }
+    }
+    setFault(value);
+}
+
+void DriveModel::setFault(std::uint16_t code)
+{
+    std::lock_guard lock(m_mutex);
+    tickLocked();
+    m_fault = code;
+    if (code != 0 && m_dynamics) {
+        // A tripped drive lets the motor coast.
+        m_motion = Motion::Stopped;
+        m_stopping = false;
+        m_jog = false;
+        m_hz = 0;
+        refreshDerivedLocked();
+    }
+}
+
+std::vector<std::uint8_t> DriveModel::handle(const std::uint8_t *pdu, std::size_t length)
+{
+    if (length < 1)
+        return {};
+    const std::uint8_t function = pdu[0];
+    std::lock_guard lock(m_mutex);
+    tickLocked();
+    if (function == 0x03) {
+        if (length < 5)
+            return exceptionAnswer(function, kIllegalValue);
+        const std::uint16_t start = be16(pdu + 1);
+        const std::uint16_t count = be16(pdu + 3);
+        if (count < 1 || count > 125)
+            return exceptionAnswer(function, kIllegalValue);
+        std::vector<std::uint8_t> answer{function, static_cast<std::uint8_t>(2 * count)};
+        for (std::uint32_t a = start; a < std::uint32_t{start} + count; ++a) {
+            const auto v = readLocked(static_cast<std::uint16_t>(a));
+            if (!v)
+                return exceptionAnswer(function, kIllegalAddress);
+            put16(answer, *v);
+        }
+        return answer;
+    }
+    if (function == 0x06) {
+        if (length < 5)
+            return exceptionAnswer(function, kIllegalValue);
+        const std::uint16_t address = be16(pdu + 1);
+        const std::uint16_t value = be16(pdu + 3);
+        if (const std::uint8_t code = writeLocked(address, value))
+            return exceptionAnswer(function, code);
+        refreshDerivedLocked();
+        return std::vector<std::uint8_t>(pdu, pdu + 5);
+    }
+    return exceptionAnswer(function, kIllegalFunction);
+}
+
+} // namespace sim

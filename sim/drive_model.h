@@ -1,0 +1,95 @@
+// The register logic of the simulated drive, without any line: requests in,
+// answers out, and the drive's motion over time. Thread-safe.
+#pragma once
+
+#include "drv_types.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+class DriveModel {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit DriveModel(const DRV_data &profile);
+
+    // Handles one request PDU (function code first) and returns the answer
+    // PDU (function code first; an exception answer has the function code
+    // with bit 7 set and the exception code).
+    std::vector<std::uint8_t> handle(const std::uint8_t *pdu, std::size_t length);
+
+    std::optional<std::uint16_t> value(std::uint16_t address);
+    void setValue(std::uint16_t address, std::uint16_t value);
+    void setFault(std::uint16_t code);
+    void setDynamics(bool on);
+    // Time source of the motion; tests pass one they advance themselves.
+    void setClock(std::function<Clock::time_point()> now);
+
+    QString modelName() const { return m_modelName; }
+    std::uint16_t runningFrequencyRegister() const { return m_runHzRegister; }
+    std::uint16_t runCommandSourceAddress() const { return m_runSourceAddress; }
+    std::uint16_t frequencySourceAddress() const { return m_frequencySourceAddress; }
+
+private:
+    enum class Motion { Stopped, Forward, Reverse };
+    enum class Monitor {
+        Other, SetFrequency, RunningFrequency, BusVoltage, OutputVoltage, OutputCurrent, OutputPower,
+        MotorSpeed, RunState, CurrentFault, PowerOnTime,
+    };
+    struct Parameter {
+        std::uint16_t value = 0;
+        int row = -1; // index into the profile's rows; -1 for a register the rows lack
+    };
+    struct MonitorRegister {
+        Monitor kind = Monitor::Other;
+        int decimals = 0;
+        std::uint16_t value = 0;
+    };
+
+    static Monitor classify(const QString &name);
+    void buildParameters(const DRV_data &profile);
+    std::optional<std::uint16_t> parameterAddressOf(std::uint16_t address) const;
+    std::optional<std::uint16_t> readLocked(std::uint16_t address) const;
+    // 0 when written, else the exception code.
+    std::uint8_t writeLocked(std::uint16_t address, std::uint16_t value);
+    std::uint8_t command(std::uint16_t code);
+    bool acceptsParameter(const Parameter &parameter, std::uint16_t value) const;
+    std::uint16_t parameterOr(std::uint16_t address, std::uint16_t fallback) const;
+    double targetHz() const; // signed, 0.01 Hz
+    void tickLocked();
+    void refreshDerivedLocked();
+
+    mutable std::mutex m_mutex;
+    QString m_modelName;
+    std::shared_ptr<DRV_code_list> m_rows;
+    std::uint16_t m_runHzRegister;
+    std::uint16_t m_runSourceAddress;       // parameter address
+    std::uint16_t m_frequencySourceAddress; // parameter address
+    std::uint16_t m_frequencySourceValue;
+    std::map<std::uint16_t, Parameter> m_parameters; // by parameter address
+    std::map<std::uint16_t, MonitorRegister> m_monitors;
+
+    std::int16_t m_setPoint = 0;
+    std::uint16_t m_status = 3;
+    std::uint16_t m_fault = 0;
+    std::uint16_t m_runHz = 0;
+    double m_hz = 0; // signed, 0.01 Hz; negative in reverse
+    Motion m_motion = Motion::Stopped;
+    bool m_jog = false;
+    bool m_stopping = false;
+    bool m_dynamics = true;
+    std::function<Clock::time_point()> m_now;
+    Clock::time_point m_started;
+    Clock::time_point m_lastTick;
+};
+
+} // namespace sim

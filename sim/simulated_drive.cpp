@@ -1,0 +1,305 @@
+#include "simulated_drive.h"
+
+#include "catalogue.h"
+#include "drive_model.h"
+#include "rtu_timing.h"
+
+#include <modbus/modbus.h>
+
+#include <fcntl.h>
+#include <sys/poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace sim {
+
+struct SimulatedDrive::Shared {
+    explicit Shared(const DRV_data &profile) : model(profile) {}
+
+    DriveModel model;
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<Request> requests;
+    bool silent = false;
+    bool stopping = false;
+    std::chrono::milliseconds replyDelay{0};
+    std::optional<LineSettings> line;
+    AnswerFault answerFault = AnswerFault::None;
+    std::chrono::steady_clock::time_point lastAnswer{};
+    bool answered = false;
+
+    int masterFd = -1;
+    int slaveFd = -1; // held open so the line never hangs up between masters
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    modbus_t *ctx = nullptr;
+    QString devicePath;
+    QString error;
+    std::thread thread;
+};
+
+bool pseudoTerminalsAvailable()
+{
+    const int fd = posix_openpt(O_RDWR | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+SimulatedDrive::SimulatedDrive(const DRV_data &profile, std::uint8_t station)
+    : m_station(station)
+    , m_shared(std::make_shared<Shared>(profile))
+{
+}
+
+SimulatedDrive::~SimulatedDrive() { stop(); }
+
+std::unique_ptr<SimulatedDrive> SimulatedDrive::forModel(const QString &displayName, std::uint8_t station)
+{
+    const DRV_data *profile = DRV_profile_for(displayName, QStringLiteral("en"));
+    if (!profile)
+        return nullptr;
+    return std::make_unique<SimulatedDrive>(*profile, station);
+}
+
+DriveModel &SimulatedDrive::model() { return m_shared->model; }
+QString SimulatedDrive::modelName() const { return m_shared->model.modelName(); }
+
+bool SimulatedDrive::start()
+{
+    Shared &s = *m_shared;
+    if (s.thread.joinable())
+        return true;
+    auto fail = [&s](const char *what) {
+        s.error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        if (s.masterFd >= 0)
+            ::close(s.masterFd);
+        s.masterFd = -1;
+        return false;
+    };
+    s.masterFd = posix_openpt(O_RDWR | O_NOCTTY);
+    if (s.masterFd < 0)
+        return fail("no pseudo-terminal");
+    if (grantpt(s.masterFd) != 0 || unlockpt(s.masterFd) != 0)
+        return fail("pseudo-terminal not usable");
+    char name[128];
+    if (ptsname_r(s.masterFd, name, sizeof name) != 0)
+        return fail("pseudo-terminal without a name");
+    s.devicePath = QString::fromLocal8Bit(name);
+    s.slaveFd = ::open(name, O_RDWR | O_NOCTTY);
+    if (s.slaveFd < 0)
+        return fail("pseudo-terminal slave");
+    termios raw{};
+    tcgetattr(s.slaveFd, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(s.slaveFd, TCSANOW, &raw);
+    int wake[2];
+    if (pipe(wake) != 0)
+        return fail("pipe");
+    s.wakeRead = wake[0];
+    s.wakeWrite = wake[1];
+    // libmodbus frames and checks the requests and frames the answers; it
+    // works on the pseudo-terminal's master side as on a serial port.
+    s.ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
+    modbus_set_slave(s.ctx, m_station);
+    modbus_set_socket(s.ctx, s.masterFd);
+    modbus_set_byte_timeout(s.ctx, 0, 100000);
+    s.stopping = false;
+    s.thread = std::thread([this] { serve(); });
+    return true;
+}
+
+void SimulatedDrive::stop()
+{
+    Shared &s = *m_shared;
+    if (!s.thread.joinable())
+        return;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+    }
+    s.changed.notify_all();
+    const char byte = 0;
+    [[maybe_unused]] auto written = ::write(s.wakeWrite, &byte, 1);
+    s.thread.join();
+    modbus_free(s.ctx);
+    s.ctx = nullptr;
+    for (int *fd : {&s.masterFd, &s.slaveFd, &s.wakeRead, &s.wakeWrite}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+bool SimulatedDrive::isRunning() const { return m_shared->thread.joinable(); }
+QString SimulatedDrive::devicePath() const { return m_shared->devicePath; }
+QString SimulatedDrive::errorText() const { return m_shared->error; }
+
+std::optional<std::uint16_t> SimulatedDrive::registerValue(std::uint16_t address) const
+{
+    return m_shared->model.value(address);
+}
+void SimulatedDrive::setRegisterValue(std::uint16_t address, std::uint16_t value)
+{
+    m_shared->model.setValue(address, value);
+}
+void SimulatedDrive::setDynamics(bool on) { m_shared->model.setDynamics(on); }
+void SimulatedDrive::setFault(std::uint16_t code) { m_shared->model.setFault(code); }
+
+void SimulatedDrive::setSilent(bool silent)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->silent = silent;
+}
+bool SimulatedDrive::isSilent() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->silent;
+}
+void SimulatedDrive::setReplyDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->replyDelay = delay;
+}
+void SimulatedDrive::setLineTime(std::optional<LineSettings> line)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->line = line;
+}
+void SimulatedDrive::setAnswerFault(AnswerFault fault)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->answerFault = fault;
+}
+
+std::vector<Request> SimulatedDrive::requests() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->requests;
+}
+void SimulatedDrive::clearRequests()
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->requests.clear();
+}
+bool SimulatedDrive::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->changed.wait_for(lock, timeout, [&] { return m_shared->requests.size() >= count; });
+}
+
+namespace {
+
+// The bytes libmodbus would send for an answer, so that one can be spoilt.
+std::vector<std::uint8_t> framed(const std::vector<std::uint8_t> &adu)
+{
+    int p[2];
+    if (pipe(p) != 0)
+        return {};
+    modbus_t *ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
+    modbus_set_socket(ctx, p[1]);
+    modbus_send_raw_request(ctx, adu.data(), static_cast<int>(adu.size()));
+    std::vector<std::uint8_t> frame(adu.size() + 2);
+    const ssize_t n = ::read(p[0], frame.data(), frame.size());
+    frame.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    modbus_free(ctx);
+    ::close(p[0]);
+    ::close(p[1]);
+    return frame;
+}
+
+} // namespace
+
+void SimulatedDrive::serve()
+{
+    Shared &s = *m_shared;
+    std::uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
+    for (;;) {
+        pollfd fds[2] = {{s.masterFd, POLLIN, 0}, {s.wakeRead, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents)
+            return;
+        if (!(fds[0].revents & POLLIN)) {
+            // No master on the line: wait a little instead of spinning.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        const auto arrived = std::chrono::steady_clock::now();
+        const int length = modbus_receive(s.ctx, frame);
+        if (length <= 0) {
+            if (length < 0)
+                tcflush(s.masterFd, TCIFLUSH);
+            continue;
+        }
+        std::chrono::milliseconds delay{0};
+        std::optional<LineSettings> line;
+        AnswerFault fault = AnswerFault::None;
+        {
+            std::lock_guard lock(s.mutex);
+            if (s.silent)
+                continue;
+            Request request;
+            request.function = frame[1];
+            if (length >= 8) {
+                request.address = static_cast<std::uint16_t>((frame[2] << 8) | frame[3]);
+                request.value = static_cast<std::uint16_t>((frame[4] << 8) | frame[5]);
+            }
+            if (s.answered)
+                request.gapBefore = std::chrono::duration_cast<std::chrono::microseconds>(arrived - s.lastAnswer);
+            s.requests.push_back(request);
+            delay = s.replyDelay;
+            line = s.line;
+            fault = s.answerFault;
+        }
+        s.changed.notify_all();
+        // The PDU is the frame without station and CRC.
+        std::vector<std::uint8_t> answer = s.model.handle(frame + 1, static_cast<std::size_t>(length - 3));
+        if (frame[0] == 0 || answer.empty())
+            continue; // broadcasts get no answer
+        answer.insert(answer.begin(), m_station);
+        if (fault == AnswerFault::WrongEcho && answer.size() == 6 && answer[1] == 0x06)
+            answer[5] ^= 0x01;
+        auto sendAt = arrived + delay;
+        if (line) {
+            // A real line carries the request, then 3.5 characters of
+            // silence, then the answer before the master can have it.
+            const std::size_t characters = static_cast<std::size_t>(length) + answer.size() + 2;
+            sendAt += rtu::characterTime(static_cast<double>(characters), line->baudRate, line->dataBits,
+                                         line->parity, line->stopBits)
+                + rtu::silentInterval(line->baudRate, line->dataBits, line->parity, line->stopBits);
+        }
+        {
+            std::unique_lock lock(s.mutex);
+            if (s.changed.wait_until(lock, sendAt, [&s] { return s.stopping; }))
+                return;
+            if (s.silent)
+                continue; // switched off while answering
+        }
+        if (fault == AnswerFault::BadCrc) {
+            std::vector<std::uint8_t> bytes = framed(answer);
+            if (!bytes.empty())
+                bytes.back() ^= 0xFF;
+            [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
+        } else {
+            modbus_send_raw_request(s.ctx, answer.data(), static_cast<int>(answer.size()));
+        }
+        std::lock_guard lock(s.mutex);
+        s.lastAnswer = std::chrono::steady_clock::now();
+        s.answered = true;
+    }
+}
+
+} // namespace sim

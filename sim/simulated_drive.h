@@ -1,0 +1,136 @@
+// A simulated drive: answers Modbus RTU requests as a drive of one profile
+// at one station, on a new pseudo-terminal, from a thread of its own. The
+// program opens the pseudo-terminal's device path like any serial port, so
+// the real serial code path is used.
+//
+//   sim::SimulatedDrive drive(profile, 1);        // or SimulatedDrive::forModel("RB650M")
+//   if (!drive.start()) qFatal("%s", qPrintable(drive.errorText()));
+//   open drive.devicePath() ...
+//   drive.setRegisterValue(0x3000, 1);           // read/set any register
+//   drive.setSilent(true);                       // switched off: no answers
+//   drive.setFault(17);                          // trips the drive
+//   drive.setReplyDelay(std::chrono::milliseconds(200));
+//   drive.requests();                            // what it received, in order
+//
+// What the drive holds:
+// - every parameter row of the profile at its parameter (EEPROM) address
+//   and at its working-memory address (one value for both), with a default
+//   within the row's bounds; a write outside the bounds, or to a register the
+//   drive does not have, gets an exception answer (illegal data value 3,
+//   illegal data address 2);
+// - the set-point 0x1000 (signed, 10000 = P0-14), the command register
+//   0x2000, the status 0x3000 (1 forward, 2 reverse, 3 stopped), the fault
+//   register 0x8000, the running frequency at the profile's DRV_RUN_HZ
+//   (0.01 Hz) and every monitor register of the profile's monitor table;
+// - run commands (1 to 4) are taken only while the run-command-source
+//   parameter selects the communication channel (2), and the set-point only
+//   while the frequency-source parameter holds the profile's communication
+//   value; otherwise a run command gets exception 4 and the drive runs to
+//   its preset frequency P0-11. Stop commands and fault reset are always
+//   taken; a tripped drive refuses run commands until a fault reset.
+//
+// With dynamics on (the default) the running frequency ramps toward the
+// target at the rate of P0-14 per acceleration (P0-23) or deceleration
+// (P0-24) time, and the status and monitor registers follow the state. Tests
+// that set the status, frequency or monitor registers themselves switch the
+// dynamics off so that the values they set hold.
+#pragma once
+
+#include "drv_types.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+// One request as the drive received it.
+struct Request {
+    std::uint8_t function = 0;  // 0x03 read holding registers, 0x06 write single register, ...
+    std::uint16_t address = 0;
+    std::uint16_t value = 0;    // written value (0x06) or register count (0x03)
+    // Silence on the line between the end of the drive's previous answer and
+    // this request; negative for the first request.
+    std::chrono::microseconds gapBefore{-1};
+};
+
+// Line settings for emulating the time frames take on a real line.
+struct LineSettings {
+    int baudRate = 9600;
+    int dataBits = 8;
+    char parity = 'N';
+    int stopBits = 1;
+};
+
+// Deliberately broken answers, for testing the master.
+enum class AnswerFault {
+    None,
+    BadCrc,    // the answer's last byte is altered
+    WrongEcho, // the answer to a write echoes another value
+};
+
+class DriveModel;
+
+class SimulatedDrive {
+public:
+    explicit SimulatedDrive(const DRV_data &profile, std::uint8_t station = 1);
+    ~SimulatedDrive(); // stops the drive
+    SimulatedDrive(const SimulatedDrive &) = delete;
+    SimulatedDrive &operator=(const SimulatedDrive &) = delete;
+
+    // Drive of the English profile of a display name ("RB650M"); nullptr for
+    // an unknown name. The catalogue's display names must be set.
+    static std::unique_ptr<SimulatedDrive> forModel(const QString &displayName, std::uint8_t station = 1);
+
+    // Opens a pseudo-terminal and serves on it. False with errorText() set
+    // when the system has no pseudo-terminals.
+    bool start();
+    void stop();
+    bool isRunning() const;
+    QString devicePath() const; // device to open, e.g. /dev/pts/3
+    QString errorText() const;
+    std::uint8_t station() const { return m_station; }
+    QString modelName() const;
+
+    // Registers, read and written directly (no bounds check).
+    std::optional<std::uint16_t> registerValue(std::uint16_t address) const;
+    void setRegisterValue(std::uint16_t address, std::uint16_t value);
+    void setDynamics(bool on);
+
+    // Switched off: the drive receives nothing and answers nothing.
+    void setSilent(bool silent);
+    bool isSilent() const;
+    // Sets the fault register; a code other than 0 trips a running drive.
+    void setFault(std::uint16_t code);
+    // Extra time before each answer.
+    void setReplyDelay(std::chrono::milliseconds delay);
+    // Delays each answer by the time request, silent interval and answer
+    // take on a real line with these settings.
+    void setLineTime(std::optional<LineSettings> line);
+    void setAnswerFault(AnswerFault fault);
+
+    std::vector<Request> requests() const;
+    void clearRequests();
+    // Waits until at least `count` requests were received.
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+
+    // The register logic itself, without the line (for direct tests).
+    DriveModel &model();
+
+private:
+    struct Shared;
+    void serve();
+
+    std::uint8_t m_station;
+    std::shared_ptr<Shared> m_shared;
+};
+
+// The pseudo-terminal test of the port list: whether the system can give
+// one (opened and closed again at once).
+bool pseudoTerminalsAvailable();
+
+} // namespace sim

@@ -1,0 +1,118 @@
+// vfd-sim: a simulated drive on a pseudo-terminal. Prints the device to
+// open as its first line and serves until SIGINT or SIGTERM.
+#include "catalogue.h"
+#include "simulated_drive.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+int usageError(const QString &message)
+{
+    QTextStream(stderr) << "vfd-sim: " << message << '\n';
+    return 2;
+}
+
+bool parseInt(const QString &text, int low, int high, int &out)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 0);
+    if (!ok || value < low || value > high)
+        return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Blocked before any thread starts, so that only sigwait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vfd-sim"));
+    DRV_catalogue_init();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated variable-frequency drive on a pseudo-terminal."));
+    parser.addHelpOption();
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Drive model (display name)."),
+                                   QStringLiteral("NAME"), QStringLiteral("RB650M"));
+    const QCommandLineOption station(QStringLiteral("station"), QStringLiteral("Station address 1 to 247."),
+                                     QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault code at start."),
+                                   QStringLiteral("CODE"), QStringLiteral("0"));
+    const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
+                                        QStringLiteral("Extra delay before each answer."), QStringLiteral("MS"),
+                                        QStringLiteral("0"));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing (switched off)."));
+    const QCommandLineOption lineTime(QStringLiteral("line-time"),
+                                      QStringLiteral("Delay answers by the time the frames take on a real line."));
+    const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Line baud rate."), QStringLiteral("N"),
+                                  QStringLiteral("9600"));
+    const QCommandLineOption dataBits(QStringLiteral("data-bits"), QStringLiteral("Data bits."),
+                                      QStringLiteral("N"), QStringLiteral("8"));
+    const QCommandLineOption parity(QStringLiteral("parity"), QStringLiteral("Parity N, O or E."),
+                                    QStringLiteral("N|O|E"), QStringLiteral("N"));
+    const QCommandLineOption stopBits(QStringLiteral("stop-bits"), QStringLiteral("Stop bits."),
+                                      QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+    int stationNumber = 0, faultCode = 0, delay = 0;
+    sim::LineSettings line;
+    if (!parseInt(parser.value(station), 1, 247, stationNumber))
+        return usageError(QStringLiteral("--station takes a number from 1 to 247"));
+    if (!parseInt(parser.value(fault), 0, 65535, faultCode))
+        return usageError(QStringLiteral("--fault takes a number from 0 to 65535"));
+    if (!parseInt(parser.value(replyDelay), 0, 600000, delay))
+        return usageError(QStringLiteral("--reply-delay takes milliseconds"));
+    if (!parseInt(parser.value(baud), 50, 4000000, line.baudRate))
+        return usageError(QStringLiteral("--baud takes a baud rate"));
+    if (!parseInt(parser.value(dataBits), 5, 8, line.dataBits))
+        return usageError(QStringLiteral("--data-bits takes 5 to 8"));
+    if (!parseInt(parser.value(stopBits), 1, 2, line.stopBits))
+        return usageError(QStringLiteral("--stop-bits takes 1 or 2"));
+    const QString parityText = parser.value(parity).toUpper();
+    if (parityText != QLatin1String("N") && parityText != QLatin1String("O") && parityText != QLatin1String("E"))
+        return usageError(QStringLiteral("--parity takes N, O or E"));
+    line.parity = parityText.at(0).toLatin1();
+
+    auto drive = sim::SimulatedDrive::forModel(parser.value(model), static_cast<std::uint8_t>(stationNumber));
+    if (!drive)
+        return usageError(QStringLiteral("unknown model '%1'").arg(parser.value(model)));
+    if (faultCode)
+        drive->setFault(static_cast<std::uint16_t>(faultCode));
+    drive->setReplyDelay(std::chrono::milliseconds(delay));
+    drive->setSilent(parser.isSet(silent));
+    if (parser.isSet(lineTime))
+        drive->setLineTime(line);
+    if (!drive->start()) {
+        QTextStream(stderr) << "vfd-sim: " << drive->errorText() << '\n';
+        return 1;
+    }
+    std::printf("%s\n", drive->devicePath().toLocal8Bit().constData());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    drive->stop();
+    return 0;
+}

@@ -1,0 +1,3 @@
+# Tests of the drive link, the polling task and the simulated drive.
+vfd_add_test(tst_link vfd_link)
+target_link_libraries(tst_link PRIVATE PkgConfig::MODBUS)
