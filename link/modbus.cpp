@@ -86,7 +86,7 @@ struct LinkRuntime {
         }
         const auto [opened, error] = initWith(settings);
         if (!error.isEmpty()) {
-            DLOG() << error << ' ' << settings.Address;
+            DLOG() << error << settings.Address;
             return;
         }
         pollTaskStartOrRestart();
@@ -225,8 +225,8 @@ bool linkWriteParameter(const DRV_code &row, bool eeprom)
         return linkWriteRegister(drv::parameterAddress(row), row.CurrentValue);
     const auto address = drv::workingMemoryAddress(row);
     if (!address) {
-        DLOG() << "parameter " << drv::referenceText(drv::parameterAddress(row))
-               << " has no working-memory address; not written";
+        DLOG() << QStringLiteral("parameter %1 has no working-memory address; not written")
+                      .arg(drv::referenceText(drv::parameterAddress(row)));
         return false;
     }
     return linkWriteRegister(*address, row.CurrentValue);

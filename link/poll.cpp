@@ -158,7 +158,7 @@ void PollTask::runCycle()
     }
     if (fault.values.first() != 0) {
         v->setLamp(Lamp::ERR, true);
-        DLOG() << QStringLiteral("0x8000错误代码为：") << ' ' << fault.values.first();
+        DLOG() << QStringLiteral("0x8000错误代码为：") << fault.values.first();
     } else {
         v->setLamp(Lamp::ERR, false);
     }
@@ -196,7 +196,7 @@ void PollTask::pollSlots(const DRV_data &profile)
     for (int i = 0; i < kSlotCount; ++i) {
         const int k = m_ui.slotIndex[static_cast<std::size_t>(i)].load();
         if (k == kSlotNoComboBox) {
-            DLOG() << QStringLiteral("指针为空") << ' ' << i;
+            DLOG() << QStringLiteral("指针为空") << i;
             continue;
         }
         if (k >= n) {
