@@ -1,0 +1,2 @@
+vfd_add_test(tst_profile_tables vfd_profiles)
+vfd_add_test(tst_profile_json vfd_profiles)

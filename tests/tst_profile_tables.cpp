@@ -1,0 +1,416 @@
+// Invariants of the constant profile tables, checked on every catalogue
+// profile that has rows: the figures of each model, table order, unique
+// addresses, bound references, option list shapes, and the English and
+// Chinese-text profile of a model differing only in texts.
+#include "catalogue.h"
+#include "drv_rules.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+struct Figures {
+    int rows, groups;
+    std::map<QString, int> perType; // parameter rows per Types text
+    int isSigned, lowerRefs, upperRefs;
+    int display;
+    std::uint16_t runHz, runCommandSource, frequencySource, frequencySourceValue;
+    int multiListHex; // "Hex" rows with more than one option list
+};
+
+Figures figures(int rows, int groups, int plain, int s1, int s2, int s3, int s4, int hex, int dec, int bit,
+    int isSigned, int lower, int upper, int display, std::uint16_t runHz, std::uint16_t cmd, std::uint16_t freq,
+    std::uint16_t freqValue, int multiListHex)
+{
+    return Figures { rows, groups,
+        { { QString(), plain }, { QStringLiteral("0.1"), s1 }, { QStringLiteral("0.01"), s2 },
+            { QStringLiteral("0.001"), s3 }, { QStringLiteral("0.0001"), s4 }, { QStringLiteral("Hex"), hex },
+            { QStringLiteral("Dec"), dec }, { QStringLiteral("Bit"), bit } },
+        isSigned, lower, upper, display, runHz, cmd, freq, freqValue, multiListHex };
+}
+
+// The figures of every model; both text variants of a model share them.
+const std::map<QString, Figures> &modelFigures()
+{
+    static const std::map<QString, Figures> table {
+        { QStringLiteral("RX210"), figures(307, 16, 47, 94, 61, 5, 1, 71, 9, 3, 19, 12, 33, 78, 0x1001, 2, 3, 9, 1) },
+        { QStringLiteral("RX230"),
+            figures(366, 20, 47, 112, 75, 16, 1, 81, 11, 3, 19, 13, 39, 88, 0x1002, 2, 3, 9, 1) },
+        { QStringLiteral("RX650S"),
+            figures(368, 16, 63, 118, 66, 7, 1, 79, 15, 3, 29, 10, 35, 74, 0x1001, 2, 3, 9, 2) },
+        { QStringLiteral("RX650"),
+            figures(552, 26, 104, 171, 94, 30, 1, 114, 9, 3, 66, 18, 46, 117, 0x1002, 4, 6, 7, 1) },
+        { QStringLiteral("RX750"),
+            figures(652, 27, 136, 192, 115, 33, 1, 136, 9, 3, 66, 18, 57, 118, 0x1002, 4, 6, 7, 1) },
+    };
+    return table;
+}
+
+// Bound references that name a parameter the profile does not contain.
+const QSet<QString> knownDanglingReferences { QStringLiteral("RX650S:P3-07") };
+
+// Plain bounds per numeric kind: lowest lower, highest lower, lowest upper, highest upper.
+struct BoundRange {
+    std::int32_t lowerMin, lowerMax, upperMin, upperMax;
+};
+const std::map<QString, BoundRange> plainBoundRanges {
+    { QString(), { 0, 650, 1, 65535 } },
+    { QStringLiteral("0.1"), { -2000, 6500, 80, 65535 } },
+    { QStringLiteral("0.01"), { -5000, 5000, 100, 65535 } },
+    { QStringLiteral("0.001"), { -9999, 1, 100, 65535 } },
+    { QStringLiteral("0.0001"), { 1, 10, 30000, 65000 } },
+};
+
+struct ChinesePair {
+    QString english, chinese;
+    int optionRows, chineseOptionRows;
+    QSet<std::uint16_t> sameTextRows; // option rows whose texts read the same in both languages
+};
+const QList<ChinesePair> chinesePairs {
+    { QStringLiteral("RX650"), QStringLiteral("RX650_cn"), 126, 124, { 0xF800, 0xFC35 } },
+    { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 } },
+};
+
+QString modelOf(const QString &globalName)
+{
+    QString model = globalName.mid(QStringLiteral("DRV_data_").size());
+    if (model.endsWith(QLatin1String("_cn")))
+        model.chop(3);
+    return model;
+}
+
+QString code(const DRV_code &row)
+{
+    return drv::referenceText(drv::parameterAddress(row));
+}
+
+bool hasChinese(const QString &text)
+{
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    return text.contains(han);
+}
+
+QString optionTexts(const DRV_code &row)
+{
+    QStringList texts;
+    for (const OptList &list : row.Opt)
+        for (const OptS &entry : list)
+            texts << entry.Name;
+    return texts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// The tables of some models land later; their profiles have no rows yet.
+#define SKIP_IF_EMPTY(data)                                                                                            \
+    if ((data).DRV_code->empty())                                                                                      \
+    QSKIP("this profile's rows are not in the build yet")
+
+class TstProfileTables : public QObject {
+    Q_OBJECT
+
+private:
+    void profileRows()
+    {
+        QTest::addColumn<QString>("globalName");
+        for (const CatalogueEntry &entry : DRV_catalogue())
+            QTest::newRow(qPrintable(entry.globalName)) << entry.globalName;
+    }
+
+    const DRV_data &profile(const QString &globalName)
+    {
+        for (const CatalogueEntry &entry : DRV_catalogue())
+            if (entry.globalName == globalName)
+                return *entry.profile;
+        qFatal("no profile %s", qPrintable(globalName));
+    }
+
+private slots:
+    void initTestCase() { DRV_catalogue_init(); }
+
+    void offeredModelHasRows()
+    {
+        QVERIFY(!DRV_data_RX650.DRV_code->empty());
+        QVERIFY(!DRV_data_RX650_cn.DRV_code->empty());
+    }
+
+    void headerValues_data() { profileRows(); }
+    void headerValues()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        const Figures &f = modelFigures().at(modelOf(globalName));
+        QCOMPARE(data.DRV_RUN_HZ, f.runHz);
+        QCOMPARE(data.DRV_RUN_command_source, f.runCommandSource);
+        QCOMPARE(data.DRV_Frequency_source, f.frequencySource);
+        QCOMPARE(data.DRV_Frequency_source_value, f.frequencySourceValue);
+    }
+
+    void figuresOfModel_data() { profileRows(); }
+    void figuresOfModel()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const Figures &f = modelFigures().at(modelOf(globalName));
+
+        int groups = 0, isSigned = 0, lower = 0, upper = 0, multiListHex = 0;
+        std::map<QString, int> perType;
+        for (const DRV_code &row : *data.DRV_code) {
+            if (row.FirstMenu) {
+                ++groups;
+                continue;
+            }
+            ++perType[row.Types];
+            isSigned += row.Signed;
+            lower += drv::isMinReference(row.MinValue);
+            upper += drv::isMaxReference(row.MaxValue);
+            multiListHex += row.Types == QLatin1String("Hex") && row.Opt.size() > 1;
+        }
+        QCOMPARE(int(data.DRV_code->size()), f.rows);
+        QCOMPARE(groups, f.groups);
+        QCOMPARE(perType, f.perType);
+        QCOMPARE(isSigned, f.isSigned);
+        QCOMPARE(lower, f.lowerRefs);
+        QCOMPARE(upper, f.upperRefs);
+        QCOMPARE(multiListHex, f.multiListHex);
+        QCOMPARE(int(data.DRV_display->size()), f.display);
+        QCOMPARE(int(data.DRV_language->size()), f.rows);
+    }
+
+    void tableOrder_data() { profileRows(); }
+    void tableOrder()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const DRV_code_list &rows = *data.DRV_code;
+        QVERIFY(rows.front().FirstMenu);
+        QSet<std::uint16_t> groupBytes;
+        QSet<std::uint16_t> addresses;
+        const DRV_code *group = nullptr;
+        int lastSerial = -1;
+        for (const DRV_code &row : rows) {
+            if (row.FirstMenu) {
+                QVERIFY2(!groupBytes.contains(row.GroupAddr), qPrintable(code(row)));
+                groupBytes.insert(row.GroupAddr);
+                QCOMPARE(row.SerialAddr, std::uint16_t(0));
+                QCOMPARE(row.Types, QString());
+                QVERIFY(row.Opt.isEmpty());
+                QVERIFY(!row.Signed);
+                group = &row;
+                lastSerial = -1;
+                continue;
+            }
+            QVERIFY2(row.GroupAddr == group->GroupAddr, qPrintable(code(row)));
+            QVERIFY2(int(row.SerialAddr) > lastSerial, qPrintable(code(row)));
+            lastSerial = row.SerialAddr;
+            QVERIFY2(!addresses.contains(drv::parameterAddress(row)), qPrintable(code(row)));
+            addresses.insert(drv::parameterAddress(row));
+        }
+    }
+
+    void bounds_data() { profileRows(); }
+    void bounds()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        std::map<std::uint16_t, const DRV_code *> byAddress;
+        for (const DRV_code &row : *data.DRV_code)
+            if (!row.FirstMenu)
+                byAddress[drv::parameterAddress(row)] = &row;
+
+        const auto checkReference = [&](const DRV_code &row, std::uint16_t address) {
+            const QString what = code(row) + QStringLiteral(" -> ") + drv::referenceText(address);
+            const auto target = byAddress.find(address);
+            if (target == byAddress.end()) {
+                QVERIFY2(knownDanglingReferences.contains(
+                             modelOf(globalName) + QLatin1Char(':') + drv::referenceText(address)),
+                    qPrintable(what));
+                return;
+            }
+            QVERIFY2(target->second->Types == row.Types, qPrintable(what));
+        };
+
+        for (const DRV_code &row : *data.DRV_code) {
+            if (row.FirstMenu)
+                continue;
+            const QString what = code(row);
+            if (drv::isOptionType(row.Types)) {
+                QVERIFY2(row.MinValue == 0 && row.MaxValue == 0, qPrintable(what));
+                QVERIFY2(!row.Signed, qPrintable(what));
+                continue;
+            }
+            QVERIFY2(plainBoundRanges.count(row.Types), qPrintable(what));
+            const BoundRange &range = plainBoundRanges.at(row.Types);
+            QVERIFY2(!row.Signed || !row.Types.isEmpty(), qPrintable(what));
+            if (drv::isMinReference(row.MinValue))
+                checkReference(row, drv::minReferenceAddress(row.MinValue));
+            else
+                QVERIFY2(row.MinValue >= range.lowerMin && row.MinValue <= range.lowerMax, qPrintable(what));
+            if (drv::isMaxReference(row.MaxValue))
+                checkReference(row, drv::maxReferenceAddress(row.MaxValue));
+            else
+                QVERIFY2(row.MaxValue >= range.upperMin && row.MaxValue <= range.upperMax, qPrintable(what));
+            if (!drv::isMinReference(row.MinValue) && !drv::isMaxReference(row.MaxValue))
+                QVERIFY2(row.MinValue < row.MaxValue, qPrintable(what));
+        }
+    }
+
+    void optionLists_data() { profileRows(); }
+    void optionLists()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        for (const DRV_code &row : *data.DRV_code) {
+            const QString what = code(row);
+            QCOMPARE(!row.Opt.isEmpty(), !row.FirstMenu && drv::isOptionType(row.Types));
+            if (row.Opt.isEmpty())
+                continue;
+            const bool hex = row.Types == QLatin1String("Hex");
+            const bool dec = row.Types == QLatin1String("Dec");
+            const bool bit = row.Types == QLatin1String("Bit");
+            QVERIFY2(row.Opt.size() <= 16, qPrintable(what));
+            if (dec)
+                QVERIFY2(row.Opt.size() <= 5, qPrintable(what));
+            if (bit)
+                QVERIFY2(row.Opt.size() == 9 || row.Opt.size() == 13 || row.Opt.size() == 16, qPrintable(what));
+
+            std::int64_t composedMax = 0;
+            std::int64_t weight = 1;
+            for (const OptList &list : row.Opt) {
+                QVERIFY2(list.size() >= 2, qPrintable(what));
+                QVERIFY2(list.front().Value == -1, qPrintable(what));
+                if (hex && row.Opt.size() == 1)
+                    QVERIFY2(list.front().Name.isEmpty(), qPrintable(what));
+                for (qsizetype k = 1; k < list.size(); ++k) {
+                    QVERIFY2(list[k].Value >= 0, qPrintable(what));
+                    if (k > 1)
+                        QVERIFY2(list[k].Value > list[k - 1].Value, qPrintable(what));
+                }
+                const std::int32_t largest = list.back().Value;
+                if (hex)
+                    QVERIFY2(largest <= 63, qPrintable(what));
+                if (dec)
+                    QVERIFY2(largest <= 9, qPrintable(what));
+                if (bit)
+                    QVERIFY2(list.size() == 3 && list[1].Value == 0 && list[2].Value == 1, qPrintable(what));
+                composedMax += largest * weight;
+                weight *= dec ? 10 : 2;
+            }
+            if (dec || bit)
+                QVERIFY2(composedMax <= 65535, qPrintable(what));
+        }
+    }
+
+    void monitorTable_data() { profileRows(); }
+    void monitorTable()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const DRV_display_list &display = *data.DRV_display;
+        const bool chinese = globalName.endsWith(QLatin1String("_cn"));
+        QCOMPARE(display.front().Name, chinese ? QStringLiteral("空") : QStringLiteral("Null"));
+        QCOMPARE(display.front().Addr, std::uint16_t(0));
+        const QSet<QString> styles { QString(), QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001"),
+            QStringLiteral("0.0001") };
+        for (std::size_t i = 1; i < display.size(); ++i) {
+            const DRV_display &entry = display[i];
+            const QString what = QString::number(i);
+            QVERIFY2((entry.Addr >= 0x1000 && entry.Addr <= 0x1028) || (entry.Addr >= 0x7000 && entry.Addr <= 0x7041)
+                    || (entry.Addr >= 0x7100 && entry.Addr <= 0x7132),
+                qPrintable(what));
+            QVERIFY2(styles.contains(entry.style), qPrintable(what));
+            QVERIFY2(!entry.Name.isEmpty(), qPrintable(what));
+            QCOMPARE(entry.data, std::int16_t(0));
+        }
+    }
+
+    void languageTable_data() { profileRows(); }
+    void languageTable()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const bool chineseNames = std::any_of(chinesePairs.begin(), chinesePairs.end(),
+            [&](const ChinesePair &p) { return p.english == modelOf(globalName); });
+        QCOMPARE(data.DRV_language->size(), data.DRV_code->size());
+        for (std::size_t i = 0; i < data.DRV_language->size(); ++i) {
+            const DRV_language_row &names = (*data.DRV_language)[i];
+            const QString what = code((*data.DRV_code)[i]);
+            QVERIFY2(!names[1].isEmpty(), qPrintable(what));
+            if (chineseNames)
+                QVERIFY2(hasChinese(names[0]), qPrintable(what));
+            QVERIFY(names[2].isEmpty() && names[3].isEmpty());
+        }
+    }
+
+    void chineseTextProfile_data()
+    {
+        QTest::addColumn<int>("pair");
+        for (int i = 0; i < chinesePairs.size(); ++i)
+            QTest::newRow(qPrintable(chinesePairs[i].chinese)) << i;
+    }
+    void chineseTextProfile()
+    {
+        QFETCH(int, pair);
+        const ChinesePair &p = chinesePairs[pair];
+        const DRV_data &en = *DRV_profile_by_global_name(p.english);
+        const DRV_data &cn = *DRV_profile_by_global_name(p.chinese);
+        SKIP_IF_EMPTY(en);
+        QCOMPARE(en.DRV_language.get(), cn.DRV_language.get());
+        QCOMPARE(cn.DRV_model_name, en.DRV_model_name);
+        QCOMPARE(cn.DRV_RUN_HZ, en.DRV_RUN_HZ);
+        QCOMPARE(cn.DRV_RUN_command_source, en.DRV_RUN_command_source);
+        QCOMPARE(cn.DRV_Frequency_source, en.DRV_Frequency_source);
+        QCOMPARE(cn.DRV_Frequency_source_value, en.DRV_Frequency_source_value);
+        QVERIFY(en.DRV_code.get() != cn.DRV_code.get());
+
+        QCOMPARE(cn.DRV_code->size(), en.DRV_code->size());
+        int optionRows = 0, chineseOptionRows = 0;
+        for (std::size_t i = 0; i < en.DRV_code->size(); ++i) {
+            const DRV_code &a = (*en.DRV_code)[i];
+            const DRV_code &b = (*cn.DRV_code)[i];
+            const QString what = code(a);
+            QVERIFY2(a.FirstMenu == b.FirstMenu && a.GroupAddr == b.GroupAddr && a.SerialAddr == b.SerialAddr
+                    && a.MinValue == b.MinValue && a.MaxValue == b.MaxValue && a.Unit == b.Unit && a.Types == b.Types
+                    && a.Signed == b.Signed && a.Opt.size() == b.Opt.size(),
+                qPrintable(what));
+            for (qsizetype l = 0; l < a.Opt.size(); ++l) {
+                QVERIFY2(a.Opt[l].size() == b.Opt[l].size(), qPrintable(what));
+                for (qsizetype k = 0; k < a.Opt[l].size(); ++k)
+                    QVERIFY2(a.Opt[l][k].Value == b.Opt[l][k].Value, qPrintable(what));
+            }
+            if (a.Opt.isEmpty())
+                continue;
+            ++optionRows;
+            const bool sameTexts = optionTexts(a) == optionTexts(b);
+            QVERIFY2(sameTexts == p.sameTextRows.contains(drv::parameterAddress(a)), qPrintable(what));
+            if (!sameTexts) {
+                ++chineseOptionRows;
+                QVERIFY2(hasChinese(optionTexts(b)), qPrintable(what));
+            }
+        }
+        QCOMPARE(optionRows, p.optionRows);
+        QCOMPARE(chineseOptionRows, p.chineseOptionRows);
+
+        QCOMPARE(cn.DRV_display->size(), en.DRV_display->size());
+        for (std::size_t i = 0; i < en.DRV_display->size(); ++i) {
+            const DRV_display &a = (*en.DRV_display)[i];
+            const DRV_display &b = (*cn.DRV_display)[i];
+            QCOMPARE(b.Addr, a.Addr);
+            QCOMPARE(b.style, a.style);
+            QVERIFY2(hasChinese(b.Name), qPrintable(QString::number(i)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProfileTables)
+#include "tst_profile_tables.moc"
