@@ -1,7 +1,64 @@
-// Parameter page.
+// Parameter page: the grouped parameter list, the side panel with Reset,
+// Upload, Download, Save and Open, and the link lamp.
 #pragma once
 
-class QWidget;
+#include <QString>
+#include <QTableView>
+
+#include <cstdint>
+
+class ParamListModel;
+class QAbstractButton;
+class QCheckBox;
+class QFileDialog;
+class QLineEdit;
+
+// The list view of the page; mouse presses and double clicks go to the
+// handlers below.
+class ParamListView : public QTableView {
+    Q_OBJECT
+public:
+    explicit ParamListView(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
 
 void Gui_list(QWidget *form, QWidget *page);
 void Gui_list_update();
+
+extern ParamListView *lv1;
+extern ParamListModel *lv1Model;
+extern QWidget *img_Connect;
+extern QCheckBox *listEepromBox;
+extern QLineEdit *listFileNameBox;
+extern QAbstractButton *btn_Reset2;
+extern QAbstractButton *btn_Upload;
+extern QAbstractButton *btn_Download;
+extern QAbstractButton *btn_Save;
+extern QFileDialog *dlSave;
+extern QFileDialog *dlgOpen;
+
+extern int OnListView1tempData_Index;
+extern std::int32_t OnListView1idx;
+// x of the last press in list coordinates, counted from the left edge of the
+// first column whatever the sideways scroll.
+extern std::int32_t OnListView1_x;
+
+// Inclusive x range of a press on the current-value column that opens the
+// value editor.
+constexpr int kValueColumnFirstX = 411;
+constexpr int kValueColumnLastX = 699;
+
+void OnListView1MouseDown(const QPoint &viewportPos);
+void OnListView1DblClick();
+
+// The page's actions; the buttons call these, tests call them directly.
+void listReset();
+void listDownload();
+void listUpload();
+void listSaveTo(const QString &path);
+void listOpenFrom(const QString &path);
+// Redraws the list after values changed.
+void listRedraw();

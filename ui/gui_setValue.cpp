@@ -1,14 +1,357 @@
 #include "gui_setValue.h"
 
+#include "catalogue.h"
+#include "diag.h"
+#include "drv_rules.h"
 #include "gui_globals.h"
+#include "gui_list.h"
+#include "param_rows.h"
+#include "value_editor.h"
+#include "value_text.h"
 
-#include <QDialog>
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 
-// Stand-in until the value editor lands: built once, hidden.
+#include <memory>
+
+std::array<setValue_display, 16> setValue_display_s;
+QPushButton *btn_OK = nullptr;
+QPushButton *btn_Cancel = nullptr;
+QPushButton *btn_clean_up = nullptr;
+QLineEdit *edit_text = nullptr;
+QLabel *err_text = nullptr;
+QFont *err_font = nullptr;
+
+namespace {
+
+constexpr int kDialogWidth = 400;
+
+// The row the dialog is bound to; the rows pointer tells whether the active
+// profile is still the one the row came from.
+struct Binding {
+    int index = -1;
+    std::shared_ptr<DRV_code_list> rows;
+};
+Binding binding;
+QMetaObject::Connection liveCheckConnection;
+
+DRV_code *boundRow()
+{
+    if (binding.index < 0 || binding.rows != DRV_data_main.DRV_code
+        || binding.index >= static_cast<int>(binding.rows->size())
+        || binding.index >= static_cast<int>(tempData.size()))
+        return nullptr;
+    return &(*binding.rows)[static_cast<std::size_t>(binding.index)];
+}
+
+TTempItem &boundItem() { return tempData[static_cast<std::size_t>(binding.index)]; }
+
+void showVerdict(const QString &message, unsigned colour)
+{
+    err_font->setBold(true);
+    QPalette palette = err_text->palette();
+    palette.setColor(QPalette::WindowText, bgrColor(colour));
+    err_text->setPalette(palette);
+    err_text->setFont(*err_font);
+    err_text->setText(message);
+    err_text->show();
+}
+
+void runLiveCheck(const QString &text)
+{
+    if (const DRV_code *row = boundRow()) {
+        const LiveVerdict verdict = liveCheck(*row, text);
+        showVerdict(verdict.message, verdict.colour);
+    }
+}
+
+void storeNumeric(DRV_code &row)
+{
+    const NumericStore store = numericStore(row, edit_text->text());
+    switch (store.action) {
+    case StoreAction::Clear:
+        row.CurrentValue = 0;
+        row.CurrentValueValid = false;
+        boundItem().CurrentString.clear();
+        break;
+    case StoreAction::Store:
+        row.CurrentValue = store.value;
+        row.CurrentValueValid = true;
+        boundItem().CurrentString = PrintValue(row);
+        break;
+    case StoreAction::Ignore:
+        break;
+    case StoreAction::Refuse:
+        showVerdict(store.message, kVerdictRed);
+        return; // the dialog stays open
+    }
+    listRedraw();
+    ValueSetForm->hide();
+}
+
+void storeOptions(DRV_code &row)
+{
+    std::vector<int> chosen;
+    for (int i = 0; i < static_cast<int>(row.Opt.size()) && i < kSelectorCount; ++i)
+        chosen.push_back(setValue_display_s[static_cast<std::size_t>(i)].set->currentIndex());
+    row.CurrentValue = composeOptionValue(row, chosen);
+    row.CurrentValueValid = true;
+    boundItem().CurrentString = PrintValue(row);
+    listRedraw();
+    ValueSetForm->hide();
+}
+
+void onOk()
+{
+    DRV_code *row = boundRow();
+    if (!row) {
+        ValueSetForm->hide();
+        return;
+    }
+    if (drv::isNumericType(row->Types))
+        storeNumeric(*row);
+    else if (drv::isOptionType(row->Types))
+        storeOptions(*row);
+    else
+        ValueSetForm->hide();
+}
+
+void onCleanUp()
+{
+    if (DRV_code *row = boundRow()) {
+        row->CurrentValue = 0;
+        row->CurrentValueValid = false;
+        boundItem().CurrentString.clear();
+        listRedraw();
+    }
+    ValueSetForm->hide();
+}
+
+int windowsKeyCode(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Minus: return 189;
+    default: return event->key() <= 0xFF ? event->key() : static_cast<int>(event->nativeVirtualKey());
+    }
+}
+
+QString shiftState(Qt::KeyboardModifiers modifiers)
+{
+    QStringList parts;
+    if (modifiers & Qt::ShiftModifier)
+        parts << QStringLiteral("ssShift");
+    if (modifiers & Qt::ControlModifier)
+        parts << QStringLiteral("ssCtrl");
+    if (modifiers & Qt::AltModifier)
+        parts << QStringLiteral("ssAlt");
+    return QStringLiteral("[%1]").arg(parts.join(QLatin1Char(',')));
+}
+
+// Sees every key pressed in the dialog before the focused control, without
+// consuming it.
+class KeyPreview : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !ValueSetForm->isVisible())
+            return false;
+        QWidget *focus = QApplication::focusWidget();
+        QObject *first = (focus && ValueSetForm->isAncestorOf(focus)) ? focus : ValueSetForm;
+        if (watched != first)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int code = windowsKeyCode(key);
+        trace(QStringLiteral("%1 %2 ValueSetForm快捷键触发").arg(code).arg(shiftState(key->modifiers())));
+        if (code == 13)
+            btn_OK->click();
+        else if (code == 27)
+            ValueSetForm->hide();
+        return false;
+    }
+};
+
+void centreDialog()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = ValueSetForm->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        ValueSetForm->move(frame.topLeft());
+    }
+}
+
+void moveTop(QWidget *widget, int top) { widget->move(widget->x(), top); }
+
+void layoutButtons(int top)
+{
+    moveTop(btn_OK, top);
+    moveTop(btn_Cancel, top);
+    moveTop(btn_clean_up, top);
+}
+
+void fillOptionSelectors(const DRV_code &row)
+{
+    const EditorLayout layout = optionLayout(row);
+    for (int i = 0; i < static_cast<int>(row.Opt.size()); ++i) {
+        if (i >= kSelectorCount) {
+            DLOG() << "超出定时组件个数" << i;
+            continue;
+        }
+        const setValue_display &selector = setValue_display_s[static_cast<std::size_t>(i)];
+        const OptList &list = row.Opt[i];
+        selector.set->clear();
+        for (const OptS &entry : list) {
+            if (entry.Value == -1)
+                selector.test->setText(selectorTitle(row.Types, i, entry.Name));
+            else
+                selector.set->addItem(selectorItem(entry));
+        }
+        if (layout.labelTops[static_cast<std::size_t>(i)] >= 0) {
+            moveTop(selector.test, layout.labelTops[static_cast<std::size_t>(i)]);
+            selector.test->show();
+        }
+        selector.set->setCurrentIndex(initialSelectorItem(row, i));
+        moveTop(selector.set, layout.selectorTops[static_cast<std::size_t>(i)]);
+        selector.set->show();
+    }
+    layoutButtons(layout.buttonsTop);
+    ValueSetForm->setFixedSize(kDialogWidth, layout.height);
+}
+
+void fillNumericEntry(const DRV_code &row, const TTempItem &item)
+{
+    liveCheckConnection = QObject::connect(edit_text, &QLineEdit::textChanged, runLiveCheck);
+    moveTop(err_text, 20);
+    QLabel *range = setValue_display_s[0].test;
+    range->setText(QStringLiteral("Min:%1,Max:%2。%3").arg(item.MinString, item.MaxString, item.Unit));
+    moveTop(range, 50);
+    range->show();
+    moveTop(edit_text, 80);
+    edit_text->show();
+    layoutButtons(110);
+    edit_text->setText(row.CurrentValueValid ? PrintValue(row) : QString());
+    ValueSetForm->setFixedSize(kDialogWidth, 170);
+}
+
+} // namespace
+
 void Gui_setValue()
 {
-    auto *form = new QDialog(mainForm);
+    auto *form = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     form->setObjectName(QStringLiteral("ValueSetForm"));
-    form->hide();
+    form->setWindowTitle(QStringLiteral("ValueSet"));
+    if (mainForm)
+        form->setWindowIcon(mainForm->windowIcon());
+    form->setFixedSize(kDialogWidth, 300);
     ValueSetForm = form;
+
+    auto *panel = new QWidget(form);
+    panel->setGeometry(0, 0, 400, 1100);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, bgrColor(0xCCCCCC));
+    panel->setPalette(palette);
+
+    err_font = new QFont(heiFontFamily());
+    err_font->setPointSize(15);
+    err_font->setBold(true);
+    err_text = new QLabel(QStringLiteral("err"), form);
+    err_text->setObjectName(QStringLiteral("err_text"));
+    err_text->setGeometry(10, 10, 380, 24);
+    showVerdict(QStringLiteral("err"), kVerdictRed);
+
+    btn_OK = new QPushButton(QStringLiteral("OK"), form);
+    btn_OK->setObjectName(QStringLiteral("btn_OK"));
+    btn_OK->setGeometry(50, 250, 80, 30);
+    btn_Cancel = new QPushButton(QStringLiteral("Cancel"), form);
+    btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
+    btn_Cancel->setGeometry(150, 250, 80, 30);
+    btn_clean_up = new QPushButton(QStringLiteral("clean up"), form);
+    btn_clean_up->setObjectName(QStringLiteral("btn_clean_up"));
+    btn_clean_up->setGeometry(250, 250, 80, 30);
+
+    edit_text = new QLineEdit(form);
+    edit_text->setObjectName(QStringLiteral("edit_text"));
+    edit_text->setGeometry(10, 175, 380, 24);
+
+    for (int i = 0; i < kSelectorCount; ++i) {
+        setValue_display &selector = setValue_display_s[static_cast<std::size_t>(i)];
+        selector.test = new QLabel(form);
+        selector.test->setObjectName(QStringLiteral("setValue_test%1").arg(i));
+        selector.test->setGeometry(10, 25, 380, 24);
+        selector.set = new QComboBox(form);
+        selector.set->setObjectName(QStringLiteral("setValue_set%1").arg(i));
+        selector.set->setGeometry(10, 50, 380, 24);
+    }
+
+    QObject::connect(btn_OK, &QPushButton::clicked, onOk);
+    QObject::connect(btn_Cancel, &QPushButton::clicked, [] { ValueSetForm->hide(); });
+    QObject::connect(btn_clean_up, &QPushButton::clicked, onCleanUp);
+
+    auto *keys = new KeyPreview(form);
+    form->installEventFilter(keys);
+    for (QWidget *child : form->findChildren<QWidget *>())
+        child->installEventFilter(keys);
+
+    form->hide();
+}
+
+void SetValue(int index)
+{
+    const std::shared_ptr<DRV_code_list> rows = DRV_data_main.DRV_code;
+    if (!ValueSetForm || index < 0 || index >= static_cast<int>(rows->size())
+        || index >= static_cast<int>(tempData.size()))
+        return;
+    binding = {index, rows};
+    const DRV_code &row = (*rows)[static_cast<std::size_t>(index)];
+    const TTempItem &item = tempData[static_cast<std::size_t>(index)];
+
+    QObject::disconnect(liveCheckConnection);
+    edit_text->hide();
+    err_text->hide();
+    for (const setValue_display &selector : setValue_display_s) {
+        selector.test->hide();
+        selector.set->hide();
+    }
+    ValueSetForm->setWindowTitle(item.Code);
+    if (drv::isOptionType(row.Types))
+        fillOptionSelectors(row);
+    else
+        fillNumericEntry(row, item);
+    centreDialog();
+    ValueSetForm->show();
+    ValueSetForm->raise();
+    ValueSetForm->activateWindow();
+}
+
+void closeValueEditor()
+{
+    binding = {};
+    QObject::disconnect(liveCheckConnection);
+    if (ValueSetForm)
+        ValueSetForm->hide();
 }

@@ -1,0 +1,39 @@
+// The parameter file: "model=RX210" and one "0x%04X=%d" line per parameter
+// that holds a value, CR LF line ends. Writer, reader and merge are plain
+// functions on bytes and rows; the page's Save and Open handlers use them.
+#pragma once
+
+#include "drv_types.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+
+constexpr qsizetype kParameterFileReadLimit = 100000;
+
+QByteArray writeParameterFile(const DRV_code_list &rows);
+
+// Key (as written in the file) to value; later lines win. Lines that do not
+// give exactly two pieces at "=", or whose value is not an unsigned decimal
+// of at most 65535, are left out.
+using ParameterFileValues = QHash<QByteArray, std::uint16_t>;
+ParameterFileValues readParameterFile(const QByteArray &bytes);
+
+// Sets value and validity of every row, group rows included, whose
+// "0x%04X" key the file names; the other rows keep theirs. Returns how many
+// rows were set.
+int mergeParameterFile(DRV_code_list &rows, const ParameterFileValues &values);
+
+// The first `limit` bytes of a longer file, without the line cut there.
+QByteArray wholeLinesWithin(const QByteArray &bytes, qsizetype limit);
+
+// Writes the bytes to a temporary file beside `path` and renames it over
+// `path`, so that a failed write leaves the old file as it was. Returns the
+// error text, empty on success.
+QString saveParameterFileBytes(const QString &path, const QByteArray &bytes);
+
+// Reads at most the first kParameterFileReadLimit bytes; false with the
+// error text when the file cannot be opened or holds nothing.
+bool loadParameterFileBytes(const QString &path, QByteArray *bytes, QString *error);

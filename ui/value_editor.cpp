@@ -1,0 +1,154 @@
+#include "value_editor.h"
+
+#include "diag.h"
+#include "drv_rules.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+double entryScale(const QString &types)
+{
+    const int divisor = drv::scaleDivisor(types);
+    return divisor > 1 ? divisor : 1;
+}
+
+struct RegisterRange {
+    double low;
+    double high;
+};
+
+RegisterRange registerRange(const DRV_code &row)
+{
+    return row.Signed ? RegisterRange{-32768, 32767} : RegisterRange{0, 65535};
+}
+
+} // namespace
+
+EntryNumber convertEntry(const QString &text, const QString &types)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    EntryNumber entry;
+    if (!decimal.match(text).hasMatch())
+        return entry;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return entry;
+    entry.isNumber = true;
+    entry.f = number * entryScale(types);
+    entry.n = std::round(entry.f);
+    return entry;
+}
+
+LiveVerdict liveCheck(const DRV_code &row, const QString &text)
+{
+    if (text.isEmpty())
+        return {QStringLiteral("Null"), kVerdictRed, false};
+    const EntryNumber entry = convertEntry(text, row.Types);
+    if (!entry.isNumber)
+        return {QStringLiteral("err"), kVerdictRed, false};
+    const RegisterRange range = registerRange(row);
+    if (row.MinValue > entry.n || entry.f < range.low)
+        return {QStringLiteral("Data small!"), kVerdictRed, entry.f >= range.low};
+    if (row.MaxValue < entry.n || entry.f > range.high)
+        return {QStringLiteral("Big data!"), kVerdictRed, entry.f <= range.high};
+    return {QStringLiteral("OK"), kVerdictGreen, true};
+}
+
+NumericStore numericStore(const DRV_code &row, const QString &text)
+{
+    NumericStore store;
+    if (text.isEmpty()) {
+        store.action = StoreAction::Clear;
+        return store;
+    }
+    const EntryNumber entry = convertEntry(text, row.Types);
+    trace(QStringLiteral("%1 %2").arg(entry.f).arg(entry.isNumber ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!entry.isNumber) {
+        store.action = StoreAction::Ignore;
+        return store;
+    }
+    const LiveVerdict verdict = liveCheck(row, text);
+    if (!verdict.inRegisterRange) {
+        store.action = StoreAction::Refuse;
+        store.message = verdict.message;
+        return store;
+    }
+    store.action = StoreAction::Store;
+    store.value = static_cast<std::uint16_t>(static_cast<std::int32_t>(entry.n));
+    return store;
+}
+
+QString selectorTitle(const QString &types, int listIndex, const QString &title)
+{
+    if (title.isEmpty())
+        return {};
+    return QStringLiteral("%1%2:%3").arg(types).arg(listIndex).arg(title);
+}
+
+QString selectorItem(const OptS &option) { return QStringLiteral("%1:%2").arg(option.Value).arg(option.Name); }
+
+int initialSelectorItem(const DRV_code &row, int listIndex)
+{
+    const int listCount = static_cast<int>(row.Opt.size());
+    const std::uint32_t tv = drv::listValue(row.Types, row.CurrentValue, listIndex, listCount);
+    const OptList &list = row.Opt[listIndex];
+    int item = 0;
+    for (const OptS &entry : list) {
+        if (entry.Value == -1)
+            continue;
+        if (static_cast<std::uint32_t>(entry.Value) == tv)
+            return item;
+        ++item;
+    }
+    return 0;
+}
+
+std::uint16_t composeOptionValue(const DRV_code &row, const std::vector<int> &chosenItems)
+{
+    const int listCount = static_cast<int>(row.Opt.size());
+    std::uint16_t base = 1;
+    if (row.Types == QLatin1String("Dec"))
+        base = 10;
+    else if (row.Types == QLatin1String("Bit"))
+        base = 2;
+    else if (row.Types == QLatin1String("Hex") && listCount > 1)
+        base = 16;
+    std::uint16_t vlin = 0;
+    std::uint16_t weight = 1;
+    for (int i = 0; i < listCount; ++i) {
+        if (i >= kSelectorCount) {
+            DLOG() << "超出定时组件个数" << i;
+            continue;
+        }
+        const int item = i < static_cast<int>(chosenItems.size()) ? chosenItems[static_cast<std::size_t>(i)] : 0;
+        if (const OptS *option = drv::optionEntry(row.Opt[i], item))
+            vlin = static_cast<std::uint16_t>(vlin + option->Value * weight);
+        weight = static_cast<std::uint16_t>(weight * base);
+    }
+    return vlin;
+}
+
+EditorLayout optionLayout(const DRV_code &row)
+{
+    EditorLayout layout;
+    int y = 20;
+    for (int i = 0; i < static_cast<int>(row.Opt.size()) && i < kSelectorCount; ++i) {
+        int labelTop = -1;
+        for (const OptS &entry : row.Opt[i]) {
+            if (entry.Value == -1) {
+                labelTop = y;
+                y += 30;
+            }
+        }
+        layout.labelTops.push_back(labelTop);
+        layout.selectorTops.push_back(y);
+        y += 30;
+    }
+    layout.buttonsTop = y;
+    layout.height = y + 60;
+    return layout;
+}
