@@ -207,7 +207,7 @@ void runTransfer(ParamTransfer::Kind kind)
     loop.exec();
     progress.hide();
     if (transfer.wasCancelled())
-        DLOG() << action << " cancelled";
+        DLOG() << action << "cancelled";
 }
 
 } // namespace
@@ -298,7 +298,7 @@ void listSaveTo(const QString &path)
 {
     const QString error = saveParameterFileBytes(path, writeParameterFile(*DRV_data_main.DRV_code));
     if (!error.isEmpty())
-        DLOG() << path << " " << error;
+        DLOG() << path << error;
 }
 
 void listOpenFrom(const QString &path)
@@ -306,7 +306,7 @@ void listOpenFrom(const QString &path)
     QByteArray bytes;
     QString error;
     if (!loadParameterFileBytes(path, &bytes, &error)) {
-        DLOG() << path << " " << error;
+        DLOG() << path << error;
         return;
     }
     mergeParameterFile(*DRV_data_main.DRV_code, readParameterFile(bytes));

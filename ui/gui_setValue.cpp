@@ -133,41 +133,6 @@ void onCleanUp()
     ValueSetForm->hide();
 }
 
-int windowsKeyCode(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Minus: return 189;
-    default: return event->key() <= 0xFF ? event->key() : static_cast<int>(event->nativeVirtualKey());
-    }
-}
-
-QString shiftState(Qt::KeyboardModifiers modifiers)
-{
-    QStringList parts;
-    if (modifiers & Qt::ShiftModifier)
-        parts << QStringLiteral("ssShift");
-    if (modifiers & Qt::ControlModifier)
-        parts << QStringLiteral("ssCtrl");
-    if (modifiers & Qt::AltModifier)
-        parts << QStringLiteral("ssAlt");
-    return QStringLiteral("[%1]").arg(parts.join(QLatin1Char(',')));
-}
-
 // Sees every key pressed in the dialog before the focused control, without
 // consuming it.
 class KeyPreview : public QObject {
@@ -184,8 +149,8 @@ protected:
         if (watched != first)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        const int code = windowsKeyCode(key);
-        trace(QStringLiteral("%1 %2 ValueSetForm快捷键触发").arg(code).arg(shiftState(key->modifiers())));
+        const int code = traceKeyCode(key);
+        trace(QStringLiteral("%1 %2 ValueSetForm快捷键触发").arg(code).arg(traceShiftState(key)));
         if (code == 13)
             btn_OK->click();
         else if (code == 27)

@@ -4,7 +4,12 @@
 #include "drv_rules.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,17 +92,43 @@ QByteArray wholeLinesWithin(const QByteArray &bytes, qsizetype limit)
 
 QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const qint64 written = file.write(bytes);
-    DLOG() << written << " " << (written == bytes.size() ? QStringLiteral("0") : file.errorString());
-    if (written != bytes.size()) {
-        file.cancelWriting();
-        return file.errorString();
+    // Written here rather than with QSaveFile: QSaveFile commits a file
+    // that a full disk or a size limit cut short.
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + ".tmp" + QByteArray::number(::getpid()) + '-' + QByteArray::number(attempt);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (!file.commit())
-        return file.errorString();
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+
+    qsizetype written = 0;
+    int writeError = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            writeError = n < 0 ? errno : EIO;
+            break;
+        }
+        written += n;
+    }
+    DLOG() << written << writeError;
+    if (writeError == 0 && ::fsync(fd) != 0)
+        writeError = errno;
+    if (::close(fd) != 0 && writeError == 0)
+        writeError = errno;
+    if (writeError == 0 && std::rename(temporary.constData(), target.constData()) != 0)
+        writeError = errno;
+    if (writeError != 0) {
+        ::unlink(temporary.constData());
+        return QString::fromLocal8Bit(std::strerror(writeError));
+    }
     return {};
 }
 

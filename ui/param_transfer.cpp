@@ -31,7 +31,7 @@ void applyDownloadResult(DRV_code &row, const ReadResult &result)
         return;
     }
     if (result.values.isEmpty()) {
-        DLOG() << rowLabel(row) << ": reply without values";
+        DLOG() << rowLabel(row) + QStringLiteral(": reply without values");
         return;
     }
     DLOG() << downloadValueLine(row, result.values.first());
@@ -94,7 +94,7 @@ void ParamTransfer::run()
             if (const auto address = uploadAddress(step.snapshot, eeprom))
                 m_link.write(*address, step.snapshot.CurrentValue);
             else
-                DLOG() << rowLabel(step.snapshot) << ": no working-memory address, not written";
+                DLOG() << rowLabel(step.snapshot) + QStringLiteral(": no working-memory address, not written");
         }
         done = s + 1;
         QMetaObject::invokeMethod(this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);

@@ -1,0 +1,2 @@
+vfd_add_test(tst_gui_list vfd_ui)
+vfd_add_test(tst_param_file vfd_ui)

@@ -1,0 +1,241 @@
+#include "list_fixture.h"
+#include "param_file.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace fixture;
+using ValueList = QList<QPair<int, int>>;
+
+namespace {
+
+void give(DRV_code_list &rows, int index, std::uint16_t value)
+{
+    rows[static_cast<std::size_t>(index)].CurrentValue = value;
+    rows[static_cast<std::size_t>(index)].CurrentValueValid = true;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The format as a second, independent reading: "key=digits" per CR LF line.
+ParameterFileValues oracle(const QByteArray &bytes)
+{
+    static const QRegularExpression line(QStringLiteral("^([^=]*)=([0-9]+)\\z"));
+    ParameterFileValues values;
+    for (const QString &text : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"))) {
+        const auto match = line.match(text);
+        if (match.hasMatch() && match.captured(2).toULongLong() <= 65535 && match.captured(2).size() < 18)
+            values.insert(match.captured(1).toLatin1(), static_cast<std::uint16_t>(match.captured(2).toUInt()));
+    }
+    return values;
+}
+
+} // namespace
+
+class TestParamFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesExactFormat_data();
+    void writesExactFormat();
+    void readerLines_data();
+    void readerLines();
+    void mergeKeepsUnnamedRowsAndMarksGroupRows();
+    void saveThenOpenRestoresSameValues();
+    void failedSaveKeepsOldFile();
+    void readsOnlyWholeLinesOfFirst100000Bytes();
+    void randomFilesReadAsTheFormatSays();
+};
+
+void TestParamFile::writesExactFormat_data()
+{
+    QTest::addColumn<ValueList>("values");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("nothing held") << ValueList{} << QByteArray("model=RX210\r\n");
+    QTest::newRow("table order, raw values, group rows left out")
+        << ValueList{{A1_05, 0xFC18}, {P0_14, 60000}, {G_F1, 3}, {PP_00, 0}, {C1_70, 65535}}
+        << QByteArray("model=RX210\r\n0xF00E=60000\r\n0x1F00=0\r\n0xA105=64536\r\n0xC146=65535\r\n");
+}
+
+void TestParamFile::writesExactFormat()
+{
+    QFETCH(ValueList, values);
+    QFETCH(QByteArray, bytes);
+    DRV_code_list rows = table();
+    for (const auto &[index, value] : values)
+        give(rows, index, static_cast<std::uint16_t>(value));
+    QCOMPARE(writeParameterFile(rows), bytes);
+}
+
+void TestParamFile::readerLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << QByteArray("model=RX210\r\n0xF00E=60000\r\n") << true << 60000;
+    QTest::newRow("last line without CR LF") << QByteArray("model=RX210\r\n0xF00E=5") << true << 5;
+    QTest::newRow("later line wins") << QByteArray("0xF00E=5\r\n0xF00E=7\r\n") << true << 7;
+    QTest::newRow("leading zeros are decimal") << QByteArray("0xF00E=0010\r\n") << true << 10;
+    QTest::newRow("65535") << QByteArray("0xF00E=65535\r\n") << true << 65535;
+    QTest::newRow("65536 is too big") << QByteArray("0xF00E=65536\r\n") << false << 0;
+    QTest::newRow("70000 is too big") << QByteArray("0xF00E=70000\r\n") << false << 0;
+    QTest::newRow("above 32 bits") << QByteArray("0xF00E=4294967301\r\n") << false << 0;
+    QTest::newRow("too big does not undo an earlier line") << QByteArray("0xF00E=9\r\n0xF00E=65536\r\n") << true << 9;
+    QTest::newRow("lower-case key") << QByteArray("0xf00e=5\r\n") << false << 0;
+    QTest::newRow("key of another width") << QByteArray("0xF00E0=5\r\n") << false << 0;
+    QTest::newRow("blank before the key") << QByteArray(" 0xF00E=5\r\n") << false << 0;
+    QTest::newRow("negative value") << QByteArray("0xF00E=-5\r\n") << false << 0;
+    QTest::newRow("plus sign") << QByteArray("0xF00E=+5\r\n") << false << 0;
+    QTest::newRow("trailing blank") << QByteArray("0xF00E=5 \r\n") << false << 0;
+    QTest::newRow("hexadecimal value") << QByteArray("0xF00E=0x10\r\n") << false << 0;
+    QTest::newRow("empty value") << QByteArray("0xF00E=\r\n") << false << 0;
+    QTest::newRow("three pieces") << QByteArray("0xF00E=5=6\r\n") << false << 0;
+    QTest::newRow("no separator") << QByteArray("0xF00E\r\n") << false << 0;
+    QTest::newRow("LF line ends make one line") << QByteArray("model=RX210\n0xF00E=5\n") << false << 0;
+    QTest::newRow("CR alone") << QByteArray("0xF00E=5\r") << false << 0;
+}
+
+void TestParamFile::readerLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    DRV_code_list rows = table();
+    mergeParameterFile(rows, readParameterFile(file));
+    QCOMPARE(rows[P0_14].CurrentValueValid, valid);
+    QCOMPARE(int(rows[P0_14].CurrentValue), value);
+}
+
+void TestParamFile::mergeKeepsUnnamedRowsAndMarksGroupRows()
+{
+    DRV_code_list rows = table();
+    give(rows, P0_16, 4000);
+    give(rows, P0_14, 1);
+    const int merged = mergeParameterFile(rows, readParameterFile("model=RX210\r\n0xF100=2\r\n0xF00E=5000\r\n0xEE00=1\r\n"));
+    QCOMPARE(merged, 3);
+    QCOMPARE(rows[G_F1].CurrentValueValid, true);
+    QCOMPARE(int(rows[G_F1].CurrentValue), 2);
+    QCOMPARE(int(rows[P1_00].CurrentValue), 2);
+    QCOMPARE(int(rows[P0_14].CurrentValue), 5000);
+    QCOMPARE(int(rows[P0_16].CurrentValue), 4000);
+    QVERIFY(rows[P0_16].CurrentValueValid);
+    QVERIFY(!rows[P0_03].CurrentValueValid);
+}
+
+void TestParamFile::saveThenOpenRestoresSameValues()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    DRV_code_list saved = table();
+    give(saved, P0_03, 12);
+    give(saved, P0_14, 60000);
+    give(saved, A1_05, 0xFFF1);
+    give(saved, PP_01, 0);
+    give(saved, P7_29, 0x8001);
+    QCOMPARE(saveParameterFileBytes(path, writeParameterFile(saved)), QString());
+
+    DRV_code_list opened = table();
+    QByteArray bytes;
+    QString error;
+    QVERIFY(loadParameterFileBytes(path, &bytes, &error));
+    mergeParameterFile(opened, readParameterFile(bytes));
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i].FirstMenu)
+            continue;
+        QCOMPARE(opened[i].CurrentValueValid, saved[i].CurrentValueValid);
+        QCOMPARE(opened[i].CurrentValue, saved[i].CurrentValue);
+    }
+    const QString again = dir.filePath(QStringLiteral("again.txt"));
+    QCOMPARE(saveParameterFileBytes(again, writeParameterFile(opened)), QString());
+    QCOMPARE(readAll(again), readAll(path));
+    QVERIFY(!readAll(path).startsWith("\xEF\xBB\xBF"));
+}
+
+void TestParamFile::failedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    const QByteArray old("model=RX210\r\n0xF00E=60000\r\n");
+    writeAll(path, old);
+    DRV_code_list rows = table();
+    for (int i = 0; i < RowCount; ++i)
+        give(rows, i, 1234);
+
+    // A file size limit below the new text makes the write fail part-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 20;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QString error = saveParameterFileBytes(path, writeParameterFile(rows));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("set.txt")});
+}
+
+void TestParamFile::readsOnlyWholeLinesOfFirst100000Bytes()
+{
+    QByteArray bytes("model=RX210\r\n0xF00E=5\r\n");
+    const QByteArray filler("0xEEEE=1\r\n");
+    while (bytes.size() + filler.size() <= kParameterFileReadLimit - 4)
+        bytes += filler;
+    bytes += QByteArray(kParameterFileReadLimit - 4 - bytes.size(), 'x') + "\r\n";
+    QCOMPARE(bytes.size(), kParameterFileReadLimit - 2);
+    bytes += "0xF010=12345\r\n"; // cut at the limit: "0x" is inside, the rest is not
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    writeAll(path, bytes);
+
+    QByteArray read;
+    QString error;
+    QVERIFY(loadParameterFileBytes(path, &read, &error));
+    const ParameterFileValues values = readParameterFile(read);
+    QCOMPARE(values.value("0xF00E"), std::uint16_t(5));
+    QVERIFY(!values.contains("0xF010"));
+    QVERIFY(!values.contains("0x"));
+}
+
+void TestParamFile::randomFilesReadAsTheFormatSays()
+{
+    const QList<QByteArray> pieces = {"0x", "F00E", "f00e", "A105", "=", "=", "5", "60000", "65535", "65536",
+                                      "4294967296", "007", "-", " ", "\r\n", "\r\n", "\n", "\r", "model=RX210", "x"};
+    QRandomGenerator random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int count = random.bounded(1, 30);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[random.bounded(pieces.size())];
+        QCOMPARE(readParameterFile(bytes), oracle(bytes));
+    }
+    for (int round = 0; round < 300; ++round) {
+        QByteArray noise(random.bounded(0, 200), Qt::Uninitialized);
+        for (char &c : noise)
+            c = static_cast<char>(random.bounded(256));
+        DRV_code_list rows = table();
+        mergeParameterFile(rows, readParameterFile(noise));
+    }
+}
+
+QTEST_MAIN(TestParamFile)
+#include "tst_param_file.moc"
