@@ -37,6 +37,7 @@ void TestMainWindow::init()
     m_form = GUi_mainform();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_traces.clear(); // building the parameter page prints its timing line
 }
 
 void TestMainWindow::cleanup()

@@ -46,6 +46,7 @@ void TestPortDialog::init()
     m_form->show();
     Gui_setform();
     m_dialog = portSetDialog();
+    m_traces.clear(); // building the parameter page prints its timing line
     // A port that no machine has: opening it fails and is only logged.
     m_dialog->setPorts({{QStringLiteral("ttyNOSUCH9"), false, 0, 0, {}, QStringLiteral("Test port")}});
     Modbusini = Modbusinis{};

@@ -390,6 +390,13 @@ void Gui_list(QWidget *form, QWidget *page)
         header->resizeSection(c, widths[c]);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
 
+    // The page may be destroyed before the process ends (tests build it
+    // more than once); the globals must not outlive it.
+    QObject::connect(lv1, &QObject::destroyed, [] {
+        lv1 = nullptr;
+        lv1Model = nullptr;
+        setPrintValueRepaintRequest({});
+    });
     setPrintValueRepaintRequest([] {
         if (lv1)
             lv1->viewport()->update();

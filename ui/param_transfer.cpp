@@ -39,13 +39,6 @@ void applyDownloadResult(DRV_code &row, const ReadResult &result)
     row.CurrentValueValid = true;
 }
 
-std::optional<std::uint16_t> uploadAddress(const DRV_code &row, bool eeprom)
-{
-    if (eeprom)
-        return drv::parameterAddress(row);
-    return drv::workingMemoryAddress(row);
-}
-
 ParamTransfer::ParamTransfer(Kind kind, std::shared_ptr<DRV_code_list> rows, TransferLink link,
                              std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent)
     : QObject(parent)
@@ -90,11 +83,7 @@ void ParamTransfer::run()
             const ReadResult result = m_link.read(drv::parameterAddress(step.snapshot));
             QMetaObject::invokeMethod(this, [this, s, result] { applyRead(s, result); }, Qt::QueuedConnection);
         } else {
-            const bool eeprom = m_eeprom && m_eeprom->load();
-            if (const auto address = uploadAddress(step.snapshot, eeprom))
-                m_link.write(*address, step.snapshot.CurrentValue);
-            else
-                DLOG() << rowLabel(step.snapshot) + QStringLiteral(": no working-memory address, not written");
+            m_link.writeParameter(step.snapshot, m_eeprom && m_eeprom->load());
         }
         done = s + 1;
         QMetaObject::invokeMethod(this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);

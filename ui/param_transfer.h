@@ -12,7 +12,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,15 +23,12 @@ QString downloadErrorLine(const DRV_code &row, const QString &error); // "F0.14:
 // reply leaves value and validity as they were. Writes the diagnostic line.
 void applyDownloadResult(DRV_code &row, const ReadResult &result);
 
-// Address an Upload writes a row to: the parameter (EEPROM) address, or the
-// working-memory address, which group bytes other than Fx, Ax, Bx and Cx
-// lack.
-std::optional<std::uint16_t> uploadAddress(const DRV_code &row, bool eeprom);
-
 // The link operations a transfer uses; tests put in their own.
 struct TransferLink {
     std::function<ReadResult(std::uint16_t)> read = linkReadRegister;
-    std::function<bool(std::uint16_t, std::uint16_t)> write = linkWriteRegister;
+    // Writes the row's value at its EEPROM or working-memory address; a row
+    // without a working-memory address is not written.
+    std::function<bool(const DRV_code &, bool)> writeParameter = linkWriteParameter;
 };
 
 class ParamTransfer : public QObject {
