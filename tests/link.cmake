@@ -1,3 +1,6 @@
 # Tests of the drive link, the polling task and the simulated drive.
 vfd_add_test(tst_link vfd_link)
 target_link_libraries(tst_link PRIVATE PkgConfig::MODBUS)
+vfd_add_test(tst_poll vfd_link)
+target_link_libraries(tst_poll PRIVATE PkgConfig::MODBUS)
+vfd_add_test(tst_link_restart vfd_link)

@@ -1,0 +1,125 @@
+// Starting and restarting the link with modbusRun: the pause off the
+// calling thread, close before open, one polling task, its start writes
+// repeated after each successful restart.
+#include "tst_link_fixture.h"
+#include "tst_poll_fixture.h"
+
+#include "link_runtime.h"
+#include "master.h"
+#include "poll_task.h"
+
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int writesTo(const std::vector<sim::Request> &requests, std::uint16_t address, std::uint16_t value)
+{
+    return int(std::count_if(requests.begin(), requests.end(), [&](const sim::Request &r) {
+        return r.function == 0x06 && r.address == address && r.value == value;
+    }));
+}
+
+} // namespace
+
+class TestLinkRestart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void failedFirstStartHasNoTask();
+    void firstStartRunsOneTask();
+    void restartClosesPausesOpensAndRepeatsStartWrites();
+    void failedRestartKeepsTaskShowingNoAnswer();
+
+private:
+    DRV_data m_profile;
+    std::unique_ptr<sim::SimulatedDrive> m_drive;
+    RecordingView m_view;
+    std::uint64_t m_restarts = 0;
+};
+
+void TestLinkRestart::initTestCase()
+{
+    fixture::shortenTimings();
+    linkTimings().restartPause = 500ms;
+    m_profile = fixture::profile();
+    setActiveProfile(m_profile);
+    setPollView(&m_view);
+    m_drive = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
+    QVERIFY(m_drive->start());
+    m_drive->setDynamics(false);
+}
+
+void TestLinkRestart::cleanupTestCase()
+{
+    pollTaskShutdown();
+    setPollView(nullptr);
+}
+
+void TestLinkRestart::failedFirstStartHasNoTask()
+{
+    LogCatcher log;
+    Modbusini = fixture::settingsFor(QStringLiteral("/nonexistent/ttyNONE"));
+    modbusRun();
+    QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+    QCOMPARE(pollTasksStarted(), 0);
+    QVERIFY(linkHasClient());
+    QVERIFY(!client()->isOpen());
+    const QStringList lines = log.take();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().endsWith(QStringLiteral(" /nonexistent/ttyNONE")), qPrintable(lines.first()));
+}
+
+void TestLinkRestart::firstStartRunsOneTask()
+{
+    Modbusini = fixture::settingsFor(m_drive->devicePath());
+    modbusRun();
+    QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+    QCOMPARE(pollTasksStarted(), 1);
+    QVERIFY(client()->isOpen());
+    QVERIFY(m_drive->waitForRequests(6, 2s));
+    const auto requests = m_drive->requests();
+    QCOMPARE(writesTo(requests, 0x0004, 2), 1);
+    QCOMPARE(writesTo(requests, 0x0006, 7), 1);
+    QCOMPARE(requests[0].address, 0x0004);
+    QCOMPARE(requests[1].address, 0x0006);
+    QCOMPARE(requests[2].address, reg::Status);
+}
+
+void TestLinkRestart::restartClosesPausesOpensAndRepeatsStartWrites()
+{
+    const std::shared_ptr<ModbusMaster> old = client();
+    m_drive->clearRequests();
+    modbusRun();
+    // The caller does not wait for the pause.
+    QVERIFY(!linkWaitForRestarts(m_restarts + 1, 0ms));
+    QTRY_VERIFY_WITH_TIMEOUT(!old->isOpen(), 1000);
+    QCOMPARE(client(), old); // closed, and the new one not yet opened
+    QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+    QVERIFY(client() != old);
+    QVERIFY(client()->isOpen());
+    QCOMPARE(pollTasksStarted(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(writesTo(m_drive->requests(), 0x0006, 7) == 1, 2000);
+    QCOMPARE(writesTo(m_drive->requests(), 0x0004, 2), 1);
+}
+
+void TestLinkRestart::failedRestartKeepsTaskShowingNoAnswer()
+{
+    LogCatcher log;
+    Modbusini = fixture::settingsFor(QStringLiteral("/nonexistent/ttyNONE"));
+    modbusRun();
+    QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+    QCOMPARE(pollTasksStarted(), 1);
+    m_view.take();
+    QStringList calls;
+    QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM off")), 2000);
+    QStringList lines;
+    QTRY_VERIFY_WITH_TIMEOUT((lines << log.take()).contains(ModbusMaster::notOpenText()), 2000);
+    QVERIFY(!calls.contains(QStringLiteral("lamp COM on")));
+}
+
+QTEST_GUILESS_MAIN(TestLinkRestart)
+#include "tst_link_restart.moc"
