@@ -142,12 +142,12 @@ DriveModel::Monitor DriveModel::classify(const QString &rawName)
 {
     const QString name = rawName.toLower();
     auto has = [&name](const char *text) { return name.contains(QString::fromUtf8(text)); };
+    if (has("running status") || has("inverter status") || has("运行状态"))
+        return Monitor::RunState;
     if (has("fault") || has("failure") || has("故障"))
         return has("current fault") || has("当前故障") ? Monitor::CurrentFault : Monitor::Other;
     if (has("ai1") || has("ai2") || has("ao1") || has("ao2") || has("pid") || has("torque"))
         return Monitor::Other;
-    if (has("running status") || has("inverter status") || has("运行状态"))
-        return Monitor::RunState;
     if (has("set frequency") || has("communication setting frequency") || has("设定频率"))
         return Monitor::SetFrequency;
     if (has("running frequency") || has("runing frequency") || has("operating frequency")
