@@ -1,0 +1,198 @@
+// vfd-sim and vfdctl against each other, as an engineer runs them.
+#include <QtTest>
+
+#include <QProcess>
+
+class TestLinkCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void readAndWrite();
+    void usageErrors_data();
+    void usageErrors();
+    void linkErrors_data();
+    void linkErrors();
+    void simulatorOptions_data();
+    void simulatorOptions();
+    void pollPrintsWhatChanges();
+    void portsEndWithTheSimulatedDrive();
+    void inProcessSimulatedDrive();
+    void simulatorEndsOnSigterm();
+
+private:
+    QString startSimulator(const QStringList &arguments = {});
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run vfdctl(const QStringList &arguments);
+
+    std::unique_ptr<QProcess> m_sim;
+};
+
+QString TestLinkCli::startSimulator(const QStringList &arguments)
+{
+    m_sim = std::make_unique<QProcess>();
+    m_sim->start(QStringLiteral(VFD_SIM_PATH), arguments);
+    if (!m_sim->waitForStarted(5000))
+        return {};
+    while (!m_sim->canReadLine()) {
+        if (!m_sim->waitForReadyRead(5000))
+            return {};
+    }
+    return QString::fromLocal8Bit(m_sim->readLine()).trimmed();
+}
+
+TestLinkCli::Run TestLinkCli::vfdctl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VFDCTL_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(20000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void TestLinkCli::cleanup()
+{
+    if (m_sim) {
+        m_sim->terminate();
+        m_sim->waitForFinished(5000);
+        m_sim.reset();
+    }
+}
+
+void TestLinkCli::readAndWrite()
+{
+    const QString device = startSimulator();
+    QVERIFY(device.startsWith(QLatin1Char('/')));
+    Run status = vfdctl({"read", "0x3000", "--port", device});
+    QCOMPARE(status.exitCode, 0);
+    QCOMPARE(status.out, QStringLiteral("3\n"));
+    Run write = vfdctl({"write", "0x1000", "-1", "--port", device});
+    QCOMPARE(write.exitCode, 0);
+    QCOMPARE(write.out, QString());
+    QCOMPARE(vfdctl({"read", "4096", "--port", device}).out, QStringLiteral("65535\n"));
+}
+
+void TestLinkCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("write without value") << QStringList{"write", "0x1000", "--port", "x"};
+    QTest::newRow("address beyond 16 bits") << QStringList{"read", "0x10000", "--port", "x"};
+    QTest::newRow("value below -32768") << QStringList{"write", "0x1000", "-32769", "--port", "x"};
+    QTest::newRow("value above 65535") << QStringList{"write", "0x1000", "65536", "--port", "x"};
+    QTest::newRow("no port") << QStringList{"read", "0x3000"};
+    QTest::newRow("unknown option") << QStringList{"read", "1", "--port", "x", "--fast"};
+    QTest::newRow("bad parity") << QStringList{"read", "1", "--port", "x", "--parity", "M"};
+    QTest::newRow("unknown model") << QStringList{"read", "1", "--port", "x", "--model", "XX1"};
+    QTest::newRow("cycles not a number") << QStringList{"poll", "--port", "x", "--cycles", "many"};
+    QTest::newRow("seven slots") << QStringList{"poll", "--port", "x", "--slots", "1,2,3,4,5,6,7"};
+}
+
+void TestLinkCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = vfdctl(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.startsWith(QStringLiteral("vfdctl: ")));
+    QCOMPARE(run.out, QString());
+}
+
+void TestLinkCli::linkErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing register") << QStringList{"read", "0x9000"} << "Illegal data address";
+    QTest::newRow("out of bounds") << QStringList{"write", "0xF00E", "1"} << "Illegal data value";
+    QTest::newRow("run from the panel") << QStringList{"write", "0x2000", "1"} << "Slave device or server failure";
+}
+
+void TestLinkCli::linkErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const QString device = startSimulator();
+    const Run run = vfdctl(arguments + QStringList{"--port", device});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("vfdctl: %1\n").arg(error));
+}
+
+void TestLinkCli::simulatorOptions_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("ctlArguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("fault") << QStringList{"--fault", "17"} << QStringList{"read", "0x8000"} << 0 << "17\n";
+    QTest::newRow("station") << QStringList{"--station", "5"} << QStringList{"read", "0x3000", "--station", "5"} << 0
+                             << "3\n";
+    QTest::newRow("other station") << QStringList{"--station", "5"} << QStringList{"read", "0x3000"} << 1 << "";
+    QTest::newRow("silent") << QStringList{"--silent"} << QStringList{"read", "0x3000"} << 1 << "";
+    QTest::newRow("line time 19200 8E1")
+        << QStringList{"--line-time", "--baud", "19200", "--parity", "E"}
+        << QStringList{"read", "0xF00E", "--baud", "19200", "--parity", "E"} << 0 << "5000\n";
+}
+
+void TestLinkCli::simulatorOptions()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, ctlArguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const QString device = startSimulator(simArguments);
+    QVERIFY(!device.isEmpty());
+    const Run run = vfdctl(ctlArguments + QStringList{"--port", device});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+}
+
+void TestLinkCli::pollPrintsWhatChanges()
+{
+    const QString device = startSimulator();
+    QCOMPARE(vfdctl({"write", "0x0004", "2", "--port", device}).exitCode, 0);
+    QCOMPARE(vfdctl({"write", "0x2000", "2", "--port", device}).exitCode, 0);
+    const Run run = vfdctl({"poll", "--cycles", "3", "--slots", "0,4", "--port", device});
+    QCOMPARE(run.exitCode, 0);
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 3), (QStringList{"lamp STOP on", "lamp RUN off", "lamp F_R off"}));
+    for (const char *expected : {"lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
+                                 "lamp ERR off", "knob 0.00", "speed 0"})
+        QVERIFY2(lines.contains(QLatin1String(expected)), expected);
+    const QStringList slotLines = lines.filter(QStringLiteral("slot "));
+    QCOMPARE(slotLines.size(), 1); // bus voltage, steady: written once
+    QVERIFY(slotLines.first().startsWith(QStringLiteral("slot 2 5")));
+    QCOMPARE(lines.removeDuplicates(), 0);
+}
+
+void TestLinkCli::portsEndWithTheSimulatedDrive()
+{
+    const Run run = vfdctl({"ports"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith(QStringLiteral("Simulated drive (no hardware)=vfd-sim\n")));
+}
+
+void TestLinkCli::inProcessSimulatedDrive()
+{
+    const Run run = vfdctl({"read", "0xF00E", "--port", "vfd-sim"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("5000\n"));
+}
+
+void TestLinkCli::simulatorEndsOnSigterm()
+{
+    QVERIFY(!startSimulator().isEmpty());
+    m_sim->terminate();
+    QVERIFY(m_sim->waitForFinished(5000));
+    QCOMPARE(m_sim->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_sim->exitCode(), 0);
+    m_sim.reset();
+}
+
+QTEST_GUILESS_MAIN(TestLinkCli)
+#include "tst_link_cli.moc"
