@@ -288,6 +288,9 @@ void SimulatedDrive::serve()
             if (s.silent)
                 continue; // switched off while answering
         }
+        // Stamped before sending: the master cannot have the answer earlier,
+        // so the gap measured to its next request is never too long.
+        const auto sending = std::chrono::steady_clock::now();
         if (fault == AnswerFault::BadCrc) {
             std::vector<std::uint8_t> bytes = framed(answer);
             if (!bytes.empty())
@@ -297,7 +300,7 @@ void SimulatedDrive::serve()
             modbus_send_raw_request(s.ctx, answer.data(), static_cast<int>(answer.size()));
         }
         std::lock_guard lock(s.mutex);
-        s.lastAnswer = std::chrono::steady_clock::now();
+        s.lastAnswer = sending;
         s.answered = true;
     }
 }

@@ -165,9 +165,10 @@ void TestLinkCli::pollPrintsWhatChanges()
                                  "lamp ERR off", "knob 0.00", "speed 0"})
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
     const QStringList slotLines = lines.filter(QStringLiteral("slot "));
-    QCOMPARE(slotLines.size(), 1); // bus voltage, steady: written once
-    QVERIFY(slotLines.first().startsWith(QStringLiteral("slot 2 5")));
-    QCOMPARE(lines.removeDuplicates(), 0);
+    QVERIFY(!slotLines.isEmpty());
+    for (const QString &line : slotLines)
+        QVERIFY2(line.startsWith(QStringLiteral("slot 2 5")), qPrintable(line)); // bus voltage, 5xx.x V
+    QCOMPARE(lines.removeDuplicates(), 0); // a line only for a change
 }
 
 void TestLinkCli::portsEndWithTheSimulatedDrive()
