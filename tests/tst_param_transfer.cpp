@@ -1,0 +1,258 @@
+#include "drv_rules.h"
+#include "gui_globals.h"
+#include "gui_list.h"
+#include "list_fixture.h"
+#include "modbus.h"
+#include "param_rows.h"
+#include "param_transfer.h"
+#include "simulated_drive.h"
+#include "value_text.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace fixture;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Written {
+    std::uint16_t address;
+    std::uint16_t value;
+};
+
+void give(DRV_code_list &rows, int index, std::uint16_t value)
+{
+    rows[static_cast<std::size_t>(index)].CurrentValue = value;
+    rows[static_cast<std::size_t>(index)].CurrentValueValid = true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Written>)
+
+class TestParamTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void downloadReadsEveryParameterOnce();
+    void downloadKeepsValueOfRefusedParameter();
+    void downloadFromSilentDriveInventsNothing();
+    void uploadWritesValuedRows_data();
+    void uploadWritesValuedRows();
+    void uploadAfterResetSendsNothing();
+    void cancelStopsAfterRequestInProgress();
+
+private:
+    std::unique_ptr<sim::SimulatedDrive> m_drive;
+    std::shared_ptr<DRV_code_list> m_rows;
+
+    void startDrive(DRV_code_list driveRows);
+    std::vector<sim::Request> requestsOf(std::uint8_t function) const;
+};
+
+void TestParamTransfer::initTestCase()
+{
+    LinkTimings &t = linkTimings();
+    t.responseTimeout = 100ms;
+    t.lineQuiet = 20ms;
+    auto *form = new QWidget;
+    mainForm = form;
+    auto *page = new QWidget(form);
+    page->setGeometry(0, 60, 1280, 700);
+    Gui_list(form, page);
+    form->show();
+}
+
+void TestParamTransfer::init()
+{
+    m_rows = activate();
+    Gui_list_update();
+    listEepromBox->setChecked(false);
+    startDrive(table());
+}
+
+void TestParamTransfer::cleanup() { m_drive.reset(); }
+
+void TestParamTransfer::startDrive(DRV_code_list driveRows)
+{
+    m_drive.reset();
+    DRV_data profile;
+    profile.DRV_model_name = QStringLiteral("FIXTURE");
+    profile.DRV_RUN_HZ = 0x1002;
+    profile.DRV_RUN_command_source = 4;
+    profile.DRV_Frequency_source = 6;
+    profile.DRV_Frequency_source_value = 7;
+    profile.DRV_code = std::make_shared<DRV_code_list>(std::move(driveRows));
+    m_drive = std::make_unique<sim::SimulatedDrive>(profile, 1);
+    QVERIFY(m_drive->start());
+    m_drive->setDynamics(false);
+    Modbusinis settings;
+    settings.Address = m_drive->devicePath();
+    settings.BaudRate = 115200;
+    settings.DataBits = 8;
+    settings.Parity = QStringLiteral("N");
+    settings.StopBits = 1;
+    settings.InverterAddress = 1;
+    Modbusini = settings;
+    const auto [master, error] = modbusinit();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_drive->clearRequests();
+}
+
+std::vector<sim::Request> TestParamTransfer::requestsOf(std::uint8_t function) const
+{
+    std::vector<sim::Request> picked;
+    for (const sim::Request &r : m_drive->requests()) {
+        if (r.function == function)
+            picked.push_back(r);
+    }
+    return picked;
+}
+
+void TestParamTransfer::downloadReadsEveryParameterOnce()
+{
+    m_drive->setRegisterValue(0xF00E, 60000);
+    m_drive->setRegisterValue(0xA105, 0xFC18);
+    m_drive->setRegisterValue(0xF003, 12);
+    btn_Download->click();
+
+    std::vector<std::uint16_t> expected;
+    for (const DRV_code &row : *m_rows) {
+        if (!row.FirstMenu)
+            expected.push_back(drv::parameterAddress(row));
+    }
+    const std::vector<sim::Request> reads = requestsOf(0x03);
+    QCOMPARE(m_drive->requests().size(), reads.size());
+    QCOMPARE(reads.size(), expected.size());
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        QCOMPARE(reads[i].address, expected[i]);
+        QCOMPARE(reads[i].value, std::uint16_t(1));
+    }
+    for (const DRV_code &row : *m_rows) {
+        if (row.FirstMenu) {
+            QVERIFY(!row.CurrentValueValid);
+            continue;
+        }
+        QVERIFY(row.CurrentValueValid);
+        QCOMPARE(row.CurrentValue, m_drive->registerValue(drv::parameterAddress(row)).value());
+    }
+    QCOMPARE(tempData[P0_14].CurrentString, QStringLiteral("600.00"));
+    QCOMPARE(tempData[A1_05].CurrentString, QStringLiteral("-100.0"));
+    QCOMPARE(tempData[P0_03].CurrentString, QStringLiteral("Dec0,2:VF Control|Dec1,1:Synchronous motor|"));
+    QVERIFY(tempData[G_F0].CurrentString.isEmpty());
+}
+
+void TestParamTransfer::downloadKeepsValueOfRefusedParameter()
+{
+    DRV_code_list driveRows = table();
+    // The drive answers these two with an exception.
+    driveRows.erase(driveRows.begin() + C1_70);
+    driveRows.erase(driveRows.begin() + P0_16);
+    startDrive(driveRows);
+    give(*m_rows, C1_70, 4321);
+    btn_Download->click();
+
+    QVERIFY(!(*m_rows)[P0_16].CurrentValueValid);
+    QCOMPARE(int((*m_rows)[P0_16].CurrentValue), 0);
+    QVERIFY(tempData[P0_16].CurrentString.isEmpty());
+    QVERIFY((*m_rows)[C1_70].CurrentValueValid);
+    QCOMPARE(int((*m_rows)[C1_70].CurrentValue), 4321);
+    QCOMPARE(tempData[C1_70].CurrentString, QStringLiteral("4.321"));
+    QVERIFY((*m_rows)[P0_14].CurrentValueValid);
+    QCOMPARE(tempData[P0_14].CurrentString, PrintValue((*m_rows)[P0_14]));
+    QVERIFY(!tempData[P0_14].CurrentString.isEmpty());
+    QVERIFY((*m_rows)[A1_05].CurrentValueValid);
+}
+
+void TestParamTransfer::downloadFromSilentDriveInventsNothing()
+{
+    give(*m_rows, A1_05, 7);
+    m_drive->setSilent(true);
+    btn_Download->click();
+    for (int i = 0; i < RowCount; ++i) {
+        const DRV_code &row = (*m_rows)[static_cast<std::size_t>(i)];
+        QCOMPARE(row.CurrentValueValid, i == A1_05);
+        QCOMPARE(int(row.CurrentValue), i == A1_05 ? 7 : 0);
+    }
+    QCOMPARE(tempData[A1_05].CurrentString, QStringLiteral("0.7"));
+}
+
+void TestParamTransfer::uploadWritesValuedRows_data()
+{
+    QTest::addColumn<bool>("eeprom");
+    QTest::addColumn<QList<Written>>("written");
+
+    QTest::newRow("EEPROM") << true
+                            << QList<Written>{{0xF00E, 60000}, {0xF100, 1}, {0x1F00, 9}, {0xA105, 0xFC18},
+                                              {0xB600, 100}, {0xC146, 1500}};
+    QTest::newRow("working memory; group 1F has none")
+        << false << QList<Written>{{0x000E, 60000}, {0x0100, 1}, {0x4105, 0xFC18}, {0x5600, 100}, {0x6146, 1500}};
+}
+
+void TestParamTransfer::uploadWritesValuedRows()
+{
+    QFETCH(bool, eeprom);
+    QFETCH(QList<Written>, written);
+    give(*m_rows, P0_14, 60000);
+    give(*m_rows, G_F1, 1); // a group row given a value by a file
+    give(*m_rows, PP_00, 9);
+    give(*m_rows, A1_05, 0xFC18);
+    give(*m_rows, B6_00, 100);
+    give(*m_rows, C1_70, 1500);
+    const DRV_code_list before = *m_rows;
+    listEepromBox->setChecked(eeprom);
+    btn_Upload->click();
+
+    const std::vector<sim::Request> writes = requestsOf(0x06);
+    QCOMPARE(m_drive->requests().size(), writes.size());
+    QCOMPARE(int(writes.size()), written.size());
+    for (int i = 0; i < written.size(); ++i) {
+        QCOMPARE(writes[static_cast<std::size_t>(i)].address, written[i].address);
+        QCOMPARE(writes[static_cast<std::size_t>(i)].value, written[i].value);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        QCOMPARE((*m_rows)[i].CurrentValueValid, before[i].CurrentValueValid);
+        QCOMPARE((*m_rows)[i].CurrentValue, before[i].CurrentValue);
+    }
+}
+
+void TestParamTransfer::uploadAfterResetSendsNothing()
+{
+    give(*m_rows, P0_14, 60000);
+    btn_Reset2->click();
+    btn_Upload->click();
+    QVERIFY(!m_drive->waitForRequests(1, 50ms));
+}
+
+void TestParamTransfer::cancelStopsAfterRequestInProgress()
+{
+    ParamTransfer *transfer = nullptr;
+    int reads = 0;
+    TransferLink link;
+    link.read = [&](std::uint16_t) {
+        if (++reads == 3)
+            transfer->cancel(); // the user cancels while the third request is on the line
+        return ReadResult{true, {std::uint16_t(reads)}, {}};
+    };
+    ParamTransfer running(ParamTransfer::Kind::Download, m_rows, link, nullptr);
+    transfer = &running;
+    QSignalSpy finished(&running, &ParamTransfer::finished);
+    running.start();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(reads, 3);
+    QVERIFY(running.wasCancelled());
+    QCOMPARE(int((*m_rows)[P0_03].CurrentValue), 1);
+    QCOMPARE(int((*m_rows)[P0_04].CurrentValue), 2);
+    QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 3);
+    QVERIFY((*m_rows)[P0_14].CurrentValueValid);
+    QVERIFY(!(*m_rows)[P0_16].CurrentValueValid);
+}
+
+QTEST_MAIN(TestParamTransfer)
+#include "tst_param_transfer.moc"
