@@ -99,6 +99,9 @@ struct LinkRuntime {
             const QString path = startSimulatedDrive(settings.InverterAddress, simError);
             if (!path.isEmpty())
                 settings.Address = path;
+        } else {
+            std::lock_guard lock(simMutex);
+            simulated.reset(); // the old master, its only user, is closed
         }
         auto created = std::make_shared<ModbusMaster>(settings);
         std::lock_guard lock(linkMutex);

@@ -6,6 +6,9 @@
 #include "modbus.h"
 
 #include <memory>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <thread>
 
 namespace {
@@ -227,6 +230,11 @@ void PollTask::pollSlots(const DRV_data &profile)
 
 void PollTask::run(std::uint64_t maxCycles)
 {
+#if defined(__linux__)
+    // Each transaction waits out the silent interval to the microsecond;
+    // the default timer slack of 50 us would be added to every one.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     runStartSteps();
     for (std::uint64_t done = 0; maxCycles == 0 || done < maxCycles; ++done) {
         {

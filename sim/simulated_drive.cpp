@@ -7,6 +7,7 @@
 #include <modbus/modbus.h>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -222,6 +223,9 @@ std::vector<std::uint8_t> framed(const std::vector<std::uint8_t> &adu)
 void SimulatedDrive::serve()
 {
     Shared &s = *m_shared;
+    // Answers are timed to emulate a line: wake-ups as close to it as the
+    // system allows.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
     for (;;) {
         pollfd fds[2] = {{s.masterFd, POLLIN, 0}, {s.wakeRead, POLLIN, 0}};

@@ -1,0 +1,95 @@
+// CPU time of the polling task over a stretch of polling against vfd-sim
+// (a separate process), with the control panel visible and all six monitor
+// slots selected. The process does nothing else, so its CPU time is the
+// task's.
+#include "catalogue.h"
+#include "diag.h"
+#include "link_runtime.h"
+#include "modbus.h"
+#include "poll.h"
+#include "poll_task.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class CountingView final : public PollView {
+public:
+    void setLamp(Lamp, bool) override { ++calls; }
+    void setKnob(double) override { ++calls; }
+    void setSpeed(double) override { ++calls; }
+    void setSlotText(int, const QString &) override { ++calls; }
+    std::atomic<long> calls{0};
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
+    const QString baud = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("115200");
+    installDiagnosticLog(); // the program's log lines, as the program writes them
+    DRV_catalogue_init();
+    QTextStream out(stdout);
+
+    QProcess sim;
+    sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/vfd-sim"),
+              {QStringLiteral("--line-time"), QStringLiteral("--baud"), baud});
+    if (!sim.waitForStarted() || !sim.waitForReadyRead(5000)) {
+        out << "vfd-sim did not start\n";
+        return 1;
+    }
+    const DRV_data *profile = DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"));
+    setActiveProfile(*profile);
+    Modbusini.Address = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    Modbusini.BaudRate = baud.toInt();
+    Modbusini.DataBits = 8;
+    Modbusini.Parity = QStringLiteral("N");
+    Modbusini.StopBits = 1;
+    Modbusini.InverterAddress = 1;
+    CountingView view;
+    setPollView(&view);
+    PollUiState &ui = pollUiState();
+    ui.controlPanelVisible = true;
+    for (int i = 0; i < kSlotCount; ++i)
+        ui.slotIndex[std::size_t(i)] = std::min<int>(i + 1, int(profile->DRV_display->size()) - 1);
+
+    modbusRun();
+    linkWaitForRestarts(1, std::chrono::seconds(5));
+    const double cpuStart = cpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::uint64_t cyclesStart = pollTaskCycles();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double cpu = cpuSeconds() - cpuStart;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const std::uint64_t cycles = pollTaskCycles() - cyclesStart;
+    pollTaskShutdown();
+    sim.terminate();
+    sim.waitForFinished();
+
+    out << QStringLiteral("polling %1 s at %2 baud: %3 cycles (%4 ms each), %5 reports, CPU %6 s = %7 % of one core\n")
+               .arg(wall, 0, 'f', 2)
+               .arg(baud)
+               .arg(cycles)
+               .arg(wall * 1000 / std::max<std::uint64_t>(cycles, 1), 0, 'f', 1)
+               .arg(view.calls.load())
+               .arg(cpu, 0, 'f', 3)
+               .arg(cpu / wall * 100, 0, 'f', 2);
+    return 0;
+}

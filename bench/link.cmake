@@ -1,0 +1,7 @@
+# Speed of the link against vfd-sim, and CPU time of the polling task.
+add_executable(bench_link_rtu bench_link_rtu.cpp)
+target_link_libraries(bench_link_rtu PRIVATE vfd_link)
+add_dependencies(bench_link_rtu vfd-sim)
+add_executable(bench_poll_cpu bench_poll_cpu.cpp)
+target_link_libraries(bench_poll_cpu PRIVATE vfd_link)
+add_dependencies(bench_poll_cpu vfd-sim)
