@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // The picture of that exact name; a null image for an unknown name.
@@ -10,3 +11,7 @@ QImage pictureBytes(const QString &name);
 // The picture for the UI language: the "_cn" variant for a Chinese build
 // when one exists, the plain one otherwise.
 QImage pictureForLanguage(const QString &baseName);
+// The cells of a strip of equal cells side by side, left to right (the
+// row symbols of the parameter list, the state cells of a button); empty for
+// an unknown name or a count that does not divide the width.
+QList<QImage> pictureCells(const QString &name, int count);
