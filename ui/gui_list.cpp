@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "diag.h"
+#include "gui_ImageButton.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
 #include "modbus.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -57,54 +57,21 @@ QWidget *makePanel(QWidget *parent, const QRect &bounds)
     return panel;
 }
 
-// Stand-in for the picture button until the artwork's factory is in.
-QAbstractButton *makeImageButton(QWidget *parent, const QString &name, const char *caption, QPoint topLeft)
+QAbstractButton *makeImageButton(QWidget *parent, const QString &name, QPoint topLeft)
 {
-    auto *button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(topLeft.x(), topLeft.y(), 120, 29);
+    ImageButton *button = NewImageButton(parent, name);
+    button->move(topLeft);
     return button;
 }
 
-// Stand-in for the lamp until the artwork's factory is in.
-QWidget *makeLamp(QWidget *parent)
-{
-    auto *lamp = new QLabel(parent);
-    QPixmap pixmap(37, 36);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(40, 90, 220));
-    painter.setPen(QPen(QColor(200, 220, 255), 2));
-    painter.drawEllipse(3, 3, 31, 30);
-    painter.end();
-    lamp->setPixmap(pixmap);
-    lamp->setGeometry(30, 30, 37, 36);
-    return lamp;
-}
-
+// The three row symbols cut from one strip: collapsed group, expanded
+// group, parameter row.
 std::array<QIcon, 3> rowSymbols()
 {
     std::array<QIcon, 3> symbols;
     const QImage strip = pictureBytes(QStringLiteral("展开符Bytes"));
-    for (int k = 0; k < 3; ++k) {
-        QPixmap cell(16, 16);
-        if (!strip.isNull()) {
-            cell = QPixmap::fromImage(strip.copy(16 * k, 0, 16, 16));
-        } else {
-            cell.fill(Qt::white);
-            if (k < 2) {
-                QPainter painter(&cell);
-                painter.setPen(Qt::darkGray);
-                painter.drawRect(3, 3, 9, 9);
-                painter.setPen(Qt::black);
-                painter.drawLine(5, 8, 10, 8);
-                if (k == 0)
-                    painter.drawLine(8, 5, 8, 10);
-            }
-        }
-        symbols[static_cast<std::size_t>(k)] = QIcon(cell);
-    }
+    for (int k = 0; k < 3; ++k)
+        symbols[static_cast<std::size_t>(k)] = QIcon(QPixmap::fromImage(strip.copy(16 * k, 0, 16, 16)));
     return symbols;
 }
 
@@ -325,7 +292,7 @@ void Gui_list(QWidget *form, QWidget *page)
     if (!sideImage.isNull())
         picture->setPixmap(QPixmap::fromImage(sideImage));
 
-    img_Connect = makeLamp(side);
+    img_Connect = NewImage(side);
     img_Connect->setObjectName(QStringLiteral("img_Connect"));
     img_Connect->move(254, 26);
     img_Connect->hide();
@@ -336,16 +303,16 @@ void Gui_list(QWidget *form, QWidget *page)
     listEepromBox->adjustSize();
     QObject::connect(listEepromBox, &QCheckBox::toggled, [](bool on) { eepromChecked->store(on); });
 
-    btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), "Reset", {15, 31});
+    btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), {15, 31});
     QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listReset(); });
-    btn_Upload = makeImageButton(side, QStringLiteral("btn_Upload"), "UpLoad", {15, 72});
+    btn_Upload = makeImageButton(side, QStringLiteral("btn_Upload"), {15, 72});
     QObject::connect(btn_Upload, &QAbstractButton::clicked, [] { listUpload(); });
-    btn_Download = makeImageButton(side, QStringLiteral("btn_Download"), "DownLoad", {165, 72});
+    btn_Download = makeImageButton(side, QStringLiteral("btn_Download"), {165, 72});
     QObject::connect(btn_Download, &QAbstractButton::clicked, [] { listDownload(); });
 
     dlSave = makeSaveDialog(form);
 
-    btn_Save = makeImageButton(side, QStringLiteral("btn_Save"), "Save", {15, 372});
+    btn_Save = makeImageButton(side, QStringLiteral("btn_Save"), {15, 372});
     QObject::connect(btn_Save, &QAbstractButton::clicked, [] { runSave(); });
 
     listFileNameBox = new QLineEdit(side);
