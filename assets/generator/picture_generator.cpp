@@ -77,10 +77,14 @@ const QString kCjkFamily = QStringLiteral("WenQuanYi Zen Hei");
 
 QFont latinFont(double pixelSize, QFont::Weight weight = QFont::Bold, int stretch = QFont::Unstretched)
 {
-    QFont font(kLatinFamily);
+    // fontconfig lists DejaVu's narrow cut as a family of its own
+    static const bool condensedFamily = QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed"));
+    const bool narrow = stretch < QFont::Unstretched && condensedFamily;
+    QFont font(narrow ? QStringLiteral("DejaVu Sans Condensed") : kLatinFamily);
     font.setPixelSize(qRound(pixelSize));
     font.setWeight(weight);
-    font.setStretch(stretch);
+    if (!narrow)
+        font.setStretch(stretch);
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
@@ -612,11 +616,10 @@ void drawGlyph(QPainter &p, Glyph g, QRectF box, const QColor &colour)
         p.drawRoundedRect(QRectF(c.x() - s * 0.38, c.y() - s * 0.38, s * 0.76, s * 0.76), 1.5, 1.5);
         break;
     case Glyph::Decel: {
-        // stop square with a falling ramp above it
-        p.drawRoundedRect(QRectF(c.x() - s * 0.42, c.y() - s * 0.05, s * 0.84, s * 0.47), 1.2, 1.2);
+        // a falling ramp: speed coming down to standstill
         QPolygonF ramp;
-        ramp << QPointF(c.x() - s * 0.42, c.y() - s * 0.50) << QPointF(c.x() + s * 0.42, c.y() - s * 0.16)
-             << QPointF(c.x() - s * 0.42, c.y() - s * 0.16);
+        ramp << QPointF(c.x() - s * 0.46, c.y() - s * 0.44) << QPointF(c.x() + s * 0.50, c.y() + s * 0.44)
+             << QPointF(c.x() - s * 0.46, c.y() + s * 0.44);
         p.drawPolygon(ramp);
         break;
     }
@@ -715,11 +718,15 @@ void drawButtonCell(QPainter &p, QRectF cell, CellStyle style, StripColour colou
 
     if (!caption.isEmpty()) {
         QFont font = captionFont(caption, fontPixels);
-        const double glyphSize = glyph == Glyph::None ? 0 : std::round(fontPixels * 0.78);
-        const double gap = glyph == Glyph::None ? 0 : 7;
+        const double glyphSize = glyph == Glyph::None ? 0 : std::round(fontPixels * 0.85);
+        const double gap = glyph == Glyph::None ? 0 : 6;
         double width = QFontMetricsF(font).horizontalAdvance(caption);
-        // shrink long captions to fit the cell
-        while (width + glyphSize + gap > body.width() - 14 && font.pixelSize() > 8) {
+        // long captions: a condensed face first, then smaller sizes
+        if (width + glyphSize + gap > body.width() - 10 && !hasCjk(caption)) {
+            font = latinFont(fontPixels, QFont::Bold, QFont::Condensed);
+            width = QFontMetricsF(font).horizontalAdvance(caption);
+        }
+        while (width + glyphSize + gap > body.width() - 10 && font.pixelSize() > 8) {
             font.setPixelSize(font.pixelSize() - 1);
             width = QFontMetricsF(font).horizontalAdvance(caption);
         }
@@ -797,7 +804,7 @@ QImage drawSidePicture(bool chinese)
     const QFont labelFont = chinese ? cjkFont(15, true) : latinFont(13);
 
     // parameter set: the buttons, and the link lamp with its label
-    drawBand(p, QRectF(4, 4, 292, 106), 6);
+    drawBand(p, QRectF(4, 4, 292, 104), 6);
     drawTextAt(p, QPointF(16, 17), text("PARAMETER SET", "参数组"), chinese ? cjkFont(12) : latinFont(9.5),
                kInkSoft, Qt::AlignLeft);
     const QRectF spot { QPointF(kConnectLamp), QSizeF(kLampSize) };
@@ -806,8 +813,8 @@ QImage drawSidePicture(bool chinese)
                      Qt::AlignRight);
 
     // parameter file
-    drawBand(p, QRectF(4, 108, 292, 82), 6);
-    drawEngravedText(p, QPointF(16, 125), text("File Path", "文件路径"), labelFont, kInk, Qt::AlignLeft);
+    drawBand(p, QRectF(4, 112, 292, 78), 6);
+    drawEngravedText(p, QPointF(16, 127), text("File Path", "文件路径"), labelFont, kInk, Qt::AlignLeft);
 
     drawNotice(p, QRectF(8, 196, 284, 66),
                text("DownLoad reads every parameter from the drive, UpLoad writes them back, Reset clears the "
@@ -864,14 +871,24 @@ QImage drawLogo()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    drawEmblem(p, QRectF(40, 92, 380, 380));
-    QFont word = latinFont(160, QFont::Black);
-    word.setLetterSpacing(QFont::AbsoluteSpacing, -4);
-    p.setFont(word);
+    drawEmblem(p, QRectF(30, 92, 380, 380));
+    // the word mark fills the room beside the emblem
+    const QString word = QStringLiteral("VORTELA");
+    const QRectF room(440, 150, 580, 190);
+    QFont font = latinFont(200, QFont::Black);
+    while (QFontMetricsF(font).horizontalAdvance(word) > room.width())
+        font.setPixelSize(font.pixelSize() - 2);
+    p.setFont(font);
     p.setPen(kInk);
-    p.drawText(QRectF(452, 120, 580, 200), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VOR"));
+    p.drawText(room, Qt::AlignLeft | Qt::AlignBottom, word);
+    const double wordWidth = QFontMetricsF(font).horizontalAdvance(word);
+    p.fillRect(QRectF(room.left() + 6, room.bottom() + 18, wordWidth - 12, 14), kTeal);
+    QFont tagline = latinFont(50, QFont::Bold);
+    tagline.setLetterSpacing(QFont::AbsoluteSpacing, 9);
+    p.setFont(tagline);
     p.setPen(kTealDeep);
-    p.drawText(QRectF(452, 290, 580, 200), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TELA"));
+    p.drawText(QRectF(room.left() + 4, room.bottom() + 48, 600, 80), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("DRIVES"));
     p.end();
     return image;
 }
