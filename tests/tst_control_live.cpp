@@ -6,6 +6,7 @@
 #include "gui_ImageButton.h"
 #include "gui_control.h"
 #include "gui_globals.h"
+#include "gui_list.h"
 #include "gui_setform.h"
 #include "poll_task.h"
 #include "simulated_drive.h"
@@ -92,6 +93,7 @@ void TestControlLive::okStartsTheLink()
 {
     QTest::mouseClick(portSetDialog()->Btn1, Qt::LeftButton);
     QTRY_VERIFY(img_COM->isVisible());
+    QTRY_VERIFY(!img_Connect->isHidden()); // on the hidden parameter page
     QTRY_VERIFY(img_STOP->isVisible());
     QVERIFY(img_RUN->isHidden());
     QVERIFY(img_F_R->isHidden());
@@ -141,6 +143,7 @@ void TestControlLive::silentDriveDarkensCom()
 {
     m_drive->setSilent(true);
     QTRY_VERIFY_WITH_TIMEOUT(img_COM->isHidden(), 5000);
+    QTRY_VERIFY(img_Connect->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(editSpeed->text(), QStringLiteral("0"), 5000);
     QCOMPARE(a2_cache, 132.0);
     QVERIFY(img_RUN->isVisible()); // the run lamp keeps its last state

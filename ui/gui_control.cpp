@@ -5,6 +5,7 @@
 #include "gauge_geometry.h"
 #include "gui_ImageButton.h"
 #include "gui_globals.h"
+#include "gui_list.h"
 #include "modbus.h"
 #include "pictures.h"
 
@@ -162,7 +163,7 @@ QWidget *lampWidget(Lamp lamp)
     case Lamp::ERR: return img_ERR;
     case Lamp::STOP: return img_STOP;
     case Lamp::COM: return img_COM;
-    case Lamp::Connect: return pnlList ? pnlList->findChild<QWidget *>(QStringLiteral("img_Connect")) : nullptr;
+    case Lamp::Connect: return img_Connect;
     }
     return nullptr;
 }
