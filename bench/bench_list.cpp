@@ -23,15 +23,15 @@ namespace {
 
 class QuietView : public PollView {
 public:
-    void setLamp(Lamp, bool) override {}
-    void setKnob(double) override {}
-    void setSpeed(double) override {}
-    void setSlotText(int, const QString &) override {}
+    void setLamp(Lamp, bool) override { }
+    void setKnob(double) override { }
+    void setSpeed(double) override { }
+    void setSlotText(int, const QString &) override { }
 };
 
 void benchRebuild()
 {
-    CatalogueEntry largest{};
+    CatalogueEntry largest {};
     for (const CatalogueEntry &entry : DRV_catalogue()) {
         if (!largest.profile || entry.profile->DRV_code->size() > largest.profile->DRV_code->size())
             largest = entry;
@@ -47,22 +47,22 @@ void benchRebuild()
     }
     std::sort(times.begin(), times.end());
     std::printf("Gui_list_update %s (%zu rows): median %lld ns, min %lld ns, max %lld ns over %zu runs\n",
-                qPrintable(largest.globalName), tempData.size(), times[times.size() / 2], times.front(),
-                times.back(), times.size());
+        qPrintable(largest.globalName), tempData.size(), times[times.size() / 2], times.front(), times.back(),
+        times.size());
 }
 
 int parameterRows(const DRV_data &profile)
 {
-    return static_cast<int>(std::count_if(profile.DRV_code->begin(), profile.DRV_code->end(),
-                                          [](const DRV_code &row) { return !row.FirstMenu; }));
+    return static_cast<int>(std::count_if(
+        profile.DRV_code->begin(), profile.DRV_code->end(), [](const DRV_code &row) { return !row.FirstMenu; }));
 }
 
 bool benchDownload(int baud)
 {
     QProcess drive;
-    drive.start(QStringLiteral(VFD_SIM_PATH), {QStringLiteral("--model"), QStringLiteral("RB650M"),
-                                               QStringLiteral("--line-time"), QStringLiteral("--baud"),
-                                               QString::number(baud)});
+    drive.start(QStringLiteral(VFD_SIM_PATH),
+        { QStringLiteral("--model"), QStringLiteral("RB650M"), QStringLiteral("--line-time"), QStringLiteral("--baud"),
+            QString::number(baud) });
     if (!drive.waitForStarted() || !drive.waitForReadyRead(5000)) {
         std::printf("vfd-sim did not start\n");
         return false;
@@ -72,7 +72,7 @@ bool benchDownload(int baud)
     DRV_choose_active(DRV_model_name_RX650, QStringLiteral("en"));
     DRV_name_overlay(DRV_data_main, DRV_language);
     Gui_list_update();
-    Modbusini = {device, baud, 8, QStringLiteral("N"), 1, 1};
+    Modbusini = { device, baud, 8, QStringLiteral("N"), 1, 1 };
     modbusRun();
     for (int i = 0; i < 200 && !linkHasClient(); ++i) {
         QThread::msleep(20);
@@ -91,11 +91,12 @@ bool benchDownload(int baud)
     for (const DRV_code &row : *DRV_data_main.DRV_code)
         answered += row.CurrentValueValid ? 1 : 0;
     // One read: request (8 characters) and answer (7), each after a silent interval.
-    const double perRead = (rtu::characterTime(8 + 7, baud, 8, 'N', 1) + 2 * rtu::silentInterval(baud, 8, 'N', 1)).count() / 1e9;
+    const double perRead
+        = (rtu::characterTime(8 + 7, baud, 8, 'N', 1) + 2 * rtu::silentInterval(baud, 8, 'N', 1)).count() / 1e9;
     const double limit = reads * perRead;
     std::printf("Download RB650M at %6d baud: %d reads, %d answered, %.2f s; line limit %.2f s (%.2f ms per read); "
                 "ratio %.2f\n",
-                baud, reads, answered, seconds, limit, perRead * 1000, seconds / limit);
+        baud, reads, answered, seconds, limit, perRead * 1000, seconds / limit);
     drive.terminate();
     drive.waitForFinished(3000);
     return true;
@@ -125,7 +126,7 @@ int main(int argc, char **argv)
     pollUiState().controlPanelVisible = false; // the parameter page is the visible one
 
     benchRebuild();
-    for (int baud : {9600, 115200}) {
+    for (int baud : { 9600, 115200 }) {
         if (!benchDownload(baud))
             return 1;
     }

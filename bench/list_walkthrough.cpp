@@ -41,8 +41,11 @@ void settle(int ms = 300)
 void shoot(const char *name)
 {
     settle(200);
-    const QString path = QStringLiteral("%1/%2_%3.png").arg(shotDir).arg(++shotNumber, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(name));
-    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    const QString path = QStringLiteral("%1/%2_%3.png")
+                             .arg(shotDir)
+                             .arg(++shotNumber, 2, 10, QLatin1Char('0'))
+                             .arg(QString::fromLatin1(name));
+    QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), path });
     std::printf("screenshot %s\n", qPrintable(path));
     std::fflush(stdout);
 }
@@ -89,7 +92,7 @@ void answerDialog(QFileDialog *dialog, const QString &path, const char *shotName
             name->setText(info.fileName());
         const bool invoked = QMetaObject::invokeMethod(dialog, "accept");
         std::printf("dialog %s: %d %s visible %d\n", shotName, invoked,
-                    qPrintable(dialog->selectedFiles().join(QLatin1Char(','))), dialog->isVisible());
+            qPrintable(dialog->selectedFiles().join(QLatin1Char(','))), dialog->isVisible());
         std::fflush(stdout);
     });
 }
@@ -170,7 +173,7 @@ int main(int argc, char **argv)
     shoot("after_upload");
 
     std::printf("P0-14 %u valid %d; P0-03 %u; file %s\n", (*DRV_data_main.DRV_code)[maxFrequency].CurrentValue,
-                (*DRV_data_main.DRV_code)[maxFrequency].CurrentValueValid,
-                (*DRV_data_main.DRV_code)[motorControl].CurrentValue, qPrintable(file));
+        (*DRV_data_main.DRV_code)[maxFrequency].CurrentValueValid, (*DRV_data_main.DRV_code)[motorControl].CurrentValue,
+        qPrintable(file));
     return 0;
 }

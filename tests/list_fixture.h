@@ -10,9 +10,9 @@ namespace fixture {
 
 inline OptList optionList(const QString &title, std::initializer_list<std::pair<int, const char *>> options)
 {
-    OptList entries{{title, -1}};
+    OptList entries { { title, -1 } };
     for (const auto &[value, name] : options)
-        entries.append({QString::fromUtf8(name), value});
+        entries.append({ QString::fromUtf8(name), value });
     return entries;
 }
 
@@ -26,7 +26,7 @@ inline DRV_code group(std::uint16_t groupAddr, const char *name)
 }
 
 inline DRV_code parameter(std::uint16_t groupAddr, std::uint16_t serial, const char *name, const char *types,
-                          std::int32_t minValue, std::int32_t maxValue, const char *unit, bool isSigned = false)
+    std::int32_t minValue, std::int32_t maxValue, const char *unit, bool isSigned = false)
 {
     DRV_code row;
     row.GroupAddr = groupAddr;
@@ -40,8 +40,8 @@ inline DRV_code parameter(std::uint16_t groupAddr, std::uint16_t serial, const c
     return row;
 }
 
-inline DRV_code optionParameter(std::uint16_t groupAddr, std::uint16_t serial, const char *name, const char *types,
-                                QList<OptList> lists)
+inline DRV_code optionParameter(
+    std::uint16_t groupAddr, std::uint16_t serial, const char *name, const char *types, QList<OptList> lists)
 {
     DRV_code row = parameter(groupAddr, serial, name, types, 0, 0, "");
     row.Opt = std::move(lists);
@@ -50,40 +50,59 @@ inline DRV_code optionParameter(std::uint16_t groupAddr, std::uint16_t serial, c
 
 inline DRV_code motorControl()
 {
-    return optionParameter(
-        0xF0, 3, "Motor control method", "Dec",
-        {optionList("motor control mode selection",
-                    {{1, "Sensorless vector control"}, {2, "VF Control"}, {3, "Closed loop vector (with speed sensor vector)"}}),
-         optionList("motor type selection", {{0, "Asynchronous motor"}, {1, "Synchronous motor"}})});
+    return optionParameter(0xF0, 3, "Motor control method", "Dec",
+        { optionList("motor control mode selection",
+              { { 1, "Sensorless vector control" }, { 2, "VF Control" },
+                  { 3, "Closed loop vector (with speed sensor vector)" } }),
+            optionList("motor type selection", { { 0, "Asynchronous motor" }, { 1, "Synchronous motor" } }) });
 }
 
 inline DRV_code runCommandSource()
 {
     return optionParameter(0xF0, 4, "Run command source", "Hex",
-                           {optionList({}, {{0, "Keyboard command channel (LED off)"},
-                                            {1, "Terminal command channel (LED on)"},
-                                            {2, "Communication command channel (LED flashes)"}})});
+        { optionList({},
+            { { 0, "Keyboard command channel (LED off)" }, { 1, "Terminal command channel (LED on)" },
+                { 2, "Communication command channel (LED flashes)" } }) });
 }
 
 inline DRV_code ledBits(std::uint16_t groupAddr, std::uint16_t serial, int lists)
 {
     QList<OptList> bits;
     for (int i = 0; i < lists; ++i)
-        bits.append(optionList(QStringLiteral("bit %1").arg(i), {{0, "Invalid"}, {1, "Valid"}}));
+        bits.append(optionList(QStringLiteral("bit %1").arg(i), { { 0, "Invalid" }, { 1, "Valid" } }));
     return optionParameter(groupAddr, serial, "LED running display", "Bit", bits);
 }
 
 inline DRV_code twoHexDigits()
 {
     return optionParameter(0xFA, 28, "Two choices", "Hex",
-                           {optionList("low", {{0, "Stop memory off"}, {1, "Stop memory"}, {2, "Both"}}),
-                            optionList("high", {{0, "Power-down off"}, {1, "Power-down memory"}})});
+        { optionList("low", { { 0, "Stop memory off" }, { 1, "Stop memory" }, { 2, "Both" } }),
+            optionList("high", { { 0, "Power-down off" }, { 1, "Power-down memory" } }) });
 }
 
 // Indexes of the rows of table().
 enum Row {
-    G_F0, P0_03, P0_04, P0_14, P0_16, G_F1, P1_00, G_1F, PP_00, PP_01, G_A1, A1_05, G_B6, B6_00, G_C1, C1_70,
-    G_F7, P7_29, G_FA, PA_28, RowCount
+    G_F0,
+    P0_03,
+    P0_04,
+    P0_14,
+    P0_16,
+    G_F1,
+    P1_00,
+    G_1F,
+    PP_00,
+    PP_01,
+    G_A1,
+    A1_05,
+    G_B6,
+    B6_00,
+    G_C1,
+    C1_70,
+    G_F7,
+    P7_29,
+    G_FA,
+    PA_28,
+    RowCount
 };
 
 inline DRV_code_list table()

@@ -8,8 +8,8 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -69,7 +69,7 @@ void TestGuiList::init()
 QPoint TestGuiList::cellPoint(int visibleRow, int contentX) const
 {
     const int y = lv1->rowViewportPosition(visibleRow) + lv1->rowHeight(visibleRow) / 2;
-    return {contentX - lv1->horizontalScrollBar()->value(), y};
+    return { contentX - lv1->horizontalScrollBar()->value(), y };
 }
 
 void TestGuiList::doubleClickAt(int visibleRow, int contentX)
@@ -99,16 +99,16 @@ void TestGuiList::columnTexts_data()
     add("parameter of group 1F", rows[PP_01], "├─◆ PP.01 Parameter initialisation", "0", "3", "");
     add("group A5 as it is", group(0xA5, "Extension"), "◆ A5 Extension", "", "", "");
     add("signed tenths", rows[A1_05], "├─◆ A1.05 Torque offset", "-100.0", "100.0", "0.1%");
-    add("tenths of a second", parameter(0xF0, 8, "Acceleration", "0.1", 0, 30000, "S"),
-        "├─◆ P0.08 Acceleration", "0.0", "3000.0", "0.1S");
-    add("131071 is a plain bound", parameter(0xF0, 9, "Range", "", 0, 131071, "%"), "├─◆ P0.09 Range", "0",
-        "131071", "%");
-    add("131072 refers to 00-00", parameter(0xF0, 9, "Range", "", -65536, 131072, ""), "├─◆ P0.09 Range",
-        "-65536", "00-00", "");
-    add("-65537 refers to PF-255", parameter(0xF0, 9, "Range", "", -65537, 10, ""), "├─◆ P0.09 Range", "PF-255",
-        "10", "");
-    add("ten-thousandths", parameter(0xB0, 2, "Gain", "0.0001", 1, 30000, ""), "├─◆ B0.02 Gain", "0.0001",
-        "3.0000", "0.0001");
+    add("tenths of a second", parameter(0xF0, 8, "Acceleration", "0.1", 0, 30000, "S"), "├─◆ P0.08 Acceleration", "0.0",
+        "3000.0", "0.1S");
+    add("131071 is a plain bound", parameter(0xF0, 9, "Range", "", 0, 131071, "%"), "├─◆ P0.09 Range", "0", "131071",
+        "%");
+    add("131072 refers to 00-00", parameter(0xF0, 9, "Range", "", -65536, 131072, ""), "├─◆ P0.09 Range", "-65536",
+        "00-00", "");
+    add("-65537 refers to PF-255", parameter(0xF0, 9, "Range", "", -65537, 10, ""), "├─◆ P0.09 Range", "PF-255", "10",
+        "");
+    add("ten-thousandths", parameter(0xB0, 2, "Gain", "0.0001", 1, 30000, ""), "├─◆ B0.02 Gain", "0.0001", "3.0000",
+        "0.0001");
 }
 
 void TestGuiList::columnTexts()
@@ -135,14 +135,14 @@ void TestGuiList::visibleRows_data()
     QTest::addColumn<int>("tableIndex");
     QTest::addColumn<bool>("found");
 
-    QTest::newRow("collapsed: groups only") << QList<int>{} << 2 << 8 << int(G_1F) << true;
-    QTest::newRow("collapsed: last group") << QList<int>{} << 7 << 8 << int(G_FA) << true;
-    QTest::newRow("collapsed: past the end") << QList<int>{} << 8 << 8 << 0 << false;
-    QTest::newRow("negative index") << QList<int>{} << -1 << 8 << 0 << false;
-    QTest::newRow("first group open: member") << QList<int>{G_F0} << 3 << 12 << int(P0_14) << true;
-    QTest::newRow("first group open: next group") << QList<int>{G_F0} << 5 << 12 << int(G_F1) << true;
-    QTest::newRow("two groups open") << QList<int>{G_F0, G_1F} << 8 << 14 << int(PP_01) << true;
-    QTest::newRow("last group open: its member") << QList<int>{G_FA} << 8 << 9 << int(PA_28) << true;
+    QTest::newRow("collapsed: groups only") << QList<int> {} << 2 << 8 << int(G_1F) << true;
+    QTest::newRow("collapsed: last group") << QList<int> {} << 7 << 8 << int(G_FA) << true;
+    QTest::newRow("collapsed: past the end") << QList<int> {} << 8 << 8 << 0 << false;
+    QTest::newRow("negative index") << QList<int> {} << -1 << 8 << 0 << false;
+    QTest::newRow("first group open: member") << QList<int> { G_F0 } << 3 << 12 << int(P0_14) << true;
+    QTest::newRow("first group open: next group") << QList<int> { G_F0 } << 5 << 12 << int(G_F1) << true;
+    QTest::newRow("two groups open") << QList<int> { G_F0, G_1F } << 8 << 14 << int(PP_01) << true;
+    QTest::newRow("last group open: its member") << QList<int> { G_FA } << 8 << 9 << int(PA_28) << true;
 }
 
 void TestGuiList::visibleRows()
@@ -171,8 +171,8 @@ void TestGuiList::pageLayout()
     QCOMPARE(listEepromBox->pos(), QPoint(16, 268));
     QCOMPARE(btn_Download->pos(), QPoint(165, 72));
     QCOMPARE(listFileNameBox->geometry(), QRect(15, 140, 190, 40));
-    const int widths[] = {410, 290, 70, 70, 60};
-    const char *captions[] = {"Function Code", "Current Value", "Min", "Max", "Unit"};
+    const int widths[] = { 410, 290, 70, 70, 60 };
+    const char *captions[] = { "Function Code", "Current Value", "Min", "Max", "Unit" };
     for (int c = 0; c < 5; ++c) {
         QCOMPARE(lv1->columnWidth(c), widths[c]);
         QCOMPARE(lv1Model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8(captions[c]));
@@ -274,7 +274,7 @@ void TestGuiList::resetCollapsesAndForgets()
 
 void TestGuiList::rebuildWithoutProfileIsEmpty()
 {
-    setActiveProfile(DRV_data{});
+    setActiveProfile(DRV_data {});
     Gui_list_update();
     QCOMPARE(tempData.size(), std::size_t(0));
     QCOMPARE(lv1Model->rowCount(), 0);

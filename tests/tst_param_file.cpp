@@ -68,9 +68,9 @@ void TestParamFile::writesExactFormat_data()
     QTest::addColumn<ValueList>("values");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("nothing held") << ValueList{} << QByteArray("model=RX210\r\n");
+    QTest::newRow("nothing held") << ValueList {} << QByteArray("model=RX210\r\n");
     QTest::newRow("table order, raw values, group rows left out")
-        << ValueList{{A1_05, 0xFC18}, {P0_14, 60000}, {G_F1, 3}, {PP_00, 0}, {C1_70, 65535}}
+        << ValueList { { A1_05, 0xFC18 }, { P0_14, 60000 }, { G_F1, 3 }, { PP_00, 0 }, { C1_70, 65535 } }
         << QByteArray("model=RX210\r\n0xF00E=60000\r\n0x1F00=0\r\n0xA105=64536\r\n0xC146=65535\r\n");
 }
 
@@ -129,7 +129,8 @@ void TestParamFile::mergeKeepsUnnamedRowsAndMarksGroupRows()
     DRV_code_list rows = table();
     give(rows, P0_16, 4000);
     give(rows, P0_14, 1);
-    const int merged = mergeParameterFile(rows, readParameterFile("model=RX210\r\n0xF100=2\r\n0xF00E=5000\r\n0xEE00=1\r\n"));
+    const int merged
+        = mergeParameterFile(rows, readParameterFile("model=RX210\r\n0xF100=2\r\n0xF00E=5000\r\n0xEE00=1\r\n"));
     QCOMPARE(merged, 3);
     QCOMPARE(rows[G_F1].CurrentValueValid, true);
     QCOMPARE(int(rows[G_F1].CurrentValue), 2);
@@ -181,7 +182,7 @@ void TestParamFile::failedSaveKeepsOldFile()
 
     // A file size limit below the new text makes the write fail part-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
+    rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
     small.rlim_cur = 20;
@@ -191,7 +192,7 @@ void TestParamFile::failedSaveKeepsOldFile()
 
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("set.txt")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("set.txt") });
 }
 
 void TestParamFile::readsOnlyWholeLinesOfFirst100000Bytes()
@@ -218,8 +219,8 @@ void TestParamFile::readsOnlyWholeLinesOfFirst100000Bytes()
 
 void TestParamFile::randomFilesReadAsTheFormatSays()
 {
-    const QList<QByteArray> pieces = {"0x", "F00E", "f00e", "A105", "=", "=", "5", "60000", "65535", "65536",
-                                      "4294967296", "007", "-", " ", "\r\n", "\r\n", "\n", "\r", "model=RX210", "x"};
+    const QList<QByteArray> pieces = { "0x", "F00E", "f00e", "A105", "=", "=", "5", "60000", "65535", "65536",
+        "4294967296", "007", "-", " ", "\r\n", "\r\n", "\n", "\r", "model=RX210", "x" };
     QRandomGenerator random(20261216);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes;

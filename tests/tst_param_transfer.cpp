@@ -77,7 +77,10 @@ void TestParamTransfer::init()
     startDrive(table());
 }
 
-void TestParamTransfer::cleanup() { m_drive.reset(); }
+void TestParamTransfer::cleanup()
+{
+    m_drive.reset();
+}
 
 void TestParamTransfer::startDrive(DRV_code_list driveRows)
 {
@@ -189,10 +192,11 @@ void TestParamTransfer::uploadWritesValuedRows_data()
     QTest::addColumn<QList<Written>>("written");
 
     QTest::newRow("EEPROM") << true
-                            << QList<Written>{{0xF00E, 60000}, {0xF100, 1}, {0x1F00, 9}, {0xA105, 0xFC18},
-                                              {0xB600, 100}, {0xC146, 1500}};
+                            << QList<Written> { { 0xF00E, 60000 }, { 0xF100, 1 }, { 0x1F00, 9 }, { 0xA105, 0xFC18 },
+                                   { 0xB600, 100 }, { 0xC146, 1500 } };
     QTest::newRow("working memory; group 1F has none")
-        << false << QList<Written>{{0x000E, 60000}, {0x0100, 1}, {0x4105, 0xFC18}, {0x5600, 100}, {0x6146, 1500}};
+        << false
+        << QList<Written> { { 0x000E, 60000 }, { 0x0100, 1 }, { 0x4105, 0xFC18 }, { 0x5600, 100 }, { 0x6146, 1500 } };
 }
 
 void TestParamTransfer::uploadWritesValuedRows()
@@ -238,7 +242,7 @@ void TestParamTransfer::cancelStopsAfterRequestInProgress()
     link.read = [&](std::uint16_t) {
         if (++reads == 3)
             transfer->cancel(); // the user cancels while the third request is on the line
-        return ReadResult{true, {std::uint16_t(reads)}, {}};
+        return ReadResult { true, { std::uint16_t(reads) }, {} };
     };
     ParamTransfer running(ParamTransfer::Kind::Download, m_rows, link, nullptr);
     transfer = &running;

@@ -19,11 +19,26 @@ Q_DECLARE_METATYPE(StoreAction)
 
 namespace {
 
-DRV_code maxFrequency() { return table()[P0_14]; }                                   // unsigned 0.01, 50.00..600.00
-DRV_code upperLimit() { return table()[P0_16]; }                                     // P0-18..P0-14
-DRV_code multiSpeed() { return parameter(0xFC, 0, "Multi-speed 0", "0.1", -1000, 1000, "%", true); }
-DRV_code signedRefs() { return parameter(0xFC, 1, "Offset", "0.1", -69614, 192526, "%", true); }
-DRV_code plain() { return parameter(0xF1, 0, "Start mode", "", 0, 650, ""); }
+DRV_code maxFrequency()
+{
+    return table()[P0_14];
+} // unsigned 0.01, 50.00..600.00
+DRV_code upperLimit()
+{
+    return table()[P0_16];
+} // P0-18..P0-14
+DRV_code multiSpeed()
+{
+    return parameter(0xFC, 0, "Multi-speed 0", "0.1", -1000, 1000, "%", true);
+}
+DRV_code signedRefs()
+{
+    return parameter(0xFC, 1, "Offset", "0.1", -69614, 192526, "%", true);
+}
+DRV_code plain()
+{
+    return parameter(0xF1, 0, "Start mode", "", 0, 650, "");
+}
 
 } // namespace
 
@@ -73,7 +88,10 @@ void TestValueEditor::init()
     setTraceSink([this](const QString &line) { m_traces << line; });
 }
 
-void TestValueEditor::cleanup() { setTraceSink({}); }
+void TestValueEditor::cleanup()
+{
+    setTraceSink({});
+}
 
 void TestValueEditor::openEditor(int index)
 {
@@ -90,23 +108,40 @@ void TestValueEditor::entryConversion_data()
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("n");
 
-    QTest::newRow("0.29 at 0.01 is exact") << "0.29" << "0.01" << true << 29.0;
-    QTest::newRow("4.35 at 0.01 is exact") << "4.35" << "0.01" << true << 435.0;
-    QTest::newRow("negative tenths") << "-100.0" << "0.1" << true << -1000.0;
-    QTest::newRow("exponent") << "1e2" << "0.01" << true << 10000.0;
-    QTest::newRow("half rounds up") << "2.5" << "" << true << 3.0;
-    QTest::newRow("negative half rounds down") << "-2.5" << "" << true << -3.0;
-    QTest::newRow("half at a scale") << "0.05" << "0.1" << true << 1.0;
-    QTest::newRow("leading point") << ".5" << "0.001" << true << 500.0;
-    QTest::newRow("too many decimals") << "50.004" << "0.01" << true << 5000.0;
-    QTest::newRow("option kind takes the number") << "7" << "Hex" << true << 7.0;
-    QTest::newRow("letters") << "abc" << "0.01" << false << 0.0;
-    QTest::newRow("comma") << "1,5" << "0.1" << false << 0.0;
-    QTest::newRow("infinity") << "inf" << "" << false << 0.0;
-    QTest::newRow("not a number") << "nan" << "" << false << 0.0;
-    QTest::newRow("hexadecimal") << "0x10" << "" << false << 0.0;
-    QTest::newRow("blank before") << " 5" << "" << false << 0.0;
-    QTest::newRow("sign alone") << "-" << "" << false << 0.0;
+    QTest::newRow("0.29 at 0.01 is exact") << "0.29"
+                                           << "0.01" << true << 29.0;
+    QTest::newRow("4.35 at 0.01 is exact") << "4.35"
+                                           << "0.01" << true << 435.0;
+    QTest::newRow("negative tenths") << "-100.0"
+                                     << "0.1" << true << -1000.0;
+    QTest::newRow("exponent") << "1e2"
+                              << "0.01" << true << 10000.0;
+    QTest::newRow("half rounds up") << "2.5"
+                                    << "" << true << 3.0;
+    QTest::newRow("negative half rounds down") << "-2.5"
+                                               << "" << true << -3.0;
+    QTest::newRow("half at a scale") << "0.05"
+                                     << "0.1" << true << 1.0;
+    QTest::newRow("leading point") << ".5"
+                                   << "0.001" << true << 500.0;
+    QTest::newRow("too many decimals") << "50.004"
+                                       << "0.01" << true << 5000.0;
+    QTest::newRow("option kind takes the number") << "7"
+                                                  << "Hex" << true << 7.0;
+    QTest::newRow("letters") << "abc"
+                             << "0.01" << false << 0.0;
+    QTest::newRow("comma") << "1,5"
+                           << "0.1" << false << 0.0;
+    QTest::newRow("infinity") << "inf"
+                              << "" << false << 0.0;
+    QTest::newRow("not a number") << "nan"
+                                  << "" << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10"
+                                 << "" << false << 0.0;
+    QTest::newRow("blank before") << " 5"
+                                  << "" << false << 0.0;
+    QTest::newRow("sign alone") << "-"
+                                << "" << false << 0.0;
 }
 
 void TestValueEditor::entryConversion()
@@ -128,20 +163,34 @@ void TestValueEditor::liveCheck_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<unsigned>("colour");
 
-    QTest::newRow("50 in range") << maxFrequency() << "50" << "OK" << kVerdictGreen;
-    QTest::newRow("49.99 below the minimum") << maxFrequency() << "49.99" << "Data small!" << kVerdictRed;
-    QTest::newRow("600.01 above the maximum") << maxFrequency() << "600.01" << "Big data!" << kVerdictRed;
-    QTest::newRow("not a number") << maxFrequency() << "abc" << "err" << kVerdictRed;
-    QTest::newRow("empty") << maxFrequency() << "" << "Null" << kVerdictRed;
-    QTest::newRow("signed -100.0") << multiSpeed() << "-100.0" << "OK" << kVerdictGreen;
-    QTest::newRow("signed -100.1") << multiSpeed() << "-100.1" << "Data small!" << kVerdictRed;
-    QTest::newRow("signed 100.1") << multiSpeed() << "100.1" << "Big data!" << kVerdictRed;
-    QTest::newRow("references: 600 fits the register") << upperLimit() << "600" << "OK" << kVerdictGreen;
-    QTest::newRow("references: 700 does not") << upperLimit() << "700" << "Big data!" << kVerdictRed;
-    QTest::newRow("references: negative on unsigned") << upperLimit() << "-0.01" << "Data small!" << kVerdictRed;
-    QTest::newRow("signed references: -3276.8") << signedRefs() << "-3276.8" << "OK" << kVerdictGreen;
-    QTest::newRow("signed references: -3276.9") << signedRefs() << "-3276.9" << "Data small!" << kVerdictRed;
-    QTest::newRow("signed references: 3276.8") << signedRefs() << "3276.8" << "Big data!" << kVerdictRed;
+    QTest::newRow("50 in range") << maxFrequency() << "50"
+                                 << "OK" << kVerdictGreen;
+    QTest::newRow("49.99 below the minimum") << maxFrequency() << "49.99"
+                                             << "Data small!" << kVerdictRed;
+    QTest::newRow("600.01 above the maximum") << maxFrequency() << "600.01"
+                                              << "Big data!" << kVerdictRed;
+    QTest::newRow("not a number") << maxFrequency() << "abc"
+                                  << "err" << kVerdictRed;
+    QTest::newRow("empty") << maxFrequency() << ""
+                           << "Null" << kVerdictRed;
+    QTest::newRow("signed -100.0") << multiSpeed() << "-100.0"
+                                   << "OK" << kVerdictGreen;
+    QTest::newRow("signed -100.1") << multiSpeed() << "-100.1"
+                                   << "Data small!" << kVerdictRed;
+    QTest::newRow("signed 100.1") << multiSpeed() << "100.1"
+                                  << "Big data!" << kVerdictRed;
+    QTest::newRow("references: 600 fits the register") << upperLimit() << "600"
+                                                       << "OK" << kVerdictGreen;
+    QTest::newRow("references: 700 does not") << upperLimit() << "700"
+                                              << "Big data!" << kVerdictRed;
+    QTest::newRow("references: negative on unsigned") << upperLimit() << "-0.01"
+                                                      << "Data small!" << kVerdictRed;
+    QTest::newRow("signed references: -3276.8") << signedRefs() << "-3276.8"
+                                                << "OK" << kVerdictGreen;
+    QTest::newRow("signed references: -3276.9") << signedRefs() << "-3276.9"
+                                                << "Data small!" << kVerdictRed;
+    QTest::newRow("signed references: 3276.8") << signedRefs() << "3276.8"
+                                               << "Big data!" << kVerdictRed;
 }
 
 void TestValueEditor::liveCheck()
@@ -198,12 +247,13 @@ void TestValueEditor::optionValues_data()
     QTest::addColumn<int>("stored");
 
     const DRV_code_list rows = table();
-    QTest::newRow("Dec digits") << rows[P0_03] << 12 << QList<int>{1, 1} << QList<int>{2, 1} << 13;
-    QTest::newRow("Dec units digit without option") << rows[P0_03] << 10 << QList<int>{0, 1} << QList<int>{0, 0} << 1;
-    QTest::newRow("Hex, no matching option") << rows[P0_04] << 7 << QList<int>{0} << QList<int>{0} << 0;
-    QTest::newRow("Hex, whole value") << rows[P0_04] << 2 << QList<int>{2} << QList<int>{1} << 1;
-    QTest::newRow("Hex with two lists: hexadecimal digits") << rows[PA_28] << 0x12 << QList<int>{2, 1}
-                                                            << QList<int>{1, 1} << 0x11;
+    QTest::newRow("Dec digits") << rows[P0_03] << 12 << QList<int> { 1, 1 } << QList<int> { 2, 1 } << 13;
+    QTest::newRow("Dec units digit without option")
+        << rows[P0_03] << 10 << QList<int> { 0, 1 } << QList<int> { 0, 0 } << 1;
+    QTest::newRow("Hex, no matching option") << rows[P0_04] << 7 << QList<int> { 0 } << QList<int> { 0 } << 0;
+    QTest::newRow("Hex, whole value") << rows[P0_04] << 2 << QList<int> { 2 } << QList<int> { 1 } << 1;
+    QTest::newRow("Hex with two lists: hexadecimal digits")
+        << rows[PA_28] << 0x12 << QList<int> { 2, 1 } << QList<int> { 1, 1 } << 0x11;
     QList<int> ones, zeros;
     for (int i = 0; i < 16; ++i) {
         ones << 1;
@@ -234,8 +284,8 @@ void TestValueEditor::optionLayout_data()
     QTest::addColumn<int>("height");
 
     const DRV_code_list rows = table();
-    QTest::newRow("one-list Hex") << rows[P0_04] << QList<int>{20} << QList<int>{50} << 80 << 140;
-    QTest::newRow("two-list Dec") << rows[P0_03] << QList<int>{20, 80} << QList<int>{50, 110} << 140 << 200;
+    QTest::newRow("one-list Hex") << rows[P0_04] << QList<int> { 20 } << QList<int> { 50 } << 80 << 140;
+    QTest::newRow("two-list Dec") << rows[P0_03] << QList<int> { 20, 80 } << QList<int> { 50, 110 } << 140 << 200;
     QList<int> labels, selectors;
     for (int i = 0; i < 16; ++i) {
         labels << 20 + 60 * i;
@@ -329,7 +379,7 @@ void TestValueEditor::dialogOptionSelectors()
     btn_OK->click();
     QCOMPARE(int((*m_rows)[P0_03].CurrentValue), 13);
     QCOMPARE(tempData[P0_03].CurrentString,
-             QStringLiteral("Dec0,3:Closed loop vector (with speed sensor vector)|Dec1,1:Synchronous motor|"));
+        QStringLiteral("Dec0,3:Closed loop vector (with speed sensor vector)|Dec1,1:Synchronous motor|"));
 
     openEditor(P0_04); // one list, empty title, raw 0 without a value
     QVERIFY(setValue_display_s[0].test->isVisible());
@@ -375,7 +425,7 @@ void TestValueEditor::enterAndEscapeKeys()
     QTest::keyClick(edit_text, Qt::Key_Escape);
     QVERIFY(ValueSetForm->isHidden());
     QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 5000);
-    QCOMPARE(m_traces.filter(QStringLiteral("快捷键")), QStringList{QStringLiteral("27 0 ValueSetForm快捷键触发")});
+    QCOMPARE(m_traces.filter(QStringLiteral("快捷键")), QStringList { QStringLiteral("27 0 ValueSetForm快捷键触发") });
 }
 
 void TestValueEditor::closesWhenListIsRebuilt()

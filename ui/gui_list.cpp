@@ -86,7 +86,7 @@ QFileDialog *makeSaveDialog(QWidget *owner)
     dialog->setFileMode(QFileDialog::AnyFile);
     // The label names *.ini but offers *.txt; the pattern in the last
     // brackets is the one the dialog filters with.
-    dialog->setNameFilters({QStringLiteral("text file(*.ini) (*.txt)"), QStringLiteral("All files(*.*) (*)")});
+    dialog->setNameFilters({ QStringLiteral("text file(*.ini) (*.txt)"), QStringLiteral("All files(*.*) (*)") });
     dialog->setWindowTitle(QStringLiteral("Save"));
     DLOG() << dialog->directory().path();
     dialog->setDirectory(QStringLiteral("./../"));
@@ -101,7 +101,7 @@ QFileDialog *makeOpenDialog(QWidget *owner)
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilters({QString::fromUtf8("文本文件(*.txt) (*.txt)"), QString::fromUtf8("所有文件(*.*) (*)")});
+    dialog->setNameFilters({ QString::fromUtf8("文本文件(*.txt) (*.txt)"), QString::fromUtf8("所有文件(*.*) (*)") });
     dialog->setWindowTitle(QStringLiteral("open"));
     dialog->setDirectory(QStringLiteral("./"));
     return dialog;
@@ -142,11 +142,11 @@ void showValueTexts()
 void runTransfer(ParamTransfer::Kind kind)
 {
     const std::shared_ptr<DRV_code_list> rows = DRV_data_main.DRV_code;
-    ParamTransfer transfer(kind, rows, TransferLink{}, eepromChecked);
+    ParamTransfer transfer(kind, rows, TransferLink {}, eepromChecked);
     if (transfer.total() == 0)
         return;
-    const QString action = kind == ParamTransfer::Kind::Download ? QStringLiteral("Download")
-                                                                  : QStringLiteral("Upload");
+    const QString action
+        = kind == ParamTransfer::Kind::Download ? QStringLiteral("Download") : QStringLiteral("Upload");
     QProgressDialog progress(mainForm);
     progress.setObjectName(QStringLiteral("transferProgress"));
     progress.setWindowTitle(action);
@@ -303,16 +303,16 @@ void Gui_list(QWidget *form, QWidget *page)
     listEepromBox->adjustSize();
     QObject::connect(listEepromBox, &QCheckBox::toggled, [](bool on) { eepromChecked->store(on); });
 
-    btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), {15, 31});
+    btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), { 15, 31 });
     QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listReset(); });
-    btn_Upload = makeImageButton(side, QStringLiteral("btn_Upload"), {15, 72});
+    btn_Upload = makeImageButton(side, QStringLiteral("btn_Upload"), { 15, 72 });
     QObject::connect(btn_Upload, &QAbstractButton::clicked, [] { listUpload(); });
-    btn_Download = makeImageButton(side, QStringLiteral("btn_Download"), {165, 72});
+    btn_Download = makeImageButton(side, QStringLiteral("btn_Download"), { 165, 72 });
     QObject::connect(btn_Download, &QAbstractButton::clicked, [] { listDownload(); });
 
     dlSave = makeSaveDialog(form);
 
-    btn_Save = makeImageButton(side, QStringLiteral("btn_Save"), {15, 372});
+    btn_Save = makeImageButton(side, QStringLiteral("btn_Save"), { 15, 372 });
     QObject::connect(btn_Save, &QAbstractButton::clicked, [] { runSave(); });
 
     listFileNameBox = new QLineEdit(side);
@@ -352,7 +352,7 @@ void Gui_list(QWidget *form, QWidget *page)
     QHeaderView *header = lv1->horizontalHeader();
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
-    const int widths[ParamListModel::kColumnCount] = {410, 290, 70, 70, 60};
+    const int widths[ParamListModel::kColumnCount] = { 410, 290, 70, 70, 60 };
     for (int c = 0; c < ParamListModel::kColumnCount; ++c)
         header->resizeSection(c, widths[c]);
     header->setSectionResizeMode(0, QHeaderView::Fixed);

@@ -50,7 +50,10 @@ DRV_code *boundRow()
     return &(*binding.rows)[static_cast<std::size_t>(binding.index)];
 }
 
-TTempItem &boundItem() { return tempData[static_cast<std::size_t>(binding.index)]; }
+TTempItem &boundItem()
+{
+    return tempData[static_cast<std::size_t>(binding.index)];
+}
 
 void showVerdict(const QString &message, unsigned colour)
 {
@@ -168,7 +171,10 @@ void centreDialog()
     }
 }
 
-void moveTop(QWidget *widget, int top) { widget->move(widget->x(), top); }
+void moveTop(QWidget *widget, int top)
+{
+    widget->move(widget->x(), top);
+}
 
 void layoutButtons(int top)
 {
@@ -225,8 +231,9 @@ void fillNumericEntry(const DRV_code &row, const TTempItem &item)
 
 void Gui_setValue()
 {
-    auto *form = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    auto *form = new QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowStaysOnTopHint);
     form->setObjectName(QStringLiteral("ValueSetForm"));
     form->setWindowTitle(QStringLiteral("ValueSet"));
     if (mainForm)
@@ -291,7 +298,7 @@ void SetValue(int index)
     if (!ValueSetForm || index < 0 || index >= static_cast<int>(rows->size())
         || index >= static_cast<int>(tempData.size()))
         return;
-    binding = {index, rows};
+    binding = { index, rows };
     const DRV_code &row = (*rows)[static_cast<std::size_t>(index)];
     const TTempItem &item = tempData[static_cast<std::size_t>(index)];
 

@@ -9,9 +9,15 @@ ParamListModel::ParamListModel(QObject *parent)
     m_rows = visibleRow(tempData, -1).count;
 }
 
-int ParamListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
+int ParamListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
 
-int ParamListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumnCount; }
+int ParamListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
 
 ParamListModel::Symbol ParamListModel::symbolOf(int tableIndex)
 {
@@ -32,12 +38,18 @@ QVariant ParamListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DecorationRole)
         return m_symbols[symbolOf(found.index)];
     switch (index.column()) {
-    case 0: return item.Code;
-    case 1: return item.CurrentString;
-    case 2: return item.MinString;
-    case 3: return item.MaxString;
-    case 4: return item.Unit;
-    default: return {};
+    case 0:
+        return item.Code;
+    case 1:
+        return item.CurrentString;
+    case 2:
+        return item.MinString;
+    case 3:
+        return item.MaxString;
+    case 4:
+        return item.Unit;
+    default:
+        return {};
     }
 }
 
@@ -46,12 +58,18 @@ QVariant ParamListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case 0: return uiText("Function Code", "功能码");
-    case 1: return uiText("Current Value", "当前值");
-    case 2: return uiText("Min", "最小值");
-    case 3: return uiText("Max", "最大值");
-    case 4: return uiText("Unit", "单位");
-    default: return {};
+    case 0:
+        return uiText("Function Code", "功能码");
+    case 1:
+        return uiText("Current Value", "当前值");
+    case 2:
+        return uiText("Min", "最小值");
+    case 3:
+        return uiText("Max", "最大值");
+    case 4:
+        return uiText("Unit", "单位");
+    default:
+        return {};
     }
 }
 
@@ -66,7 +84,7 @@ void ParamListModel::setSymbols(const std::array<QIcon, 3> &symbols)
 {
     m_symbols = symbols;
     if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, 0), {Qt::DecorationRole});
+        emit dataChanged(index(0, 0), index(m_rows - 1, 0), { Qt::DecorationRole });
 }
 
 void ParamListModel::reload()
@@ -79,7 +97,7 @@ void ParamListModel::reload()
 void ParamListModel::textsChanged()
 {
     if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, kColumnCount - 1), {Qt::DisplayRole});
+        emit dataChanged(index(0, 0), index(m_rows - 1, kColumnCount - 1), { Qt::DisplayRole });
 }
 
 void ParamListModel::toggleGroup(int tableIndex)
@@ -109,5 +127,5 @@ void ParamListModel::toggleGroup(int tableIndex)
         group.Checked = !group.Checked;
     }
     if (groupRow >= 0)
-        emit dataChanged(index(groupRow, 0), index(groupRow, 0), {Qt::DecorationRole});
+        emit dataChanged(index(groupRow, 0), index(groupRow, 0), { Qt::DecorationRole });
 }

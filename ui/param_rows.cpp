@@ -8,7 +8,10 @@ std::vector<TTempItem> tempData;
 
 namespace {
 
-QString hexByte(unsigned value) { return QStringLiteral("%1").arg(value & 0xFFu, 2, 16, QLatin1Char('0')).toUpper(); }
+QString hexByte(unsigned value)
+{
+    return QStringLiteral("%1").arg(value & 0xFFu, 2, 16, QLatin1Char('0')).toUpper();
+}
 
 // The group byte follows the leading symbols and a blank: F0..FF show as
 // P0..PF, 0x1F as PP, everything else as it is.
@@ -51,17 +54,20 @@ QString listCodeText(const DRV_code &row)
 
 QString listMinText(const DRV_code &row)
 {
-    return boundText(row.MinValue, drv::isMinReference(row.MinValue), drv::minReferenceAddress(row.MinValue),
-                     row.Types);
+    return boundText(
+        row.MinValue, drv::isMinReference(row.MinValue), drv::minReferenceAddress(row.MinValue), row.Types);
 }
 
 QString listMaxText(const DRV_code &row)
 {
-    return boundText(row.MaxValue, drv::isMaxReference(row.MaxValue), drv::maxReferenceAddress(row.MaxValue),
-                     row.Types);
+    return boundText(
+        row.MaxValue, drv::isMaxReference(row.MaxValue), drv::maxReferenceAddress(row.MaxValue), row.Types);
 }
 
-QString listUnitText(const DRV_code &row) { return row.Types + row.Unit; }
+QString listUnitText(const DRV_code &row)
+{
+    return row.Types + row.Unit;
+}
 
 TTempItem makeListRow(const DRV_code &row)
 {

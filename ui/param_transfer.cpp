@@ -40,7 +40,7 @@ void applyDownloadResult(DRV_code &row, const ReadResult &result)
 }
 
 ParamTransfer::ParamTransfer(Kind kind, std::shared_ptr<DRV_code_list> rows, TransferLink link,
-                             std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent)
+    std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
     , m_rows(std::move(rows))
@@ -57,7 +57,7 @@ ParamTransfer::ParamTransfer(Kind kind, std::shared_ptr<DRV_code_list> rows, Tra
         snapshot.GroupAddr = row.GroupAddr;
         snapshot.SerialAddr = row.SerialAddr;
         snapshot.CurrentValue = row.CurrentValue;
-        m_steps.push_back({static_cast<int>(i), snapshot});
+        m_steps.push_back({ static_cast<int>(i), snapshot });
     }
 }
 
@@ -81,14 +81,17 @@ void ParamTransfer::run()
         const Step &step = m_steps[static_cast<std::size_t>(s)];
         if (m_kind == Kind::Download) {
             const ReadResult result = m_link.read(drv::parameterAddress(step.snapshot));
-            QMetaObject::invokeMethod(this, [this, s, result] { applyRead(s, result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, s, result] { applyRead(s, result); }, Qt::QueuedConnection);
         } else {
             m_link.writeParameter(step.snapshot, m_eeprom && m_eeprom->load());
         }
         done = s + 1;
-        QMetaObject::invokeMethod(this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);
     }
-    QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
 void ParamTransfer::applyRead(int stepIndex, const ReadResult &result)

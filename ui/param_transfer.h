@@ -38,7 +38,7 @@ public:
 
     // `eeprom` is read before each write of an Upload.
     ParamTransfer(Kind kind, std::shared_ptr<DRV_code_list> rows, TransferLink link,
-                  std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent = nullptr);
+        std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent = nullptr);
     ~ParamTransfer() override;
 
     int total() const { return static_cast<int>(m_steps.size()); }
@@ -65,6 +65,6 @@ private:
     TransferLink m_link;
     std::shared_ptr<const std::atomic<bool>> m_eeprom;
     std::vector<Step> m_steps;
-    std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_cancel { false };
     std::thread m_worker;
 };

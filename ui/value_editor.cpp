@@ -22,7 +22,7 @@ struct RegisterRange {
 
 RegisterRange registerRange(const DRV_code &row)
 {
-    return row.Signed ? RegisterRange{-32768, 32767} : RegisterRange{0, 65535};
+    return row.Signed ? RegisterRange { -32768, 32767 } : RegisterRange { 0, 65535 };
 }
 
 } // namespace
@@ -46,16 +46,16 @@ EntryNumber convertEntry(const QString &text, const QString &types)
 LiveVerdict liveCheck(const DRV_code &row, const QString &text)
 {
     if (text.isEmpty())
-        return {QStringLiteral("Null"), kVerdictRed, false};
+        return { QStringLiteral("Null"), kVerdictRed, false };
     const EntryNumber entry = convertEntry(text, row.Types);
     if (!entry.isNumber)
-        return {QStringLiteral("err"), kVerdictRed, false};
+        return { QStringLiteral("err"), kVerdictRed, false };
     const RegisterRange range = registerRange(row);
     if (row.MinValue > entry.n || entry.f < range.low)
-        return {QStringLiteral("Data small!"), kVerdictRed, entry.f >= range.low};
+        return { QStringLiteral("Data small!"), kVerdictRed, entry.f >= range.low };
     if (row.MaxValue < entry.n || entry.f > range.high)
-        return {QStringLiteral("Big data!"), kVerdictRed, entry.f <= range.high};
-    return {QStringLiteral("OK"), kVerdictGreen, true};
+        return { QStringLiteral("Big data!"), kVerdictRed, entry.f <= range.high };
+    return { QStringLiteral("OK"), kVerdictGreen, true };
 }
 
 NumericStore numericStore(const DRV_code &row, const QString &text)
@@ -89,7 +89,10 @@ QString selectorTitle(const QString &types, int listIndex, const QString &title)
     return QStringLiteral("%1%2:%3").arg(types).arg(listIndex).arg(title);
 }
 
-QString selectorItem(const OptS &option) { return QStringLiteral("%1:%2").arg(option.Value).arg(option.Name); }
+QString selectorItem(const OptS &option)
+{
+    return QStringLiteral("%1:%2").arg(option.Value).arg(option.Name);
+}
 
 int initialSelectorItem(const DRV_code &row, int listIndex)
 {

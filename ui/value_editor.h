@@ -32,10 +32,10 @@ LiveVerdict liveCheck(const DRV_code &row, const QString &text);
 
 // What OK does with the entry of a numeric parameter.
 enum class StoreAction {
-    Clear,  // empty entry: the parameter has no value
-    Store,  // value holds the raw value
+    Clear, // empty entry: the parameter has no value
+    Store, // value holds the raw value
     Ignore, // not a number: nothing changes, the dialog closes
-    Refuse  // outside the register range: nothing changes, the dialog stays
+    Refuse // outside the register range: nothing changes, the dialog stays
 };
 struct NumericStore {
     StoreAction action = StoreAction::Ignore;
@@ -58,7 +58,7 @@ std::uint16_t composeOptionValue(const DRV_code &row, const std::vector<int> &ch
 
 // Vertical layout of the dialog for one parameter.
 struct EditorLayout {
-    std::vector<int> labelTops;    // per selector, -1 when it has no label
+    std::vector<int> labelTops; // per selector, -1 when it has no label
     std::vector<int> selectorTops; // per selector
     int buttonsTop = 0;
     int height = 0;
