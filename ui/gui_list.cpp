@@ -158,6 +158,8 @@ void runTransfer(ParamTransfer::Kind kind)
     progress.setLabelText(QStringLiteral("%1: parameter 0 of %2").arg(action).arg(transfer.total()));
     QObject::connect(&progress, &QProgressDialog::canceled, &transfer, &ParamTransfer::cancel);
     QObject::connect(&transfer, &ParamTransfer::progress, &progress, [&](int done, int total) {
+        if (transfer.wasCancelled())
+            return; // the dialog has closed; the request in progress still ends
         progress.setValue(done);
         progress.setLabelText(QStringLiteral("%1: parameter %2 of %3").arg(action).arg(done).arg(total));
     });
