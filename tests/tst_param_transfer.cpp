@@ -9,8 +9,11 @@
 #include "value_text.h"
 
 #include <QCheckBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace fixture;
 using namespace std::chrono_literals;
@@ -47,6 +50,7 @@ private slots:
     void uploadWritesValuedRows();
     void uploadAfterResetSendsNothing();
     void cancelStopsAfterRequestInProgress();
+    void cancelFromProgressDialogKeepsWhatWasRead();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -256,6 +260,32 @@ void TestParamTransfer::cancelStopsAfterRequestInProgress()
     QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 3);
     QVERIFY((*m_rows)[P0_14].CurrentValueValid);
     QVERIFY(!(*m_rows)[P0_16].CurrentValueValid);
+}
+
+void TestParamTransfer::cancelFromProgressDialogKeepsWhatWasRead()
+{
+    m_drive->setReplyDelay(40ms);
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress"));
+        if (progress && progress->isVisible() && m_drive->requests().size() >= 3) {
+            poll.stop();
+            progress->findChild<QPushButton *>()->click();
+        }
+    });
+    poll.start();
+    btn_Download->click();
+
+    const std::size_t sent = m_drive->requests().size();
+    QVERIFY2(sent >= 3 && sent <= 6, qPrintable(QString::number(sent)));
+    std::size_t valid = 0;
+    for (const DRV_code &row : *m_rows)
+        valid += row.CurrentValueValid ? 1 : 0;
+    QCOMPARE(valid, sent);
+    QVERIFY((*m_rows)[P0_03].CurrentValueValid);
+    QVERIFY(!tempData[P0_03].CurrentString.isEmpty());
+    QVERIFY(!(*m_rows)[C1_70].CurrentValueValid);
 }
 
 QTEST_MAIN(TestParamTransfer)

@@ -157,6 +157,7 @@ void runTransfer(ParamTransfer::Kind kind)
     progress.setRange(0, transfer.total());
     progress.setLabelText(QStringLiteral("%1: parameter 0 of %2").arg(action).arg(transfer.total()));
     QObject::connect(&progress, &QProgressDialog::canceled, &transfer, &ParamTransfer::cancel);
+    QObject::connect(&progress, &QDialog::rejected, &transfer, &ParamTransfer::cancel); // Escape
     QObject::connect(&transfer, &ParamTransfer::progress, &progress, [&](int done, int total) {
         if (transfer.wasCancelled())
             return; // the dialog has closed; the request in progress still ends
