@@ -43,12 +43,14 @@ int main(int argc, char **argv)
     const QString simPath = QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/vfd-sim");
     QTextStream out(stdout);
     out << "setting      op     mean ms  median ms  limit ms  mean ratio  median ratio  failed\n";
-    for (const Setting s : {Setting{9600, 8, 'N', 1}, Setting{19200, 8, 'E', 1}, Setting{115200, 8, 'N', 1}}) {
+    for (const Setting s :
+        { Setting { 9600, 8, 'N', 1 }, Setting { 19200, 8, 'E', 1 }, Setting { 115200, 8, 'N', 1 } }) {
         const QString parity(QChar::fromLatin1(s.parity));
         QProcess sim;
-        sim.start(simPath, {QStringLiteral("--line-time"), QStringLiteral("--baud"), QString::number(s.baud),
-                            QStringLiteral("--data-bits"), QString::number(s.dataBits), QStringLiteral("--parity"),
-                            parity, QStringLiteral("--stop-bits"), QString::number(s.stopBits)});
+        sim.start(simPath,
+            { QStringLiteral("--line-time"), QStringLiteral("--baud"), QString::number(s.baud),
+                QStringLiteral("--data-bits"), QString::number(s.dataBits), QStringLiteral("--parity"), parity,
+                QStringLiteral("--stop-bits"), QString::number(s.stopBits) });
         if (!sim.waitForStarted() || !sim.waitForReadyRead(5000)) {
             out << "vfd-sim did not start at " << simPath << '\n';
             return 1;
@@ -67,7 +69,7 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString name = QStringLiteral("%1 %2%3%4").arg(s.baud).arg(s.dataBits).arg(parity).arg(s.stopBits);
-        for (const bool write : {false, true}) {
+        for (const bool write : { false, true }) {
             int failures = 0;
             // One transaction to settle, then the measured ones.
             master.readHoldingRegisters(1, reg::Status);
@@ -77,15 +79,15 @@ int main(int argc, char **argv)
             auto last = start;
             for (int i = 0; i < transactions; ++i) {
                 if (write)
-                    failures += master.writeSingleRegister(1, reg::SetPoint, std::uint16_t(i % 10000)).isEmpty() ? 0 : 1;
+                    failures
+                        += master.writeSingleRegister(1, reg::SetPoint, std::uint16_t(i % 10000)).isEmpty() ? 0 : 1;
                 else
                     failures += master.readHoldingRegisters(1, reg::Status).ok ? 0 : 1;
                 const auto now = std::chrono::steady_clock::now();
                 each.push_back(std::chrono::duration<double, std::milli>(now - last).count());
                 last = now;
             }
-            const double mean =
-                std::chrono::duration<double, std::milli>(last - start).count() / transactions;
+            const double mean = std::chrono::duration<double, std::milli>(last - start).count() / transactions;
             std::sort(each.begin(), each.end());
             const double median = each[each.size() / 2];
             const double limit = lineLimitMs(s, write ? 8 : 7);

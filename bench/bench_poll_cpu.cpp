@@ -27,12 +27,12 @@ public:
     void setKnob(double) override { ++calls; }
     void setSpeed(double) override { ++calls; }
     void setSlotText(int, const QString &) override { ++calls; }
-    std::atomic<long> calls{0};
+    std::atomic<long> calls { 0 };
 };
 
 double cpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
 
     QProcess sim;
     sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/vfd-sim"),
-              {QStringLiteral("--line-time"), QStringLiteral("--baud"), baud});
+        { QStringLiteral("--line-time"), QStringLiteral("--baud"), baud });
     if (!sim.waitForStarted() || !sim.waitForReadyRead(5000)) {
         out << "vfd-sim did not start\n";
         return 1;

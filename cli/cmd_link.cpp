@@ -47,7 +47,7 @@ SplitArguments splitNegativeNumbers(const QStringList &arguments)
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
         if (i > 1 && !optionValueNext && negative.match(a).hasMatch()) {
-            split.negatives.append({words, a});
+            split.negatives.append({ words, a });
             ++words;
             continue;
         }
@@ -89,24 +89,24 @@ std::optional<long> parseNumber(const QString &text)
 }
 
 struct LinkOptions {
-    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("Port name (ttyUSB0, COM3, vfd-sim) or device path."),
-                            QStringLiteral("PORT")};
-    QCommandLineOption baud{QStringLiteral("baud"), QStringLiteral("Baud rate."), QStringLiteral("N"),
-                            QStringLiteral("9600")};
-    QCommandLineOption dataBits{QStringLiteral("data-bits"), QStringLiteral("Data bits, 5 to 8."), QStringLiteral("N"),
-                                QStringLiteral("8")};
-    QCommandLineOption parity{QStringLiteral("parity"), QStringLiteral("Parity N, O or E."), QStringLiteral("N|O|E"),
-                              QStringLiteral("N")};
-    QCommandLineOption stopBits{QStringLiteral("stop-bits"), QStringLiteral("Stop bits, 1 or 2."),
-                                QStringLiteral("N"), QStringLiteral("1")};
-    QCommandLineOption station{QStringLiteral("station"), QStringLiteral("Station address of the drive, 1 to 32."),
-                               QStringLiteral("N"), QStringLiteral("1")};
-    QCommandLineOption model{QStringLiteral("model"), QStringLiteral("Drive model (display name)."),
-                             QStringLiteral("NAME"), QStringLiteral("RB650M")};
+    QCommandLineOption port { QStringLiteral("port"),
+        QStringLiteral("Port name (ttyUSB0, COM3, vfd-sim) or device path."), QStringLiteral("PORT") };
+    QCommandLineOption baud { QStringLiteral("baud"), QStringLiteral("Baud rate."), QStringLiteral("N"),
+        QStringLiteral("9600") };
+    QCommandLineOption dataBits { QStringLiteral("data-bits"), QStringLiteral("Data bits, 5 to 8."),
+        QStringLiteral("N"), QStringLiteral("8") };
+    QCommandLineOption parity { QStringLiteral("parity"), QStringLiteral("Parity N, O or E."), QStringLiteral("N|O|E"),
+        QStringLiteral("N") };
+    QCommandLineOption stopBits { QStringLiteral("stop-bits"), QStringLiteral("Stop bits, 1 or 2."),
+        QStringLiteral("N"), QStringLiteral("1") };
+    QCommandLineOption station { QStringLiteral("station"), QStringLiteral("Station address of the drive, 1 to 32."),
+        QStringLiteral("N"), QStringLiteral("1") };
+    QCommandLineOption model { QStringLiteral("model"), QStringLiteral("Drive model (display name)."),
+        QStringLiteral("NAME"), QStringLiteral("RB650M") };
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({port, baud, dataBits, parity, stopBits, station, model});
+        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model });
     }
 
     // Fills Modbusini and the active profile; "" or the usage error.
@@ -114,7 +114,7 @@ struct LinkOptions {
     {
         if (!parser.isSet(port) || parser.value(port).isEmpty())
             return QStringLiteral("--port is required");
-        static const QList<int> rates{4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+        static const QList<int> rates { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 };
         const auto rate = parseNumber(parser.value(baud));
         if (!rate || !rates.contains(int(*rate)))
             return QStringLiteral("--baud takes 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200");
@@ -185,7 +185,7 @@ public:
     void setLamp(Lamp lamp, bool shown) override
     {
         print(QStringLiteral("lamp ") + lampName(lamp),
-              QStringLiteral("lamp %1 %2").arg(lampName(lamp), shown ? QStringLiteral("on") : QStringLiteral("off")));
+            QStringLiteral("lamp %1 %2").arg(lampName(lamp), shown ? QStringLiteral("on") : QStringLiteral("off")));
     }
     void setKnob(double hz) override { print(QStringLiteral("knob"), QStringLiteral("knob %1").arg(hz, 0, 'f', 2)); }
     void setSpeed(double raw) override
@@ -294,12 +294,11 @@ int cmdPoll(const QStringList &arguments)
     QCommandLineParser parser;
     const LinkOptions link;
     link.addTo(parser);
-    const QCommandLineOption cycles(QStringLiteral("cycles"), QStringLiteral("Stop after N cycles (default: run until interrupted)."),
-                                    QStringLiteral("N"));
+    const QCommandLineOption cycles(QStringLiteral("cycles"),
+        QStringLiteral("Stop after N cycles (default: run until interrupted)."), QStringLiteral("N"));
     const QCommandLineOption slotList(QStringLiteral("slots"),
-                                   QStringLiteral("Monitor index of slot 1, 2, ... (comma-separated)."),
-                                   QStringLiteral("a,b,..."));
-    parser.addOptions({cycles, slotList});
+        QStringLiteral("Monitor index of slot 1, 2, ... (comma-separated)."), QStringLiteral("a,b,..."));
+    parser.addOptions({ cycles, slotList });
     QString error;
     const QStringList words = parse(parser, arguments, QStringLiteral("poll"), error);
     if (error == QLatin1String("help"))

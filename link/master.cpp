@@ -13,7 +13,10 @@
 
 namespace {
 
-QString errorText(int errorNumber) { return QString::fromLocal8Bit(modbus_strerror(errorNumber)); }
+QString errorText(int errorNumber)
+{
+    return QString::fromLocal8Bit(modbus_strerror(errorNumber));
+}
 
 // Errors after which bytes of the failed answer may still be on the way.
 bool lineMayCarryLeftovers(int errorNumber)
@@ -22,7 +25,10 @@ bool lineMayCarryLeftovers(int errorNumber)
         || errorNumber == EMBBADSLAVE || errorNumber == EMBMDATA || errorNumber == EMBBADEXC;
 }
 
-std::uint32_t wholeSeconds(std::chrono::milliseconds t) { return static_cast<std::uint32_t>(t.count() / 1000); }
+std::uint32_t wholeSeconds(std::chrono::milliseconds t)
+{
+    return static_cast<std::uint32_t>(t.count() / 1000);
+}
 std::uint32_t restMicroseconds(std::chrono::milliseconds t)
 {
     return static_cast<std::uint32_t>((t.count() % 1000) * 1000);
@@ -42,7 +48,10 @@ QString deviceNameFor(const QString &portName, DevicePlatform platform)
     return QStringLiteral("/dev/") + portName;
 }
 
-QString ModbusMaster::notOpenText() { return QStringLiteral("Port not open"); }
+QString ModbusMaster::notOpenText()
+{
+    return QStringLiteral("Port not open");
+}
 QString ModbusMaster::echoMismatchText()
 {
     return QStringLiteral("Answer does not echo the written address and value");
@@ -58,8 +67,7 @@ ModbusMaster::ModbusMaster(const Modbusinis &settings)
         m_parity = settings.Parity.at(0).toUpper().toLatin1();
     m_silentInterval = rtu::silentInterval(settings.BaudRate, settings.DataBits, m_parity, settings.StopBits);
     const QByteArray device = m_device.toLocal8Bit();
-    m_ctx = modbus_new_rtu(device.constData(), m_settings.BaudRate, m_parity, m_settings.DataBits,
-                           m_settings.StopBits);
+    m_ctx = modbus_new_rtu(device.constData(), m_settings.BaudRate, m_parity, m_settings.DataBits, m_settings.StopBits);
     if (m_ctx) {
         modbus_set_error_recovery(m_ctx, MODBUS_ERROR_RECOVERY_NONE);
         modbus_set_response_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
@@ -72,8 +80,8 @@ std::chrono::milliseconds ModbusMaster::responseTimeout() const
     std::lock_guard lock(m_mutex);
     std::uint32_t seconds = 0, microseconds = 0;
     if (!m_ctx || modbus_get_response_timeout(m_ctx, &seconds, &microseconds) != 0)
-        return std::chrono::milliseconds{0};
-    return std::chrono::milliseconds{seconds * 1000 + microseconds / 1000};
+        return std::chrono::milliseconds { 0 };
+    return std::chrono::milliseconds { seconds * 1000 + microseconds / 1000 };
 }
 
 ModbusMaster::~ModbusMaster()
@@ -137,14 +145,20 @@ int ModbusMaster::lineBaudRate() const
 #endif
 }
 
-void ModbusMaster::setStation(std::uint8_t station) { modbus_set_slave(m_ctx, station); }
+void ModbusMaster::setStation(std::uint8_t station)
+{
+    modbus_set_slave(m_ctx, station);
+}
 
 void ModbusMaster::waitSilentInterval()
 {
     std::this_thread::sleep_until(m_lineIdleSince + m_silentInterval);
 }
 
-void ModbusMaster::markLineIdle() { m_lineIdleSince = std::chrono::steady_clock::now(); }
+void ModbusMaster::markLineIdle()
+{
+    m_lineIdleSince = std::chrono::steady_clock::now();
+}
 
 // Waits until no byte has arrived for the quiet time, discarding what
 // comes, then flushes: the rest of a late or broken answer must not be
@@ -155,7 +169,7 @@ void ModbusMaster::recoverLine()
     const auto giveUp = std::chrono::steady_clock::now() + 4 * m_responseTimeout + 4 * m_lineQuiet;
     std::uint8_t sink[256];
     while (std::chrono::steady_clock::now() < giveUp) {
-        pollfd p{fd, POLLIN, 0};
+        pollfd p { fd, POLLIN, 0 };
         const int ready = ::poll(&p, 1, static_cast<int>(m_lineQuiet.count()));
         if (ready <= 0 || !(p.revents & POLLIN))
             break;
@@ -205,12 +219,9 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
     waitSilentInterval();
     // Sent raw so that the whole answer can be compared with the request:
     // libmodbus does not check the echoed value.
-    const std::uint8_t request[6] = {station,
-                                     MODBUS_FC_WRITE_SINGLE_REGISTER,
-                                     static_cast<std::uint8_t>(address >> 8),
-                                     static_cast<std::uint8_t>(address & 0xFF),
-                                     static_cast<std::uint8_t>(value >> 8),
-                                     static_cast<std::uint8_t>(value & 0xFF)};
+    const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
+        static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value & 0xFF) };
     if (modbus_send_raw_request(m_ctx, request, sizeof request) < 0) {
         const int errorNumber = errno;
         markLineIdle();

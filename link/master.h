@@ -73,5 +73,5 @@ private:
     mutable std::mutex m_mutex;
     modbus_t *m_ctx = nullptr;
     bool m_open = false;
-    std::chrono::steady_clock::time_point m_lineIdleSince{};
+    std::chrono::steady_clock::time_point m_lineIdleSince {};
 };

@@ -107,8 +107,8 @@ struct LinkRuntime {
         std::lock_guard lock(linkMutex);
         master = created;
         if (!simError.isEmpty())
-            return {created, simError};
-        return {created, created->open()};
+            return { created, simError };
+        return { created, created->open() };
     }
 
     QString startSimulatedDrive(std::uint8_t station, QString &error)
@@ -164,7 +164,10 @@ std::shared_ptr<ModbusMaster> client()
     return r.master;
 }
 
-bool linkHasClient() { return client() != nullptr; }
+bool linkHasClient()
+{
+    return client() != nullptr;
+}
 
 QList<SerialPortDetails> comlist2()
 {
@@ -188,9 +191,15 @@ QList<SerialPortDetails> comlist2()
     return ports;
 }
 
-std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit() { return runtime().initWith(Modbusini); }
+std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit()
+{
+    return runtime().initWith(Modbusini);
+}
 
-void modbusRun() { runtime().enqueue(Modbusini); }
+void modbusRun()
+{
+    runtime().enqueue(Modbusini);
+}
 
 bool linkWaitForRestarts(std::uint64_t count, std::chrono::milliseconds timeout)
 {
@@ -204,7 +213,7 @@ ReadResult linkReadRegister(std::uint16_t address)
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return {false, {}, QStringLiteral("No link to a drive")};
+        return { false, {}, QStringLiteral("No link to a drive") };
     return r.master->readHoldingRegisters(r.master->station(), address, 1);
 }
 

@@ -55,7 +55,7 @@ constexpr std::uint16_t StatusForward = 1;
 struct ReadResult {
     bool ok = false;
     QList<std::uint16_t> values; // as many as were asked for when ok
-    QString error;               // the master's error text when not ok
+    QString error; // the master's error text when not ok
 };
 
 class ModbusMaster; // link/master.h
@@ -87,14 +87,14 @@ QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value);
 
 // Waits and pauses of the link; tests shorten them.
 struct LinkTimings {
-    std::chrono::milliseconds restartPause{3000};
-    std::chrono::milliseconds cycleWait{10};
-    std::chrono::milliseconds failWait{1000};
-    std::chrono::milliseconds hiddenWait{1000};
-    std::chrono::milliseconds responseTimeout{500};
+    std::chrono::milliseconds restartPause { 3000 };
+    std::chrono::milliseconds cycleWait { 10 };
+    std::chrono::milliseconds failWait { 1000 };
+    std::chrono::milliseconds hiddenWait { 1000 };
+    std::chrono::milliseconds responseTimeout { 500 };
     // After a time-out or a corrupt answer the line must stay quiet this
     // long before the next request, so that a late answer is discarded.
-    std::chrono::milliseconds lineQuiet{100};
+    std::chrono::milliseconds lineQuiet { 100 };
 };
 LinkTimings &linkTimings();
 

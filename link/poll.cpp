@@ -13,7 +13,7 @@
 
 namespace {
 
-std::atomic<PollView *> g_view{nullptr};
+std::atomic<PollView *> g_view { nullptr };
 
 QString valuesText(const QList<std::uint16_t> &values)
 {
@@ -26,10 +26,10 @@ QString valuesText(const QList<std::uint16_t> &values)
 // Drops every report: for the time before the UI sets its view.
 class NullView final : public PollView {
 public:
-    void setLamp(Lamp, bool) override {}
-    void setKnob(double) override {}
-    void setSpeed(double) override {}
-    void setSlotText(int, const QString &) override {}
+    void setLamp(Lamp, bool) override { }
+    void setKnob(double) override { }
+    void setSpeed(double) override { }
+    void setSlotText(int, const QString &) override { }
 };
 
 } // namespace
@@ -37,12 +37,18 @@ public:
 QString lampName(Lamp lamp)
 {
     switch (lamp) {
-    case Lamp::RUN: return QStringLiteral("RUN");
-    case Lamp::F_R: return QStringLiteral("F_R");
-    case Lamp::ERR: return QStringLiteral("ERR");
-    case Lamp::STOP: return QStringLiteral("STOP");
-    case Lamp::COM: return QStringLiteral("COM");
-    case Lamp::Connect: return QStringLiteral("Connect");
+    case Lamp::RUN:
+        return QStringLiteral("RUN");
+    case Lamp::F_R:
+        return QStringLiteral("F_R");
+    case Lamp::ERR:
+        return QStringLiteral("ERR");
+    case Lamp::STOP:
+        return QStringLiteral("STOP");
+    case Lamp::COM:
+        return QStringLiteral("COM");
+    case Lamp::Connect:
+        return QStringLiteral("Connect");
     }
     return {};
 }
@@ -58,7 +64,10 @@ PollUiState &pollUiState()
     return state;
 }
 
-void setPollView(PollView *view) { g_view.store(view); }
+void setPollView(PollView *view)
+{
+    g_view.store(view);
+}
 
 PollTask::PollTask(PollView *view, PollUiState &ui)
     : m_view(view)
@@ -90,7 +99,10 @@ void PollTask::stop()
     m_wake.notify_all();
 }
 
-void PollTask::requestStartSteps() { m_startStepsDue = true; }
+void PollTask::requestStartSteps()
+{
+    m_startStepsDue = true;
+}
 
 void PollTask::runStartSteps()
 {
@@ -311,4 +323,7 @@ std::uint64_t pollTaskCycles()
     return p.task ? p.task->cycles() : 0;
 }
 
-void pollTaskShutdown() { programTask().shutdown(); }
+void pollTaskShutdown()
+{
+    programTask().shutdown();
+}

@@ -19,20 +19,20 @@ class PollView {
 public:
     virtual ~PollView() = default;
     virtual void setLamp(Lamp lamp, bool shown) = 0;
-    virtual void setKnob(double hz) = 0;         // running frequency in Hz
-    virtual void setSpeed(double raw) = 0;       // running frequency register, 0.01 Hz
+    virtual void setKnob(double hz) = 0; // running frequency in Hz
+    virtual void setSpeed(double raw) = 0; // running frequency register, 0.01 Hz
     virtual void setSlotText(int slot, const QString &text) = 0;
 };
 
 constexpr int kSlotCount = 6;
 constexpr int kSlotNoSelection = -1; // combo box without a selected item
-constexpr int kSlotNoComboBox = -2;  // slot without a combo box
+constexpr int kSlotNoComboBox = -2; // slot without a combo box
 
 // What the UI thread publishes for the polling task.
 struct PollUiState {
-    std::atomic<bool> controlPanelVisible{true};
-    std::array<std::atomic<int>, kSlotCount> slotIndex{kSlotNoComboBox, kSlotNoComboBox, kSlotNoComboBox,
-                                                       kSlotNoComboBox, kSlotNoComboBox, kSlotNoComboBox};
+    std::atomic<bool> controlPanelVisible { true };
+    std::array<std::atomic<int>, kSlotCount> slotIndex { kSlotNoComboBox, kSlotNoComboBox, kSlotNoComboBox,
+        kSlotNoComboBox, kSlotNoComboBox, kSlotNoComboBox };
 };
 
 PollUiState &pollUiState();

@@ -40,9 +40,9 @@ private:
 
     PollView *m_view;
     PollUiState &m_ui;
-    std::array<std::uint16_t, kSlotCount> m_slotData{};
-    std::atomic<bool> m_startStepsDue{false};
-    std::atomic<std::uint64_t> m_cycles{0};
+    std::array<std::uint16_t, kSlotCount> m_slotData {};
+    std::atomic<bool> m_startStepsDue { false };
+    std::atomic<std::uint64_t> m_cycles { 0 };
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;

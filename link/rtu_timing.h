@@ -16,19 +16,18 @@ inline int characterBits(int dataBits, char parity, int stopBits)
 }
 
 // Time that `characters` characters take on the line.
-inline std::chrono::nanoseconds characterTime(double characters, int baudRate, int dataBits, char parity,
-                                              int stopBits)
+inline std::chrono::nanoseconds characterTime(double characters, int baudRate, int dataBits, char parity, int stopBits)
 {
     if (baudRate <= 0)
-        return std::chrono::nanoseconds{0};
+        return std::chrono::nanoseconds { 0 };
     const double seconds = characters * characterBits(dataBits, parity, stopBits) / baudRate;
-    return std::chrono::nanoseconds{static_cast<long long>(seconds * 1e9 + 0.5)};
+    return std::chrono::nanoseconds { static_cast<long long>(seconds * 1e9 + 0.5) };
 }
 
 inline std::chrono::nanoseconds silentInterval(int baudRate, int dataBits, char parity, int stopBits)
 {
     if (baudRate > 19200)
-        return std::chrono::microseconds{1750};
+        return std::chrono::microseconds { 1750 };
     return characterTime(3.5, baudRate, dataBits, parity, stopBits);
 }
 

@@ -13,7 +13,7 @@ namespace serialline {
 
 bool setBaudRate(int fd, int rate)
 {
-    struct termios2 settings {};
+    struct termios2 settings { };
     if (rate <= 0 || ioctl(fd, TCGETS2, &settings) != 0)
         return false;
     settings.c_cflag &= ~(CBAUD | (CBAUD << IBSHIFT));
@@ -25,7 +25,7 @@ bool setBaudRate(int fd, int rate)
 
 int baudRate(int fd)
 {
-    struct termios2 settings {};
+    struct termios2 settings { };
     if (ioctl(fd, TCGETS2, &settings) != 0)
         return 0;
     return static_cast<int>(settings.c_ospeed);
@@ -33,8 +33,14 @@ int baudRate(int fd)
 
 #else
 
-bool setBaudRate(int, int) { return false; }
-int baudRate(int) { return 0; }
+bool setBaudRate(int, int)
+{
+    return false;
+}
+int baudRate(int)
+{
+    return 0;
+}
 
 #endif
 

@@ -15,11 +15,11 @@ constexpr std::uint8_t kIllegalAddress = 2;
 constexpr std::uint8_t kIllegalValue = 3;
 constexpr std::uint8_t kDeviceFailure = 4;
 
-constexpr std::uint16_t kMaxFrequency = 0xF00E;   // P0-14, 0.01 Hz
+constexpr std::uint16_t kMaxFrequency = 0xF00E; // P0-14, 0.01 Hz
 constexpr std::uint16_t kPresetFrequency = 0xF00B; // P0-11
 constexpr std::uint16_t kAccelerationTime = 0xF017; // P0-23, 0.1 s
 constexpr std::uint16_t kDecelerationTime = 0xF018; // P0-24, 0.1 s
-constexpr std::uint16_t kJogFrequency = 0xF700;    // P7-00
+constexpr std::uint16_t kJogFrequency = 0xF700; // P7-00
 constexpr std::uint16_t kCommunicationChannel = 2;
 
 // Factory settings of an RB650M that differ from the lower bound.
@@ -28,25 +28,28 @@ struct FactorySetting {
     std::uint16_t value;
 };
 constexpr FactorySetting kRb650mFactory[] = {
-    {0xF003, 2},    // P0-03 V/F control of an asynchronous motor
-    {0xF004, 0},    // P0-04 run commands from the operation panel
-    {0xF006, 0},    // P0-06 frequency by Up/Down
-    {0xF00B, 5000}, // P0-11 preset 50.00 Hz
-    {0xF00E, 5000}, // P0-14 maximum 50.00 Hz
-    {0xF010, 5000}, // P0-16 upper limit 50.00 Hz
-    {0xF017, 50},   // P0-23 acceleration 5.0 s
-    {0xF018, 50},   // P0-24 deceleration 5.0 s
-    {0xF01A, 40},   // P0-26 carrier 4.0 kHz
-    {0xF402, 380},  // P4-02 rated voltage
-    {0xF405, 5000}, // P4-05 rated frequency
-    {0xF406, 1460}, // P4-06 rated speed
-    {0xF700, 200},  // P7-00 jog 2.00 Hz
-    {0xF701, 50},   // P7-01 jog acceleration
-    {0xF702, 50},   // P7-02 jog deceleration
-    {0xF802, 1},    // P8-02 station
+    { 0xF003, 2 }, // P0-03 V/F control of an asynchronous motor
+    { 0xF004, 0 }, // P0-04 run commands from the operation panel
+    { 0xF006, 0 }, // P0-06 frequency by Up/Down
+    { 0xF00B, 5000 }, // P0-11 preset 50.00 Hz
+    { 0xF00E, 5000 }, // P0-14 maximum 50.00 Hz
+    { 0xF010, 5000 }, // P0-16 upper limit 50.00 Hz
+    { 0xF017, 50 }, // P0-23 acceleration 5.0 s
+    { 0xF018, 50 }, // P0-24 deceleration 5.0 s
+    { 0xF01A, 40 }, // P0-26 carrier 4.0 kHz
+    { 0xF402, 380 }, // P4-02 rated voltage
+    { 0xF405, 5000 }, // P4-05 rated frequency
+    { 0xF406, 1460 }, // P4-06 rated speed
+    { 0xF700, 200 }, // P7-00 jog 2.00 Hz
+    { 0xF701, 50 }, // P7-01 jog acceleration
+    { 0xF702, 50 }, // P7-02 jog deceleration
+    { 0xF802, 1 }, // P8-02 station
 };
 
-std::uint16_t be16(const std::uint8_t *p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+std::uint16_t be16(const std::uint8_t *p)
+{
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
 void put16(std::vector<std::uint8_t> &out, std::uint16_t v)
 {
     out.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -54,7 +57,7 @@ void put16(std::vector<std::uint8_t> &out, std::uint16_t v)
 }
 std::vector<std::uint8_t> exceptionAnswer(std::uint8_t function, std::uint8_t code)
 {
-    return {static_cast<std::uint8_t>(function | 0x80), code};
+    return { static_cast<std::uint8_t>(function | 0x80), code };
 }
 
 std::int32_t firstOption(const OptList &list)
@@ -64,8 +67,8 @@ std::int32_t firstOption(const OptList &list)
 
 bool hasOption(const OptList &list, std::int32_t value)
 {
-    return std::any_of(list.begin() + (list.isEmpty() ? 0 : 1), list.end(),
-                       [value](const OptS &o) { return o.Value == value; });
+    return std::any_of(
+        list.begin() + (list.isEmpty() ? 0 : 1), list.end(), [value](const OptS &o) { return o.Value == value; });
 }
 
 std::uint16_t defaultValue(const DRV_code &row)
@@ -109,7 +112,7 @@ DriveModel::DriveModel(const DRV_data &profile)
     for (const DRV_display &entry : *profile.DRV_display) {
         if (entry.Addr == 0 || m_monitors.count(entry.Addr))
             continue;
-        m_monitors[entry.Addr] = MonitorRegister{classify(entry.Name), drv::scaleDecimals(entry.style), 0};
+        m_monitors[entry.Addr] = MonitorRegister { classify(entry.Name), drv::scaleDecimals(entry.style), 0 };
     }
     refreshDerivedLocked();
 }
@@ -121,14 +124,14 @@ void DriveModel::buildParameters(const DRV_data &profile)
         const DRV_code &row = rows[i];
         if (row.FirstMenu)
             continue;
-        m_parameters[drv::parameterAddress(row)] = Parameter{defaultValue(row), static_cast<int>(i)};
+        m_parameters[drv::parameterAddress(row)] = Parameter { defaultValue(row), static_cast<int>(i) };
     }
     // The registers the link relies on exist even where the rows lack them.
     if (profile.DRV_RUN_command_source || profile.DRV_Frequency_source) {
-        m_parameters.try_emplace(m_runSourceAddress, Parameter{0, -1});
-        m_parameters.try_emplace(m_frequencySourceAddress, Parameter{0, -1});
+        m_parameters.try_emplace(m_runSourceAddress, Parameter { 0, -1 });
+        m_parameters.try_emplace(m_frequencySourceAddress, Parameter { 0, -1 });
     }
-    m_parameters.try_emplace(kMaxFrequency, Parameter{5000, -1});
+    m_parameters.try_emplace(kMaxFrequency, Parameter { 5000, -1 });
     if (profile.DRV_model_name == QLatin1String("RB650M")) {
         for (const FactorySetting &setting : kRb650mFactory) {
             auto it = m_parameters.find(setting.address);
@@ -150,8 +153,8 @@ DriveModel::Monitor DriveModel::classify(const QString &rawName)
         return Monitor::Other;
     if (has("set frequency") || has("communication setting frequency") || has("设定频率"))
         return Monitor::SetFrequency;
-    if (has("running frequency") || has("runing frequency") || has("operating frequency")
-        || has("feedback speed") || has("运行频率"))
+    if (has("running frequency") || has("runing frequency") || has("operating frequency") || has("feedback speed")
+        || has("运行频率"))
         return Monitor::RunningFrequency;
     if (has("bus voltage") || has("母线电压"))
         return Monitor::BusVoltage;
@@ -190,14 +193,23 @@ std::optional<std::uint16_t> DriveModel::parameterAddressOf(std::uint16_t addres
     // 0x5000, C from 0x6000, each group 256 registers.
     std::uint16_t group = 0;
     switch (address >> 12) {
-    case 0x0: group = 0xF0; break;
-    case 0x4: group = 0xA0; break;
-    case 0x5: group = 0xB0; break;
-    case 0x6: group = 0xC0; break;
-    default: return std::nullopt;
+    case 0x0:
+        group = 0xF0;
+        break;
+    case 0x4:
+        group = 0xA0;
+        break;
+    case 0x5:
+        group = 0xB0;
+        break;
+    case 0x6:
+        group = 0xC0;
+        break;
+    default:
+        return std::nullopt;
     }
-    const std::uint16_t parameter =
-        drv::parameterAddress(static_cast<std::uint16_t>(group | ((address >> 8) & 0xF)), address & 0xFF);
+    const std::uint16_t parameter
+        = drv::parameterAddress(static_cast<std::uint16_t>(group | ((address >> 8) & 0xF)), address & 0xFF);
     if (m_parameters.count(parameter))
         return parameter;
     return std::nullopt;
@@ -358,8 +370,8 @@ void DriveModel::refreshDerivedLocked()
     if (!m_dynamics)
         return;
     m_status = m_motion == Motion::Stopped ? reg::StatusStopped
-        : m_motion == Motion::Forward       ? reg::StatusForward
-                                            : std::uint16_t{2};
+        : m_motion == Motion::Forward      ? reg::StatusForward
+                                           : std::uint16_t { 2 };
     m_runHz = static_cast<std::uint16_t>(std::lround(std::abs(m_hz)));
     const double hz = std::abs(m_hz) / 100.0;
     const double load = std::max<double>(parameterOr(kMaxFrequency, 5000), 1) / 100.0;
@@ -369,21 +381,41 @@ void DriveModel::refreshDerivedLocked()
     for (auto &[address, monitor] : m_monitors) {
         double physical = 0;
         switch (monitor.kind) {
-        case Monitor::SetFrequency: physical = std::abs(targetHz()) / 100.0; break;
-        case Monitor::RunningFrequency: physical = hz; break;
-        case Monitor::BusVoltage: physical = 540.0 + 0.3 * std::sin(seconds); break;
-        case Monitor::OutputVoltage: physical = 380.0 * share; break;
-        case Monitor::OutputCurrent: physical = running ? 2.1 + 6.0 * share : 0; break;
-        case Monitor::OutputPower: physical = running ? 0.2 + 3.5 * share : 0; break;
-        case Monitor::MotorSpeed: physical = hz * 29.2; break;
-        case Monitor::RunState: physical = m_fault ? 3 : m_motion == Motion::Stopped ? 0 : m_motion == Motion::Forward ? 1 : 2; break;
-        case Monitor::CurrentFault: physical = m_fault; break;
-        case Monitor::PowerOnTime: physical = seconds / 60.0; break;
-        case Monitor::Other: continue;
+        case Monitor::SetFrequency:
+            physical = std::abs(targetHz()) / 100.0;
+            break;
+        case Monitor::RunningFrequency:
+            physical = hz;
+            break;
+        case Monitor::BusVoltage:
+            physical = 540.0 + 0.3 * std::sin(seconds);
+            break;
+        case Monitor::OutputVoltage:
+            physical = 380.0 * share;
+            break;
+        case Monitor::OutputCurrent:
+            physical = running ? 2.1 + 6.0 * share : 0;
+            break;
+        case Monitor::OutputPower:
+            physical = running ? 0.2 + 3.5 * share : 0;
+            break;
+        case Monitor::MotorSpeed:
+            physical = hz * 29.2;
+            break;
+        case Monitor::RunState:
+            physical = m_fault ? 3 : m_motion == Motion::Stopped ? 0 : m_motion == Motion::Forward ? 1 : 2;
+            break;
+        case Monitor::CurrentFault:
+            physical = m_fault;
+            break;
+        case Monitor::PowerOnTime:
+            physical = seconds / 60.0;
+            break;
+        case Monitor::Other:
+            continue;
         }
-        monitor.value = scaled(physical, monitor.kind == Monitor::RunState || monitor.kind == Monitor::CurrentFault
-                                             ? 0
-                                             : monitor.decimals);
+        monitor.value = scaled(physical,
+            monitor.kind == Monitor::RunState || monitor.kind == Monitor::CurrentFault ? 0 : monitor.decimals);
     }
 }
 
@@ -425,7 +457,7 @@ void DriveModel::setValue(std::uint16_t address, std::uint16_t value)
             if (parameter)
                 m_parameters[*parameter].value = value;
             else
-                m_parameters[address] = Parameter{value, -1};
+                m_parameters[address] = Parameter { value, -1 };
             return;
         }
     }
@@ -461,8 +493,8 @@ std::vector<std::uint8_t> DriveModel::handle(const std::uint8_t *pdu, std::size_
         const std::uint16_t count = be16(pdu + 3);
         if (count < 1 || count > 125)
             return exceptionAnswer(function, kIllegalValue);
-        std::vector<std::uint8_t> answer{function, static_cast<std::uint8_t>(2 * count)};
-        for (std::uint32_t a = start; a < std::uint32_t{start} + count; ++a) {
+        std::vector<std::uint8_t> answer { function, static_cast<std::uint8_t>(2 * count) };
+        for (std::uint32_t a = start; a < std::uint32_t { start } + count; ++a) {
             const auto v = readLocked(static_cast<std::uint16_t>(a));
             if (!v)
                 return exceptionAnswer(function, kIllegalAddress);

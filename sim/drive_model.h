@@ -42,8 +42,17 @@ public:
 private:
     enum class Motion { Stopped, Forward, Reverse };
     enum class Monitor {
-        Other, SetFrequency, RunningFrequency, BusVoltage, OutputVoltage, OutputCurrent, OutputPower,
-        MotorSpeed, RunState, CurrentFault, PowerOnTime,
+        Other,
+        SetFrequency,
+        RunningFrequency,
+        BusVoltage,
+        OutputVoltage,
+        OutputCurrent,
+        OutputPower,
+        MotorSpeed,
+        RunState,
+        CurrentFault,
+        PowerOnTime,
     };
     struct Parameter {
         std::uint16_t value = 0;
@@ -72,7 +81,7 @@ private:
     QString m_modelName;
     std::shared_ptr<DRV_code_list> m_rows;
     std::uint16_t m_runHzRegister;
-    std::uint16_t m_runSourceAddress;       // parameter address
+    std::uint16_t m_runSourceAddress; // parameter address
     std::uint16_t m_frequencySourceAddress; // parameter address
     std::uint16_t m_frequencySourceValue;
     std::map<std::uint16_t, Parameter> m_parameters; // by parameter address

@@ -7,8 +7,8 @@
 #include <modbus/modbus.h>
 
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/poll.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,7 +23,10 @@
 namespace sim {
 
 struct SimulatedDrive::Shared {
-    explicit Shared(const DRV_data &profile) : model(profile) {}
+    explicit Shared(const DRV_data &profile)
+        : model(profile)
+    {
+    }
 
     DriveModel model;
     mutable std::mutex mutex;
@@ -31,10 +34,10 @@ struct SimulatedDrive::Shared {
     std::vector<Request> requests;
     bool silent = false;
     bool stopping = false;
-    std::chrono::milliseconds replyDelay{0};
+    std::chrono::milliseconds replyDelay { 0 };
     std::optional<LineSettings> line;
     AnswerFault answerFault = AnswerFault::None;
-    std::chrono::steady_clock::time_point lastAnswer{};
+    std::chrono::steady_clock::time_point lastAnswer {};
     bool answered = false;
 
     int masterFd = -1;
@@ -62,7 +65,10 @@ SimulatedDrive::SimulatedDrive(const DRV_data &profile, std::uint8_t station)
 {
 }
 
-SimulatedDrive::~SimulatedDrive() { stop(); }
+SimulatedDrive::~SimulatedDrive()
+{
+    stop();
+}
 
 std::unique_ptr<SimulatedDrive> SimulatedDrive::forModel(const QString &displayName, std::uint8_t station)
 {
@@ -72,8 +78,14 @@ std::unique_ptr<SimulatedDrive> SimulatedDrive::forModel(const QString &displayN
     return std::make_unique<SimulatedDrive>(*profile, station);
 }
 
-DriveModel &SimulatedDrive::model() { return m_shared->model; }
-QString SimulatedDrive::modelName() const { return m_shared->model.modelName(); }
+DriveModel &SimulatedDrive::model()
+{
+    return m_shared->model;
+}
+QString SimulatedDrive::modelName() const
+{
+    return m_shared->model.modelName();
+}
 
 bool SimulatedDrive::start()
 {
@@ -99,7 +111,7 @@ bool SimulatedDrive::start()
     s.slaveFd = ::open(name, O_RDWR | O_NOCTTY);
     if (s.slaveFd < 0)
         return fail("pseudo-terminal slave");
-    termios raw{};
+    termios raw {};
     tcgetattr(s.slaveFd, &raw);
     cfmakeraw(&raw);
     tcsetattr(s.slaveFd, TCSANOW, &raw);
@@ -134,16 +146,25 @@ void SimulatedDrive::stop()
     s.thread.join();
     modbus_free(s.ctx);
     s.ctx = nullptr;
-    for (int *fd : {&s.masterFd, &s.slaveFd, &s.wakeRead, &s.wakeWrite}) {
+    for (int *fd : { &s.masterFd, &s.slaveFd, &s.wakeRead, &s.wakeWrite }) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
     }
 }
 
-bool SimulatedDrive::isRunning() const { return m_shared->thread.joinable(); }
-QString SimulatedDrive::devicePath() const { return m_shared->devicePath; }
-QString SimulatedDrive::errorText() const { return m_shared->error; }
+bool SimulatedDrive::isRunning() const
+{
+    return m_shared->thread.joinable();
+}
+QString SimulatedDrive::devicePath() const
+{
+    return m_shared->devicePath;
+}
+QString SimulatedDrive::errorText() const
+{
+    return m_shared->error;
+}
 
 std::optional<std::uint16_t> SimulatedDrive::registerValue(std::uint16_t address) const
 {
@@ -153,8 +174,14 @@ void SimulatedDrive::setRegisterValue(std::uint16_t address, std::uint16_t value
 {
     m_shared->model.setValue(address, value);
 }
-void SimulatedDrive::setDynamics(bool on) { m_shared->model.setDynamics(on); }
-void SimulatedDrive::setFault(std::uint16_t code) { m_shared->model.setFault(code); }
+void SimulatedDrive::setDynamics(bool on)
+{
+    m_shared->model.setDynamics(on);
+}
+void SimulatedDrive::setFault(std::uint16_t code)
+{
+    m_shared->model.setFault(code);
+}
 
 void SimulatedDrive::setSilent(bool silent)
 {
@@ -228,7 +255,7 @@ void SimulatedDrive::serve()
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
     for (;;) {
-        pollfd fds[2] = {{s.masterFd, POLLIN, 0}, {s.wakeRead, POLLIN, 0}};
+        pollfd fds[2] = { { s.masterFd, POLLIN, 0 }, { s.wakeRead, POLLIN, 0 } };
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -248,7 +275,7 @@ void SimulatedDrive::serve()
                 tcflush(s.masterFd, TCIFLUSH);
             continue;
         }
-        std::chrono::milliseconds delay{0};
+        std::chrono::milliseconds delay { 0 };
         std::optional<LineSettings> line;
         AnswerFault fault = AnswerFault::None;
         {
@@ -281,8 +308,8 @@ void SimulatedDrive::serve()
             // A real line carries the request, then 3.5 characters of
             // silence, then the answer before the master can have it.
             const std::size_t characters = static_cast<std::size_t>(length) + answer.size() + 2;
-            sendAt += rtu::characterTime(static_cast<double>(characters), line->baudRate, line->dataBits,
-                                         line->parity, line->stopBits)
+            sendAt += rtu::characterTime(
+                          static_cast<double>(characters), line->baudRate, line->dataBits, line->parity, line->stopBits)
                 + rtu::silentInterval(line->baudRate, line->dataBits, line->parity, line->stopBits);
         }
         {

@@ -50,12 +50,12 @@ namespace sim {
 
 // One request as the drive received it.
 struct Request {
-    std::uint8_t function = 0;  // 0x03 read holding registers, 0x06 write single register, ...
+    std::uint8_t function = 0; // 0x03 read holding registers, 0x06 write single register, ...
     std::uint16_t address = 0;
-    std::uint16_t value = 0;    // written value (0x06) or register count (0x03)
+    std::uint16_t value = 0; // written value (0x06) or register count (0x03)
     // Silence on the line between the end of the drive's previous answer and
     // this request; negative for the first request.
-    std::chrono::microseconds gapBefore{-1};
+    std::chrono::microseconds gapBefore { -1 };
 };
 
 // Line settings for emulating the time frames take on a real line.
@@ -69,7 +69,7 @@ struct LineSettings {
 // Deliberately broken answers, for testing the master.
 enum class AnswerFault {
     None,
-    BadCrc,    // the answer's last byte is altered
+    BadCrc, // the answer's last byte is altered
     WrongEcho, // the answer to a write echoes another value
 };
 

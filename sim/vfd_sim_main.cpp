@@ -47,26 +47,25 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Simulated variable-frequency drive on a pseudo-terminal."));
     parser.addHelpOption();
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Drive model (display name)."),
-                                   QStringLiteral("NAME"), QStringLiteral("RB650M"));
+        QStringLiteral("NAME"), QStringLiteral("RB650M"));
     const QCommandLineOption station(QStringLiteral("station"), QStringLiteral("Station address 1 to 247."),
-                                     QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Fault code at start."),
-                                   QStringLiteral("CODE"), QStringLiteral("0"));
+        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"), QStringLiteral("Fault code at start."), QStringLiteral("CODE"), QStringLiteral("0"));
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
-                                        QStringLiteral("Extra delay before each answer."), QStringLiteral("MS"),
-                                        QStringLiteral("0"));
+        QStringLiteral("Extra delay before each answer."), QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing (switched off)."));
-    const QCommandLineOption lineTime(QStringLiteral("line-time"),
-                                      QStringLiteral("Delay answers by the time the frames take on a real line."));
-    const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Line baud rate."), QStringLiteral("N"),
-                                  QStringLiteral("9600"));
-    const QCommandLineOption dataBits(QStringLiteral("data-bits"), QStringLiteral("Data bits."),
-                                      QStringLiteral("N"), QStringLiteral("8"));
-    const QCommandLineOption parity(QStringLiteral("parity"), QStringLiteral("Parity N, O or E."),
-                                    QStringLiteral("N|O|E"), QStringLiteral("N"));
-    const QCommandLineOption stopBits(QStringLiteral("stop-bits"), QStringLiteral("Stop bits."),
-                                      QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits});
+    const QCommandLineOption lineTime(
+        QStringLiteral("line-time"), QStringLiteral("Delay answers by the time the frames take on a real line."));
+    const QCommandLineOption baud(
+        QStringLiteral("baud"), QStringLiteral("Line baud rate."), QStringLiteral("N"), QStringLiteral("9600"));
+    const QCommandLineOption dataBits(
+        QStringLiteral("data-bits"), QStringLiteral("Data bits."), QStringLiteral("N"), QStringLiteral("8"));
+    const QCommandLineOption parity(
+        QStringLiteral("parity"), QStringLiteral("Parity N, O or E."), QStringLiteral("N|O|E"), QStringLiteral("N"));
+    const QCommandLineOption stopBits(
+        QStringLiteral("stop-bits"), QStringLiteral("Stop bits."), QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({ model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {

@@ -73,7 +73,10 @@ void TestLink::init()
     openLink(fixture::settingsFor(m_drive->devicePath()));
 }
 
-void TestLink::cleanup() { m_drive.reset(); }
+void TestLink::cleanup()
+{
+    m_drive.reset();
+}
 
 void TestLink::openLink(const Modbusinis &settings)
 {
@@ -119,7 +122,7 @@ void TestLink::registerMap()
     m_drive->setRegisterValue(quint16(address), quint16(value));
     const ReadResult result = linkReadRegister(quint16(address));
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.values, QList<std::uint16_t>{quint16(value)});
+    QCOMPARE(result.values, QList<std::uint16_t> { quint16(value) });
     const auto requests = m_drive->requests();
     QCOMPARE(requests.size(), std::size_t(1));
     QCOMPARE(requests[0].function, 0x03);
@@ -191,7 +194,8 @@ void TestLink::exceptionAnswers_data()
     QTest::newRow("write of a missing register") << true << 0x0F63 << 1 << int(MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
     QTest::newRow("P0-14 below its bound") << true << 0xF00E << 100 << int(MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE);
     QTest::newRow("P0-04 not an option") << true << 0x0004 << 5 << int(MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE);
-    QTest::newRow("P5-16 below -100.0") << true << 0xF510 << int(quint16(-1001)) << int(MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE);
+    QTest::newRow("P5-16 below -100.0") << true << 0xF510 << int(quint16(-1001))
+                                        << int(MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE);
 }
 
 void TestLink::exceptionAnswers()
@@ -278,7 +282,7 @@ void TestLink::silentIntervalBeforeEachRequest()
     QCOMPARE(requests.size(), std::size_t(5));
     for (std::size_t i = 1; i < requests.size(); ++i)
         QVERIFY2(requests[i].gapBefore.count() >= minimumGapUs,
-                 qPrintable(QStringLiteral("gap %1 us").arg(requests[i].gapBefore.count())));
+            qPrintable(QStringLiteral("gap %1 us").arg(requests[i].gapBefore.count())));
 }
 
 void TestLink::baudRateIsReadBack_data()

@@ -71,28 +71,28 @@ void TestLinkCli::readAndWrite()
 {
     const QString device = startSimulator();
     QVERIFY(device.startsWith(QLatin1Char('/')));
-    Run status = vfdctl({"read", "0x3000", "--port", device});
+    Run status = vfdctl({ "read", "0x3000", "--port", device });
     QCOMPARE(status.exitCode, 0);
     QCOMPARE(status.out, QStringLiteral("3\n"));
-    Run write = vfdctl({"write", "0x1000", "-1", "--port", device});
+    Run write = vfdctl({ "write", "0x1000", "-1", "--port", device });
     QCOMPARE(write.exitCode, 0);
     QCOMPARE(write.out, QString());
-    QCOMPARE(vfdctl({"read", "4096", "--port", device}).out, QStringLiteral("65535\n"));
+    QCOMPARE(vfdctl({ "read", "4096", "--port", device }).out, QStringLiteral("65535\n"));
 }
 
 void TestLinkCli::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("write without value") << QStringList{"write", "0x1000", "--port", "x"};
-    QTest::newRow("address beyond 16 bits") << QStringList{"read", "0x10000", "--port", "x"};
-    QTest::newRow("value below -32768") << QStringList{"write", "0x1000", "-32769", "--port", "x"};
-    QTest::newRow("value above 65535") << QStringList{"write", "0x1000", "65536", "--port", "x"};
-    QTest::newRow("no port") << QStringList{"read", "0x3000"};
-    QTest::newRow("unknown option") << QStringList{"read", "1", "--port", "x", "--fast"};
-    QTest::newRow("bad parity") << QStringList{"read", "1", "--port", "x", "--parity", "M"};
-    QTest::newRow("unknown model") << QStringList{"read", "1", "--port", "x", "--model", "XX1"};
-    QTest::newRow("cycles not a number") << QStringList{"poll", "--port", "x", "--cycles", "many"};
-    QTest::newRow("seven slots") << QStringList{"poll", "--port", "x", "--slots", "1,2,3,4,5,6,7"};
+    QTest::newRow("write without value") << QStringList { "write", "0x1000", "--port", "x" };
+    QTest::newRow("address beyond 16 bits") << QStringList { "read", "0x10000", "--port", "x" };
+    QTest::newRow("value below -32768") << QStringList { "write", "0x1000", "-32769", "--port", "x" };
+    QTest::newRow("value above 65535") << QStringList { "write", "0x1000", "65536", "--port", "x" };
+    QTest::newRow("no port") << QStringList { "read", "0x3000" };
+    QTest::newRow("unknown option") << QStringList { "read", "1", "--port", "x", "--fast" };
+    QTest::newRow("bad parity") << QStringList { "read", "1", "--port", "x", "--parity", "M" };
+    QTest::newRow("unknown model") << QStringList { "read", "1", "--port", "x", "--model", "XX1" };
+    QTest::newRow("cycles not a number") << QStringList { "poll", "--port", "x", "--cycles", "many" };
+    QTest::newRow("seven slots") << QStringList { "poll", "--port", "x", "--slots", "1,2,3,4,5,6,7" };
 }
 
 void TestLinkCli::usageErrors()
@@ -108,9 +108,9 @@ void TestLinkCli::linkErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing register") << QStringList{"read", "0x9000"} << "Illegal data address";
-    QTest::newRow("out of bounds") << QStringList{"write", "0xF00E", "1"} << "Illegal data value";
-    QTest::newRow("run from the panel") << QStringList{"write", "0x2000", "1"} << "Slave device or server failure";
+    QTest::newRow("missing register") << QStringList { "read", "0x9000" } << "Illegal data address";
+    QTest::newRow("out of bounds") << QStringList { "write", "0xF00E", "1" } << "Illegal data value";
+    QTest::newRow("run from the panel") << QStringList { "write", "0x2000", "1" } << "Slave device or server failure";
 }
 
 void TestLinkCli::linkErrors()
@@ -118,7 +118,7 @@ void TestLinkCli::linkErrors()
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
     const QString device = startSimulator();
-    const Run run = vfdctl(arguments + QStringList{"--port", device});
+    const Run run = vfdctl(arguments + QStringList { "--port", device });
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QStringLiteral("vfdctl: %1\n").arg(error));
 }
@@ -129,14 +129,14 @@ void TestLinkCli::simulatorOptions_data()
     QTest::addColumn<QStringList>("ctlArguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
-    QTest::newRow("fault") << QStringList{"--fault", "17"} << QStringList{"read", "0x8000"} << 0 << "17\n";
-    QTest::newRow("station") << QStringList{"--station", "5"} << QStringList{"read", "0x3000", "--station", "5"} << 0
-                             << "3\n";
-    QTest::newRow("other station") << QStringList{"--station", "5"} << QStringList{"read", "0x3000"} << 1 << "";
-    QTest::newRow("silent") << QStringList{"--silent"} << QStringList{"read", "0x3000"} << 1 << "";
-    QTest::newRow("line time 19200 8E1")
-        << QStringList{"--line-time", "--baud", "19200", "--parity", "E"}
-        << QStringList{"read", "0xF00E", "--baud", "19200", "--parity", "E"} << 0 << "5000\n";
+    QTest::newRow("fault") << QStringList { "--fault", "17" } << QStringList { "read", "0x8000" } << 0 << "17\n";
+    QTest::newRow("station") << QStringList { "--station", "5" } << QStringList { "read", "0x3000", "--station", "5" }
+                             << 0 << "3\n";
+    QTest::newRow("other station") << QStringList { "--station", "5" } << QStringList { "read", "0x3000" } << 1 << "";
+    QTest::newRow("silent") << QStringList { "--silent" } << QStringList { "read", "0x3000" } << 1 << "";
+    QTest::newRow("line time 19200 8E1") << QStringList { "--line-time", "--baud", "19200", "--parity", "E" }
+                                         << QStringList { "read", "0xF00E", "--baud", "19200", "--parity", "E" } << 0
+                                         << "5000\n";
 }
 
 void TestLinkCli::simulatorOptions()
@@ -147,7 +147,7 @@ void TestLinkCli::simulatorOptions()
     QFETCH(QString, out);
     const QString device = startSimulator(simArguments);
     QVERIFY(!device.isEmpty());
-    const Run run = vfdctl(ctlArguments + QStringList{"--port", device});
+    const Run run = vfdctl(ctlArguments + QStringList { "--port", device });
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
 }
@@ -155,14 +155,14 @@ void TestLinkCli::simulatorOptions()
 void TestLinkCli::pollPrintsWhatChanges()
 {
     const QString device = startSimulator();
-    QCOMPARE(vfdctl({"write", "0x0004", "2", "--port", device}).exitCode, 0);
-    QCOMPARE(vfdctl({"write", "0x2000", "2", "--port", device}).exitCode, 0);
-    const Run run = vfdctl({"poll", "--cycles", "3", "--slots", "0,4", "--port", device});
+    QCOMPARE(vfdctl({ "write", "0x0004", "2", "--port", device }).exitCode, 0);
+    QCOMPARE(vfdctl({ "write", "0x2000", "2", "--port", device }).exitCode, 0);
+    const Run run = vfdctl({ "poll", "--cycles", "3", "--slots", "0,4", "--port", device });
     QCOMPARE(run.exitCode, 0);
     QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.mid(0, 3), (QStringList{"lamp STOP on", "lamp RUN off", "lamp F_R off"}));
-    for (const char *expected : {"lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
-                                 "lamp ERR off", "knob 0.00", "speed 0"})
+    QCOMPARE(lines.mid(0, 3), (QStringList { "lamp STOP on", "lamp RUN off", "lamp F_R off" }));
+    for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
+             "lamp ERR off", "knob 0.00", "speed 0" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
     const QStringList slotLines = lines.filter(QStringLiteral("slot "));
     QVERIFY(!slotLines.isEmpty());
@@ -173,14 +173,14 @@ void TestLinkCli::pollPrintsWhatChanges()
 
 void TestLinkCli::portsEndWithTheSimulatedDrive()
 {
-    const Run run = vfdctl({"ports"});
+    const Run run = vfdctl({ "ports" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.endsWith(QStringLiteral("Simulated drive (no hardware)=vfd-sim\n")));
 }
 
 void TestLinkCli::inProcessSimulatedDrive()
 {
-    const Run run = vfdctl({"read", "0xF00E", "--port", "vfd-sim"});
+    const Run run = vfdctl({ "read", "0xF00E", "--port", "vfd-sim" });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("5000\n"));
 }

@@ -16,9 +16,8 @@ namespace {
 
 int writesTo(const std::vector<sim::Request> &requests, std::uint16_t address, std::uint16_t value)
 {
-    return int(std::count_if(requests.begin(), requests.end(), [&](const sim::Request &r) {
-        return r.function == 0x06 && r.address == address && r.value == value;
-    }));
+    return int(std::count_if(requests.begin(), requests.end(),
+        [&](const sim::Request &r) { return r.function == 0x06 && r.address == address && r.value == value; }));
 }
 
 } // namespace

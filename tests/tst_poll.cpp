@@ -77,7 +77,7 @@ void TestPoll::init()
     const auto opened = modbusinit();
     QVERIFY2(opened.second.isEmpty(), qPrintable(opened.second));
     m_ui.controlPanelVisible = true;
-    selectSlots(m_ui, {0, 0, 0, 0, 0, 0});
+    selectSlots(m_ui, { 0, 0, 0, 0, 0, 0 });
     m_view.take();
     m_log = std::make_unique<LogCatcher>();
 }
@@ -103,13 +103,20 @@ void TestPoll::formatMonitorValue_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0.1") << 123 << "0.1" << "12.3";
-    QTest::newRow("0.01 below 1") << 5 << "0.01" << "0.05";
-    QTest::newRow("0.01 largest") << 65535 << "0.01" << "655.35";
-    QTest::newRow("0.001") << 1500 << "0.001" << "1.500";
-    QTest::newRow("0.0001") << 7 << "0.0001" << "0.0007";
-    QTest::newRow("integer unsigned") << 65535 << "" << "65535";
-    QTest::newRow("unknown style") << 42 << "x" << "42";
+    QTest::newRow("0.1") << 123 << "0.1"
+                         << "12.3";
+    QTest::newRow("0.01 below 1") << 5 << "0.01"
+                                  << "0.05";
+    QTest::newRow("0.01 largest") << 65535 << "0.01"
+                                  << "655.35";
+    QTest::newRow("0.001") << 1500 << "0.001"
+                           << "1.500";
+    QTest::newRow("0.0001") << 7 << "0.0001"
+                            << "0.0007";
+    QTest::newRow("integer unsigned") << 65535 << ""
+                                      << "65535";
+    QTest::newRow("unknown style") << 42 << "x"
+                                   << "42";
 }
 
 void TestPoll::formatMonitorValue()
@@ -123,10 +130,10 @@ void TestPoll::formatMonitorValue()
 void TestPoll::startStepsAndTrafficOrder()
 {
     m_drive->setRegisterValue(reg::Status, 3);
-    selectSlots(m_ui, {3, 0, kSlotNoSelection, 5, 1, 2});
+    selectSlots(m_ui, { 3, 0, kSlotNoSelection, 5, 1, 2 });
     PollTask task(&m_view, m_ui);
     task.runStartSteps();
-    QCOMPARE(m_view.take(), (QStringList{"lamp STOP on", "lamp RUN off", "lamp F_R off"}));
+    QCOMPARE(m_view.take(), (QStringList { "lamp STOP on", "lamp RUN off", "lamp F_R off" }));
     auto requests = m_drive->requests();
     QCOMPARE(requests.size(), std::size_t(2));
     QCOMPARE(requests[0].function, 0x06);
@@ -138,18 +145,18 @@ void TestPoll::startStepsAndTrafficOrder()
 
     task.runCycle();
     QCOMPARE(addresses(m_drive->requests()),
-             (std::vector<std::uint16_t>{0x3000, 0x8000, 0x1002, 0x1002, 0x1003, 0x1007, 0x1001, 0x1002}));
+        (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1002, 0x1002, 0x1003, 0x1007, 0x1001, 0x1002 }));
     for (const sim::Request &r : m_drive->requests())
         QCOMPARE(r.function, 0x03);
 }
 
 void TestPoll::startStepsWithoutProfileWriteNothing()
 {
-    setActiveProfile(DRV_data{});
+    setActiveProfile(DRV_data {});
     PollTask task(&m_view, m_ui);
     task.runStartSteps();
     QVERIFY(m_drive->requests().empty());
-    QCOMPARE(m_log->take(), QStringList{"no active drive profile: source parameters not written"});
+    QCOMPARE(m_log->take(), QStringList { "no active drive profile: source parameters not written" });
 }
 
 void TestPoll::statusLamps_data()
@@ -158,11 +165,21 @@ void TestPoll::statusLamps_data()
     QTest::addColumn<QString>("stop");
     QTest::addColumn<QString>("run");
     QTest::addColumn<QString>("reverse");
-    QTest::newRow("3 stopped") << 3 << "on" << "off" << "off";
-    QTest::newRow("1 forward") << 1 << "off" << "on" << "off";
-    QTest::newRow("2 reverse") << 2 << "off" << "on" << "on";
-    QTest::newRow("0 shows as reverse") << 0 << "off" << "on" << "on";
-    QTest::newRow("4 shows as reverse") << 4 << "off" << "on" << "on";
+    QTest::newRow("3 stopped") << 3 << "on"
+                               << "off"
+                               << "off";
+    QTest::newRow("1 forward") << 1 << "off"
+                               << "on"
+                               << "off";
+    QTest::newRow("2 reverse") << 2 << "off"
+                               << "on"
+                               << "on";
+    QTest::newRow("0 shows as reverse") << 0 << "off"
+                                        << "on"
+                                        << "on";
+    QTest::newRow("4 shows as reverse") << 4 << "off"
+                                        << "on"
+                                        << "on";
 }
 
 void TestPoll::statusLamps()
@@ -190,11 +207,11 @@ void TestPoll::faultLampAndLine()
     task.runCycle();
     task.runCycle();
     QCOMPARE(RecordingView::lastLamp(m_view.take(), "ERR"), QStringLiteral("on"));
-    QCOMPARE(m_log->take(), (QStringList{"0x8000错误代码为： 17", "[0]", "0x8000错误代码为： 17", "[0]"}));
+    QCOMPARE(m_log->take(), (QStringList { "0x8000错误代码为： 17", "[0]", "0x8000错误代码为： 17", "[0]" }));
     m_drive->setFault(0);
     task.runCycle();
     QCOMPARE(RecordingView::lastLamp(m_view.take(), "ERR"), QStringLiteral("off"));
-    QCOMPARE(m_log->take(), QStringList{"[0]"});
+    QCOMPARE(m_log->take(), QStringList { "[0]" });
 }
 
 void TestPoll::frequencyToKnobAndSpeed()
@@ -206,14 +223,14 @@ void TestPoll::frequencyToKnobAndSpeed()
     QVERIFY(calls.contains("knob 50.00"));
     QVERIFY(calls.contains("speed 5000"));
     QVERIFY(calls.indexOf("knob 50.00") < calls.indexOf("speed 5000"));
-    QCOMPARE(m_log->take(), QStringList{"[5000]"});
+    QCOMPARE(m_log->take(), QStringList { "[5000]" });
 }
 
 void TestPoll::driveSwitchedOffAndOnAgain()
 {
     m_drive->setRegisterValue(reg::Status, 1);
     m_drive->setRegisterValue(0x1002, 3000);
-    selectSlots(m_ui, {3, 0, 0, 0, 0, 0});
+    selectSlots(m_ui, { 3, 0, 0, 0, 0, 0 });
     PollTask task(&m_view, m_ui);
     task.runCycle();
     m_view.take();
@@ -222,8 +239,8 @@ void TestPoll::driveSwitchedOffAndOnAgain()
     m_drive->setSilent(true);
     task.runCycle();
     const QStringList off = m_view.take();
-    QCOMPARE(off, (QStringList{"lamp COM off", "lamp Connect off", "knob 0.00", "speed 0"}));
-    QCOMPARE(m_log->take(), QStringList{QString::fromLocal8Bit(modbus_strerror(ETIMEDOUT))});
+    QCOMPARE(off, (QStringList { "lamp COM off", "lamp Connect off", "knob 0.00", "speed 0" }));
+    QCOMPARE(m_log->take(), QStringList { QString::fromLocal8Bit(modbus_strerror(ETIMEDOUT)) });
 
     m_drive->setSilent(false);
     task.runCycle();
@@ -238,11 +255,11 @@ void TestPoll::hiddenPagePollsOnlyTheStatus()
 {
     m_drive->setFault(17);
     m_drive->setRegisterValue(0x1002, 5000);
-    selectSlots(m_ui, {3, 4, 5, 0, 0, 0});
+    selectSlots(m_ui, { 3, 4, 5, 0, 0, 0 });
     m_ui.controlPanelVisible = false;
     PollTask task(&m_view, m_ui);
     task.runCycle();
-    QCOMPARE(addresses(m_drive->requests()), std::vector<std::uint16_t>{0x3000});
+    QCOMPARE(addresses(m_drive->requests()), std::vector<std::uint16_t> { 0x3000 });
     const QStringList calls = m_view.take();
     QCOMPARE(RecordingView::lastLamp(calls, "Connect"), QStringLiteral("on"));
     QCOMPARE(RecordingView::lastLamp(calls, "ERR"), QString());
@@ -255,7 +272,7 @@ void TestPoll::hiddenPagePollsOnlyTheStatus()
 
 void TestPoll::slotShowsOnlyChanges()
 {
-    selectSlots(m_ui, {0, 0, 3, 0, 0, 0}); // slot 2: bus voltage, style 0.1
+    selectSlots(m_ui, { 0, 0, 3, 0, 0, 0 }); // slot 2: bus voltage, style 0.1
     PollTask task(&m_view, m_ui);
     auto slotCalls = [this] {
         QStringList calls = m_view.take();
@@ -263,23 +280,23 @@ void TestPoll::slotShowsOnlyChanges()
     };
     m_drive->setRegisterValue(0x1003, 0);
     task.runCycle();
-    QCOMPARE(slotCalls(), QStringList{}); // 0 equals the initial value
+    QCOMPARE(slotCalls(), QStringList {}); // 0 equals the initial value
     m_drive->setRegisterValue(0x1003, 12);
     task.runCycle();
-    QCOMPARE(slotCalls(), QStringList{"slot 2 1.2"});
+    QCOMPARE(slotCalls(), QStringList { "slot 2 1.2" });
     task.runCycle();
-    QCOMPARE(slotCalls(), QStringList{}); // steady values are not redrawn
+    QCOMPARE(slotCalls(), QStringList {}); // steady values are not redrawn
     m_drive->setRegisterValue(0x1003, 0);
     task.runCycle();
-    QCOMPARE(slotCalls(), QStringList{"slot 2 0.0"});
+    QCOMPARE(slotCalls(), QStringList { "slot 2 0.0" });
 }
 
 void TestPoll::slotAtFirstMonitorIsNeverRead()
 {
-    selectSlots(m_ui, {0, 0, 0, 0, 0, 0});
+    selectSlots(m_ui, { 0, 0, 0, 0, 0, 0 });
     PollTask task(&m_view, m_ui);
     task.runCycle();
-    QCOMPARE(addresses(m_drive->requests()), (std::vector<std::uint16_t>{0x3000, 0x8000, 0x1002, 0x1002}));
+    QCOMPARE(addresses(m_drive->requests()), (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1002, 0x1002 }));
     QVERIFY(m_view.take().filter("slot ").isEmpty());
 }
 
@@ -287,16 +304,16 @@ void TestPoll::slotSelectionsOutsideTheList_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("no combo box") << kSlotNoComboBox << QStringList{"[0]", "指针为空 4"};
-    QTest::newRow("beyond the list") << 7 << QStringList{"[0]", "数据长度不匹配跳过"};
-    QTest::newRow("nothing selected") << kSlotNoSelection << QStringList{"[0]"};
+    QTest::newRow("no combo box") << kSlotNoComboBox << QStringList { "[0]", "指针为空 4" };
+    QTest::newRow("beyond the list") << 7 << QStringList { "[0]", "数据长度不匹配跳过" };
+    QTest::newRow("nothing selected") << kSlotNoSelection << QStringList { "[0]" };
 }
 
 void TestPoll::slotSelectionsOutsideTheList()
 {
     QFETCH(int, index);
     QFETCH(QStringList, lines);
-    selectSlots(m_ui, {0, 0, 0, 0, index, 0});
+    selectSlots(m_ui, { 0, 0, 0, 0, index, 0 });
     PollTask task(&m_view, m_ui);
     task.runCycle();
     QCOMPARE(m_log->take(), lines);
@@ -307,16 +324,16 @@ void TestPoll::newSelectionWithSameValueKeepsText()
 {
     m_drive->setRegisterValue(0x1003, 50);
     m_drive->setRegisterValue(0x1005, 50);
-    selectSlots(m_ui, {3, 0, 0, 0, 0, 0});
+    selectSlots(m_ui, { 3, 0, 0, 0, 0, 0 });
     PollTask task(&m_view, m_ui);
     task.runCycle();
-    QCOMPARE(m_view.take().filter("slot "), QStringList{"slot 0 5.0"});
-    selectSlots(m_ui, {4, 0, 0, 0, 0, 0}); // output current, same raw value
+    QCOMPARE(m_view.take().filter("slot "), QStringList { "slot 0 5.0" });
+    selectSlots(m_ui, { 4, 0, 0, 0, 0, 0 }); // output current, same raw value
     task.runCycle();
-    QCOMPARE(m_view.take().filter("slot "), QStringList{});
+    QCOMPARE(m_view.take().filter("slot "), QStringList {});
     m_drive->setRegisterValue(0x1005, 51);
     task.runCycle();
-    QCOMPARE(m_view.take().filter("slot "), QStringList{"slot 0 5.1"});
+    QCOMPARE(m_view.take().filter("slot "), QStringList { "slot 0 5.1" });
 }
 
 void TestPoll::profileTakenOncePerCycle()
@@ -326,7 +343,7 @@ void TestPoll::profileTakenOncePerCycle()
     PollTask task(&m_view, m_ui);
     setActiveProfile(other);
     task.runCycle();
-    QCOMPARE(addresses(m_drive->requests()), (std::vector<std::uint16_t>{0x3000, 0x8000, 0x1001, 0x1001}));
+    QCOMPARE(addresses(m_drive->requests()), (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1001, 0x1001 }));
 }
 
 QTEST_GUILESS_MAIN(TestPoll)

@@ -48,8 +48,16 @@ private:
 // Collects the diagnostic log lines (the messages, without prefix).
 class LogCatcher {
 public:
-    LogCatcher() { s_self = this; m_previous = qInstallMessageHandler(handler); }
-    ~LogCatcher() { qInstallMessageHandler(m_previous); s_self = nullptr; }
+    LogCatcher()
+    {
+        s_self = this;
+        m_previous = qInstallMessageHandler(handler);
+    }
+    ~LogCatcher()
+    {
+        qInstallMessageHandler(m_previous);
+        s_self = nullptr;
+    }
     QStringList take()
     {
         QMutexLocker lock(&m_mutex);

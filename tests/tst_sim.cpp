@@ -26,8 +26,8 @@ public:
     // Exception code of the answer, 0 when written.
     int write(std::uint16_t address, std::uint16_t value)
     {
-        const std::uint8_t pdu[5] = {0x06, std::uint8_t(address >> 8), std::uint8_t(address), std::uint8_t(value >> 8),
-                                     std::uint8_t(value)};
+        const std::uint8_t pdu[5] = { 0x06, std::uint8_t(address >> 8), std::uint8_t(address), std::uint8_t(value >> 8),
+            std::uint8_t(value) };
         const auto answer = model.handle(pdu, sizeof pdu);
         if (answer.at(0) & 0x80)
             return answer.at(1);
@@ -36,7 +36,7 @@ public:
     // Value, or minus the exception code.
     int read(std::uint16_t address)
     {
-        const std::uint8_t pdu[5] = {0x03, std::uint8_t(address >> 8), std::uint8_t(address), 0, 1};
+        const std::uint8_t pdu[5] = { 0x03, std::uint8_t(address >> 8), std::uint8_t(address), 0, 1 };
         const auto answer = model.handle(pdu, sizeof pdu);
         if (answer.at(0) & 0x80)
             return -answer.at(1);
@@ -49,10 +49,9 @@ public:
         QCOMPARE(write(0x0006, 7), 0);
     }
 
-    sim::DriveModel::Clock::time_point now{};
+    sim::DriveModel::Clock::time_point now {};
     sim::DriveModel model;
 };
-
 
 } // namespace
 
@@ -113,8 +112,8 @@ void TestSim::rb650mFactorySettings()
 {
     Drive drive(m_rb650m);
     QCOMPARE(drive.read(0xF00E), 5000); // P0-14 50.00 Hz
-    QVERIFY(drive.read(0xF004) != 2);     // run commands not yet from the link
-    QVERIFY(drive.read(0xF006) != 7);     // nor the frequency
+    QVERIFY(drive.read(0xF004) != 2); // run commands not yet from the link
+    QVERIFY(drive.read(0xF006) != 7); // nor the frequency
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
@@ -255,7 +254,7 @@ void TestSim::exceptionAnswers()
         QCOMPARE(drive.write(std::uint16_t(address), std::uint16_t(value)), exception);
     else
         QCOMPARE(drive.read(std::uint16_t(address)), -exception);
-    const std::uint8_t writeMultiple[6] = {0x10, 0x10, 0x00, 0x00, 0x01, 0x02};
+    const std::uint8_t writeMultiple[6] = { 0x10, 0x10, 0x00, 0x00, 0x01, 0x02 };
     QCOMPARE(drive.model.handle(writeMultiple, sizeof writeMultiple).at(1), kIllegalFunction);
 }
 
@@ -268,13 +267,13 @@ void TestSim::rb650mMonitorsFitTheirNames()
     QCOMPARE(drive.write(reg::SetPoint, 10000), 0);
     QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), 0);
     drive.advance(60s);
-    QCOMPARE(drive.read(0x1002), 5000);                   // running frequency, 0.01 Hz
-    QCOMPARE(drive.read(0x1001), 5000);                   // set frequency
-    QVERIFY(qAbs(drive.read(0x1003) - 5400) < 50);        // bus voltage, 0.1 V
-    QVERIFY(qAbs(drive.read(0x1004) - 3800) < 50);        // output voltage at full frequency
-    QVERIFY(drive.read(0x1005) > 0);                      // output current while running
-    QCOMPARE(drive.read(0x7100), 5000);                   // U1-00 operating frequency
-    QCOMPARE(drive.read(0x7127), 1);                      // U1-39 running forward
+    QCOMPARE(drive.read(0x1002), 5000); // running frequency, 0.01 Hz
+    QCOMPARE(drive.read(0x1001), 5000); // set frequency
+    QVERIFY(qAbs(drive.read(0x1003) - 5400) < 50); // bus voltage, 0.1 V
+    QVERIFY(qAbs(drive.read(0x1004) - 3800) < 50); // output voltage at full frequency
+    QVERIFY(drive.read(0x1005) > 0); // output current while running
+    QCOMPARE(drive.read(0x7100), 5000); // U1-00 operating frequency
+    QCOMPARE(drive.read(0x7127), 1); // U1-39 running forward
     for (const DRV_display &monitor : *m_rb650m.DRV_display) {
         if (monitor.Addr)
             QVERIFY2(drive.read(monitor.Addr) >= 0, qPrintable(monitor.Name));
