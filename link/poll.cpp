@@ -5,6 +5,8 @@
 #include "drv_rules.h"
 #include "modbus.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #if defined(__linux__)
 #include <sys/prctl.h>
@@ -304,6 +306,10 @@ bool pollTaskStartOrRestart()
     }
     p.task = std::make_unique<PollTask>();
     ++p.started;
+    // The task posts to widgets: it must end before the application object
+    // and the widgets are gone, not only with the static objects.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, [] { pollTaskShutdown(); });
     PollTask *task = p.task.get();
     p.thread = std::thread([task] { task->run(); });
     return true;
