@@ -312,12 +312,17 @@ void SimulatedDrive::serve()
                           static_cast<double>(characters), line->baudRate, line->dataBits, line->parity, line->stopBits)
                 + rtu::silentInterval(line->baudRate, line->dataBits, line->parity, line->stopBits);
         }
+        // With line emulation the last stretch is spun rather than slept:
+        // a sleeping thread wakes too late for the timing of a fast line.
+        const auto spinFrom = line ? sendAt - std::chrono::microseconds(250) : sendAt;
         {
             std::unique_lock lock(s.mutex);
-            if (s.changed.wait_until(lock, sendAt, [&s] { return s.stopping; }))
+            if (s.changed.wait_until(lock, spinFrom, [&s] { return s.stopping; }))
                 return;
             if (s.silent)
                 continue; // switched off while answering
+        }
+        while (std::chrono::steady_clock::now() < sendAt) {
         }
         // Stamped before sending: the master cannot have the answer earlier,
         // so the gap measured to its next request is never too long.
