@@ -230,7 +230,7 @@ void TestLink::lateAnswerIsNotTakenForTheNext()
 {
     m_drive->setRegisterValue(reg::Status, 3);
     m_drive->setRegisterValue(reg::Fault, 17);
-    m_drive->setReplyDelay(linkTimings().responseTimeout + 30ms);
+    m_drive->setReplyDelay(linkTimings().responseTimeout + 10ms);
     QVERIFY(!linkReadRegister(reg::Status).ok);
     m_drive->setReplyDelay(0ms);
     const ReadResult fault = linkReadRegister(reg::Fault);

@@ -103,7 +103,7 @@ inline void shortenTimings()
     t.failWait = std::chrono::milliseconds(20);
     t.hiddenWait = std::chrono::milliseconds(20);
     t.responseTimeout = std::chrono::milliseconds(100);
-    t.lineQuiet = std::chrono::milliseconds(60);
+    t.lineQuiet = std::chrono::milliseconds(100);
 }
 
 inline Modbusinis settingsFor(const QString &device, int baud = 9600, int dataBits = 8, const char *parity = "N",
