@@ -1,3 +1,4 @@
+#include "diag.h"
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "gui_setValue.h"
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -35,6 +37,7 @@ private slots:
     void doubleClickBelowLastRowUsesLastPressedRow();
     void resetCollapsesAndForgets();
     void rebuildWithoutProfileIsEmpty();
+    void traceLines();
 
 private:
     QWidget *m_page = nullptr;
@@ -280,6 +283,21 @@ void TestGuiList::rebuildWithoutProfileIsEmpty()
     QCOMPARE(lv1Model->rowCount(), 0);
     QTest::mouseDClick(lv1->viewport(), Qt::LeftButton, {}, QPoint(450, 10));
     QVERIFY(ValueSetForm->isHidden());
+}
+
+void TestGuiList::traceLines()
+{
+    QStringList traces;
+    setTraceSink([&](const QString &line) { traces << line; });
+    Gui_list_update();
+    listFileNameBox->setText(QStringLiteral("x"));
+    doubleClickAt(0, 100);
+    setTraceSink({});
+    QCOMPARE(traces.size(), 3);
+    QVERIFY2(QRegularExpression(QStringLiteral("^t: \\d+ ns,  \\d+ ms 20$")).match(traces[0]).hasMatch(),
+        qPrintable(traces[0]));
+    QCOMPARE(traces[1], QStringLiteral("edit OnChange"));
+    QCOMPARE(traces[2], QStringLiteral("双击ok 0"));
 }
 
 QTEST_MAIN(TestGuiList)
