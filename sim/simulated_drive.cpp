@@ -33,6 +33,7 @@ struct SimulatedDrive::Shared {
     mutable std::condition_variable changed;
     std::vector<Request> requests;
     bool silent = false;
+    std::optional<std::size_t> answersBeforeSilence;
     bool stopping = false;
     std::chrono::milliseconds replyDelay { 0 };
     std::optional<LineSettings> line;
@@ -188,6 +189,11 @@ void SimulatedDrive::setSilent(bool silent)
     std::lock_guard lock(m_shared->mutex);
     m_shared->silent = silent;
 }
+void SimulatedDrive::switchOffAfter(std::size_t count)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->answersBeforeSilence = count;
+}
 bool SimulatedDrive::isSilent() const
 {
     std::lock_guard lock(m_shared->mutex);
@@ -280,6 +286,10 @@ void SimulatedDrive::serve()
         AnswerFault fault = AnswerFault::None;
         {
             std::lock_guard lock(s.mutex);
+            if (s.answersBeforeSilence && (*s.answersBeforeSilence)-- == 0) {
+                s.answersBeforeSilence.reset();
+                s.silent = true;
+            }
             if (s.silent)
                 continue;
             Request request;
@@ -322,8 +332,7 @@ void SimulatedDrive::serve()
             if (s.silent)
                 continue; // switched off while answering
         }
-        while (std::chrono::steady_clock::now() < sendAt) {
-        }
+        while (std::chrono::steady_clock::now() < sendAt) { }
         // Stamped before sending: the master cannot have the answer earlier,
         // so the gap measured to its next request is never too long.
         const auto sending = std::chrono::steady_clock::now();

@@ -104,6 +104,9 @@ public:
     // Switched off: the drive receives nothing and answers nothing.
     void setSilent(bool silent);
     bool isSilent() const;
+    // Answers `count` more requests, then goes silent (switched off in the
+    // middle of a master's cycle).
+    void switchOffAfter(std::size_t count);
     // Sets the fault register; a code other than 0 trips a running drive.
     void setFault(std::uint16_t code);
     // Extra time before each answer.

@@ -45,6 +45,7 @@ private slots:
     void faultLampAndLine();
     void frequencyToKnobAndSpeed();
     void driveSwitchedOffAndOnAgain();
+    void driveSwitchedOffDuringTheSlots();
     void hiddenPagePollsOnlyTheStatus();
     void slotShowsOnlyChanges();
     void slotAtFirstMonitorIsNeverRead();
@@ -249,6 +250,26 @@ void TestPoll::driveSwitchedOffAndOnAgain()
     QCOMPARE(RecordingView::lastLamp(on, "Connect"), QStringLiteral("on"));
     QCOMPARE(RecordingView::lastLamp(on, "RUN"), QStringLiteral("on"));
     QVERIFY(on.contains("knob 30.00"));
+}
+
+void TestPoll::driveSwitchedOffDuringTheSlots()
+{
+    m_drive->setRegisterValue(reg::Status, 1);
+    m_drive->setRegisterValue(0x1003, 5400);
+    m_drive->setRegisterValue(0x1005, 52);
+    selectSlots(m_ui, { 3, 4, 4, 0, 0, 0 });
+    PollTask task(&m_view, m_ui);
+    m_drive->switchOffAfter(5); // status, fault, frequency twice, slot 0
+    task.runCycle();
+    const QString timeout = QString::fromLocal8Bit(modbus_strerror(ETIMEDOUT));
+    QCOMPARE(m_log->take(), (QStringList { "[0]", timeout, timeout }));
+    const QStringList calls = m_view.take();
+    QCOMPARE(calls.filter("slot "), QStringList { "slot 0 540.0" });
+    QCOMPARE(RecordingView::lastLamp(calls, "COM"), QStringLiteral("on"));
+
+    task.runCycle();
+    QCOMPARE(m_view.take(), (QStringList { "lamp COM off", "lamp Connect off", "knob 0.00", "speed 0" }));
+    QCOMPARE(m_log->take(), QStringList { timeout });
 }
 
 void TestPoll::hiddenPagePollsOnlyTheStatus()
