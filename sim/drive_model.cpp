@@ -133,10 +133,19 @@ void DriveModel::buildParameters(const DRV_data &profile)
     }
     m_parameters.try_emplace(kMaxFrequency, Parameter { 5000, -1 });
     if (profile.DRV_model_name == QLatin1String("RB650M")) {
-        for (const FactorySetting &setting : kRb650mFactory) {
-            auto it = m_parameters.find(setting.address);
-            if (it != m_parameters.end() && acceptsParameter(it->second, setting.value))
-                it->second.value = setting.value;
+        // Bounds refer to other parameters (P0-11 ends at P0-16, which ends
+        // at P0-14), so a setting may fit only once another one is in place.
+        bool changed = true;
+        for (int pass = 0; changed && pass < 4; ++pass) {
+            changed = false;
+            for (const FactorySetting &setting : kRb650mFactory) {
+                auto it = m_parameters.find(setting.address);
+                if (it != m_parameters.end() && it->second.value != setting.value
+                    && acceptsParameter(it->second, setting.value)) {
+                    it->second.value = setting.value;
+                    changed = true;
+                }
+            }
         }
     }
 }

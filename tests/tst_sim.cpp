@@ -112,6 +112,9 @@ void TestSim::rb650mFactorySettings()
 {
     Drive drive(m_rb650m);
     QCOMPARE(drive.read(0xF00E), 5000); // P0-14 50.00 Hz
+    QCOMPARE(drive.read(0xF010), 5000); // P0-16 upper limit, bounded by P0-14
+    QCOMPARE(drive.read(0xF00B), 5000); // P0-11 preset, bounded by P0-16
+    QCOMPARE(drive.read(0xF017), 50);   // P0-23 acceleration 5.0 s
     QVERIFY(drive.read(0xF004) != 2); // run commands not yet from the link
     QVERIFY(drive.read(0xF006) != 7); // nor the frequency
     QCOMPARE(drive.read(reg::Status), 3);
