@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -52,21 +51,6 @@ QTextEdit *makeBanner(QWidget *parent, const QRect &bounds, const QString &text,
     edit->setPlainText(text);
     setRichTextFont(edit, pointSize);
     return edit;
-}
-
-void centreOnScreen(QWidget *window)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
-QIcon programIcon()
-{
-    const QImage image = pictureBytes(QStringLiteral("mainIconBytes"));
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace

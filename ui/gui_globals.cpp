@@ -14,6 +14,28 @@ QWidget *PortSetForm = nullptr;
 QWidget *ValueSetForm = nullptr;
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include "pictures.h"
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+QIcon programIcon()
+{
+    const QImage image = pictureBytes(QStringLiteral("mainIconBytes"));
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
 
 QString heiFontFamily()
 {

@@ -34,6 +34,13 @@ inline QColor bgrColor(unsigned value)
                   static_cast<int>((value >> 16) & 0xFF));
 }
 
+class QIcon;
+// Centres a window on the primary screen.
+void centreOnScreen(QWidget *window);
+// The program icon from the compiled-in icon file; a null icon when it
+// cannot be loaded, so the toolkit's default stands.
+QIcon programIcon();
+
 // Face of the rich-text outputs; a CJK Hei face stands in where it is missing.
 QString heiFontFamily();
 

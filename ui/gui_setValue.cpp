@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <memory>
 
@@ -162,14 +161,7 @@ protected:
     }
 };
 
-void centreDialog()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = ValueSetForm->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        ValueSetForm->move(frame.topLeft());
-    }
-}
+void centreDialog() { centreOnScreen(ValueSetForm); }
 
 void moveTop(QWidget *widget, int top)
 {

@@ -5,15 +5,12 @@
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_list.h"
-#include "pictures.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -48,9 +45,7 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     setObjectName(QStringLiteral("PortSetForm"));
     setModal(false);
     setWindowTitle(uiText("Set", "设置"));
-    const QImage icon = pictureBytes(QStringLiteral("mainIconBytes"));
-    if (!icon.isNull())
-        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    setWindowIcon(programIcon());
     setFixedSize(kClientWidth, kClientHeight);
 
     auto *panel = new QWidget(this);
@@ -176,11 +171,7 @@ void Gui_setform()
     PortSetForm = theDialog;
     theDialog->setPorts(comlist2());
     theDialog->show();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = theDialog->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        theDialog->move(frame.topLeft());
-    }
+    centreOnScreen(theDialog);
     theDialog->raise();
 }
 
