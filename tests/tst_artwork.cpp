@@ -149,7 +149,7 @@ void TestArtwork::catalogue_data()
     }
     row("二页侧边栏Bytes", { 300, 562 }, Rgba);
     row("二页侧边栏_cnBytes", { 300, 562 }, Rgba);
-    row("展开符Bytes", { 48, 16 }, Rgb);
+    row("展开符Bytes", { 48, 16 }, Rgba);
     row("vortela_logo2Bytes", { 1045, 565 }, Rgb);
     row("mainIconBytes", { 128, 128 }, Ico);
 }
@@ -427,12 +427,14 @@ void TestArtwork::rowSymbols()
     const QList<QImage> symbols = pictureCells(QStringLiteral("展开符Bytes"), 3);
     QCOMPARE(symbols.size(), 3);
     const auto ink = [](const QImage &cell, int x, int y) { return isDark(cell.pixelColor(x, y)); };
-    // plus: a bar across and a bar down; minus: only across; then an empty cell
+    // plus: a bar across and a bar down; minus: only across; then an empty
+    // cell that is transparent, so that a selected row shows nothing there
     QVERIFY(ink(symbols[0], 6, 7) && ink(symbols[0], 7, 5));
     QVERIFY(ink(symbols[1], 6, 7) && !ink(symbols[1], 7, 5));
+    QCOMPARE(symbols[0].pixelColor(0, 0), QColor(Qt::white));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            QCOMPARE(symbols[2].pixelColor(x, y), QColor(Qt::white));
+            QCOMPARE(symbols[2].pixelColor(x, y).alpha(), 0);
 }
 
 void TestArtwork::stripCells_data()

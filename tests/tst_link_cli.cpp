@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <QProcess>
+#include <QRegularExpression>
 
 class TestLinkCli : public QObject {
     Q_OBJECT
@@ -162,13 +163,24 @@ void TestLinkCli::pollPrintsWhatChanges()
     QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.mid(0, 3), (QStringList { "lamp STOP on", "lamp RUN off", "lamp F_R off" }));
     for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
-             "lamp ERR off", "knob 0.00", "speed 0" })
+             "lamp ERR off" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
+    // the drive is already ramping when polling starts: knob and gauge show
+    // wherever it is, at least once
+    QVERIFY(!lines.filter(QRegularExpression(QStringLiteral("^knob -?\\d+\\.\\d\\d$"))).isEmpty());
+    QVERIFY(!lines.filter(QRegularExpression(QStringLiteral("^speed -?\\d+$"))).isEmpty());
     const QStringList slotLines = lines.filter(QStringLiteral("slot "));
     QVERIFY(!slotLines.isEmpty());
     for (const QString &line : slotLines)
         QVERIFY2(line.startsWith(QStringLiteral("slot 2 5")), qPrintable(line)); // bus voltage, 5xx.x V
     QCOMPARE(lines.removeDuplicates(), 0); // a line only for a change
+    QCOMPARE(run.err, QString()); // the diagnostic log only on request
+
+    const Run verbose = vfdctl({ "--verbose", "poll", "--cycles", "2", "--port", device });
+    QCOMPARE(verbose.exitCode, 0);
+    static const QRegularExpression logLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\.cpp:\\d+: "),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(logLine.match(verbose.err).hasMatch(), qPrintable(verbose.err));
 }
 
 void TestLinkCli::portsEndWithTheSimulatedDrive()

@@ -18,6 +18,7 @@ private slots:
     void cleanup();
     void builtWithDefaults();
     void portItems();
+    void longPortNamesKeepTheirName();
     void okWithDefaults_data();
     void okWithDefaults();
     void enterActsAsOk();
@@ -105,6 +106,29 @@ void TestPortDialog::portItems()
     m_dialog->setPorts({});
     QCOMPARE(m_dialog->combo1->currentIndex(), -1);
     QCOMPARE(m_dialog->selectedSettings().Address, QString());
+}
+
+void TestPortDialog::longPortNamesKeepTheirName()
+{
+    const QString simulated = QStringLiteral("Simulated drive (no hardware)=vfd-sim");
+    const QString adapter = QStringLiteral("USB-to-RS485 Converter with Isolation (FT232R)=ttyUSB0");
+    m_dialog->setPorts({{QStringLiteral("ttyS0"), false, 0, 0, {}, QStringLiteral("ttyS0")},
+                        {QStringLiteral("ttyUSB0"), true, 0x0403, 0x6001, {},
+                         QStringLiteral("USB-to-RS485 Converter with Isolation (FT232R)")},
+                        {QStringLiteral("vfd-sim"), false, 0, 0, {}, QStringLiteral("Simulated drive (no hardware)")}});
+    QCOMPARE(m_dialog->combo1->geometry().width(), 190);
+    QCOMPARE(m_dialog->combo1->shownText(), QStringLiteral("ttyS0=ttyS0")); // short entries unchanged
+
+    for (int index : {1, 2}) {
+        m_dialog->combo1->setCurrentIndex(index);
+        const QString full = index == 1 ? adapter : simulated;
+        const QString shown = m_dialog->combo1->shownText();
+        QCOMPARE(m_dialog->combo1->currentText(), full); // the entry keeps its text
+        QVERIFY2(shown != full && shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(full.mid(full.indexOf(QLatin1Char('=')))), qPrintable(shown));
+        QCOMPARE(m_dialog->combo1->itemData(index, Qt::ToolTipRole).toString(), full);
+        QCOMPARE(m_dialog->combo1->toolTip(), full);
+    }
 }
 
 void TestPortDialog::okWithDefaults_data()

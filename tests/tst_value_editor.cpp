@@ -6,11 +6,16 @@
 #include "param_rows.h"
 #include "value_editor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace fixture;
 
@@ -60,6 +65,8 @@ private slots:
     void optionValues();
     void optionLayout_data();
     void optionLayout();
+    void tallEditorFitsScreen_data();
+    void tallEditorFitsScreen();
 
     void dialogStoresNumericEntry();
     void dialogRefusesEntryOutsideRegister();
@@ -68,6 +75,7 @@ private slots:
     void dialogCleanUpAndCancel();
     void enterAndEscapeKeys();
     void closesWhenListIsRebuilt();
+    void tallDialogKeepsButtonsOnScreen();
 
 private:
     std::shared_ptr<DRV_code_list> m_rows;
@@ -308,6 +316,44 @@ void TestValueEditor::optionLayout()
     QCOMPARE(layout.height, height);
 }
 
+void TestValueEditor::tallEditorFitsScreen_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<bool>("scrolled");
+
+    const QRect laptop(0, 0, 1366, 728); // 1366 x 768 with a task bar
+    const QRect desktop(0, 0, 1600, 860); // 1600 x 900 with a task bar
+    QTest::newRow("16 lists, 768 screen") << int(P7_29) << laptop << true;
+    QTest::newRow("16 lists, 900 screen") << int(P7_29) << desktop << true;
+    QTest::newRow("one list, 768 screen") << int(P0_04) << laptop << false;
+    QTest::newRow("two lists, 900 screen") << int(P0_03) << desktop << false;
+}
+
+void TestValueEditor::tallEditorFitsScreen()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, available);
+    QFETCH(bool, scrolled);
+    const QMargins frame(4, 30, 4, 4);
+    const EditorLayout layout = ::optionLayout(table()[static_cast<std::size_t>(index)]);
+    const EditorFrame fit = fitEditor(layout, available, frame, 15);
+
+    QCOMPARE(fit.scrolled, scrolled);
+    const QRect outer(fit.topLeft, QSize(fit.width + 8, fit.height + 34));
+    QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                       .arg(outer.x()).arg(outer.y())
+                                                       .arg(outer.width()).arg(outer.height())));
+    if (!scrolled) { // an editor that fits stays as laid out
+        QCOMPARE(fit.height, layout.height);
+        QCOMPARE(fit.buttonsTop, layout.buttonsTop);
+        QCOMPARE(fit.width, 400);
+        return;
+    }
+    QVERIFY(fit.buttonsTop + 30 <= fit.height); // buttons inside the window
+    QVERIFY(fit.viewportHeight <= fit.buttonsTop); // above the buttons, not under them
+}
+
 void TestValueEditor::dialogStoresNumericEntry()
 {
     openEditor(P0_14);
@@ -388,6 +434,42 @@ void TestValueEditor::dialogOptionSelectors()
     QCOMPARE(setValue_display_s[0].set->currentText(), QStringLiteral("0:Keyboard command channel (LED off)"));
     QCOMPARE(btn_OK->y(), 80);
     QVERIFY(setValue_display_s[1].set->isHidden());
+}
+
+void TestValueEditor::tallDialogKeepsButtonsOnScreen()
+{
+    // The offscreen screen is 800 x 600: the sixteen-list editor scrolls.
+    openEditor(P7_29);
+    const QRect available = ValueSetForm->screen()->availableGeometry();
+    QVERIFY(available.contains(ValueSetForm->frameGeometry()));
+    QVERIFY(ValueSetForm->rect().contains(btn_OK->geometry()));
+    QVERIFY(btn_OK->isVisible());
+    QComboBox *last = setValue_display_s[15].set;
+    QCOMPARE(last->y(), 950); // the contents keep their layout
+    auto *area = ValueSetForm->findChild<QScrollArea *>();
+    QVERIFY(area && area->verticalScrollBar()->isVisible());
+    QVERIFY(area->geometry().bottom() < btn_OK->y());
+    area->ensureWidgetVisible(last);
+    QVERIFY(area->viewport()->rect().contains(last->geometry().translated(area->widget()->pos())));
+
+    // The wheel over a selector scrolls the list and leaves the choice alone.
+    area->verticalScrollBar()->setValue(0);
+    QComboBox *first = setValue_display_s[1].set;
+    const int chosen = first->currentIndex();
+    QWheelEvent wheel(QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(first, &wheel);
+    QCOMPARE(first->currentIndex(), chosen);
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+
+    btn_OK->click();
+    QVERIFY(ValueSetForm->isHidden());
+    QVERIFY((*m_rows)[P7_29].CurrentValueValid);
+
+    openEditor(P0_04); // a short editor is back to its own size
+    QCOMPARE(ValueSetForm->size(), QSize(400, 140));
+    QCOMPARE(btn_OK->y(), 80);
+    QVERIFY(!area->verticalScrollBar()->isVisible());
 }
 
 void TestValueEditor::dialogCleanUpAndCancel()

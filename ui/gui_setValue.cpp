@@ -16,6 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -30,6 +35,12 @@ QFont *err_font = nullptr;
 namespace {
 
 constexpr int kDialogWidth = 400;
+// Until the window manager has framed the dialog once, assume a common frame.
+constexpr QMargins kAssumedFrame { 4, 30, 4, 4 };
+
+// Holds everything but the buttons; scrolls only when the dialog is taller
+// than the screen.
+QScrollArea *contentArea = nullptr;
 
 // The row the dialog is bound to; the rows pointer tells whether the active
 // profile is still the one the row came from.
@@ -161,21 +172,59 @@ protected:
     }
 };
 
-void centreDialog() { centreOnScreen(ValueSetForm); }
+// In a scrolling dialog the wheel scrolls the selectors instead of turning
+// whichever selector happens to be under the pointer.
+class WheelToScroll : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QComboBox *>(watched);
+        if (event->type() != QEvent::Wheel || !box || box->hasFocus()
+            || !contentArea->verticalScrollBar()->isVisible())
+            return false;
+        QCoreApplication::sendEvent(contentArea->verticalScrollBar(), event);
+        return true;
+    }
+};
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (outer == inner)
+        return kAssumedFrame;
+    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom() };
+}
+
+// Sizes the dialog for a layout, scrolling it when the screen is too low,
+// and centres it on the screen.
+void placeDialog(const EditorLayout &layout)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int scrollBarWidth = contentArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const EditorFrame fit = fitEditor(layout, available, frameMargins(ValueSetForm), scrollBarWidth);
+
+    contentArea->widget()->setFixedSize(kDialogWidth, fit.scrolled ? layout.buttonsTop : layout.height);
+    contentArea->setVerticalScrollBarPolicy(fit.scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    contentArea->setGeometry(0, 0, fit.width, fit.viewportHeight);
+    contentArea->verticalScrollBar()->setValue(0);
+    for (QPushButton *button : { btn_OK, btn_Cancel, btn_clean_up })
+        button->move(button->x(), fit.buttonsTop);
+    ValueSetForm->setFixedSize(fit.width, fit.height);
+    ValueSetForm->move(fit.topLeft);
+}
 
 void moveTop(QWidget *widget, int top)
 {
     widget->move(widget->x(), top);
 }
 
-void layoutButtons(int top)
-{
-    moveTop(btn_OK, top);
-    moveTop(btn_Cancel, top);
-    moveTop(btn_clean_up, top);
-}
-
-void fillOptionSelectors(const DRV_code &row)
+EditorLayout fillOptionSelectors(const DRV_code &row)
 {
     const EditorLayout layout = optionLayout(row);
     for (int i = 0; i < static_cast<int>(row.Opt.size()); ++i) {
@@ -200,11 +249,10 @@ void fillOptionSelectors(const DRV_code &row)
         moveTop(selector.set, layout.selectorTops[static_cast<std::size_t>(i)]);
         selector.set->show();
     }
-    layoutButtons(layout.buttonsTop);
-    ValueSetForm->setFixedSize(kDialogWidth, layout.height);
+    return layout;
 }
 
-void fillNumericEntry(const DRV_code &row, const TTempItem &item)
+EditorLayout fillNumericEntry(const DRV_code &row, const TTempItem &item)
 {
     liveCheckConnection = QObject::connect(edit_text, &QLineEdit::textChanged, runLiveCheck);
     moveTop(err_text, 20);
@@ -214,9 +262,11 @@ void fillNumericEntry(const DRV_code &row, const TTempItem &item)
     range->show();
     moveTop(edit_text, 80);
     edit_text->show();
-    layoutButtons(110);
     edit_text->setText(row.CurrentValueValid ? PrintValue(row) : QString());
-    ValueSetForm->setFixedSize(kDialogWidth, 170);
+    EditorLayout layout;
+    layout.buttonsTop = 110;
+    layout.height = 170;
+    return layout;
 }
 
 } // namespace
@@ -232,8 +282,22 @@ void Gui_setValue()
         form->setWindowIcon(mainForm->windowIcon());
     form->setFixedSize(kDialogWidth, 300);
     ValueSetForm = form;
+    QPalette formPalette = form->palette();
+    formPalette.setColor(QPalette::Window, bgrColor(0xCCCCCC));
+    form->setPalette(formPalette);
+    form->setAutoFillBackground(true);
 
-    auto *panel = new QWidget(form);
+    contentArea = new QScrollArea(form);
+    contentArea->setObjectName(QStringLiteral("ValueSetContents"));
+    contentArea->setFrameShape(QFrame::NoFrame);
+    contentArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentArea->setGeometry(0, 0, kDialogWidth, 300);
+    auto *content = new QWidget;
+    content->setFixedSize(kDialogWidth, 300);
+    contentArea->setWidget(content);
+
+    auto *panel = new QWidget(content);
     panel->setGeometry(0, 0, 400, 1100);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
@@ -243,7 +307,7 @@ void Gui_setValue()
     err_font = new QFont(heiFontFamily());
     err_font->setPointSize(15);
     err_font->setBold(true);
-    err_text = new QLabel(QStringLiteral("err"), form);
+    err_text = new QLabel(QStringLiteral("err"), content);
     err_text->setObjectName(QStringLiteral("err_text"));
     err_text->setGeometry(10, 10, 380, 24);
     showVerdict(QStringLiteral("err"), kVerdictRed);
@@ -258,16 +322,16 @@ void Gui_setValue()
     btn_clean_up->setObjectName(QStringLiteral("btn_clean_up"));
     btn_clean_up->setGeometry(250, 250, 80, 30);
 
-    edit_text = new QLineEdit(form);
+    edit_text = new QLineEdit(content);
     edit_text->setObjectName(QStringLiteral("edit_text"));
     edit_text->setGeometry(10, 175, 380, 24);
 
     for (int i = 0; i < kSelectorCount; ++i) {
         setValue_display &selector = setValue_display_s[static_cast<std::size_t>(i)];
-        selector.test = new QLabel(form);
+        selector.test = new QLabel(content);
         selector.test->setObjectName(QStringLiteral("setValue_test%1").arg(i));
         selector.test->setGeometry(10, 25, 380, 24);
-        selector.set = new QComboBox(form);
+        selector.set = new QComboBox(content);
         selector.set->setObjectName(QStringLiteral("setValue_set%1").arg(i));
         selector.set->setGeometry(10, 50, 380, 24);
     }
@@ -278,8 +342,12 @@ void Gui_setValue()
 
     auto *keys = new KeyPreview(form);
     form->installEventFilter(keys);
-    for (QWidget *child : form->findChildren<QWidget *>())
+    auto *wheel = new WheelToScroll(form);
+    for (QWidget *child : form->findChildren<QWidget *>()) {
         child->installEventFilter(keys);
+        if (qobject_cast<QComboBox *>(child))
+            child->installEventFilter(wheel);
+    }
 
     form->hide();
 }
@@ -302,11 +370,7 @@ void SetValue(int index)
         selector.set->hide();
     }
     ValueSetForm->setWindowTitle(item.Code);
-    if (drv::isOptionType(row.Types))
-        fillOptionSelectors(row);
-    else
-        fillNumericEntry(row, item);
-    centreDialog();
+    placeDialog(drv::isOptionType(row.Types) ? fillOptionSelectors(row) : fillNumericEntry(row, item));
     ValueSetForm->show();
     ValueSetForm->raise();
     ValueSetForm->activateWindow();

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextEdit>
 
 namespace {
@@ -20,12 +22,12 @@ constexpr int kClientHeight = 460;
 
 PortSetDialog *theDialog = nullptr;
 
-QComboBox *addPair(QWidget *panel, int y, const QString &caption)
+template <typename Combo = QComboBox> Combo *addPair(QWidget *panel, int y, const QString &caption)
 {
     auto *label = new QLabel(caption, panel);
     label->setGeometry(10, y, 190, 30);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *combo = new QComboBox(panel);
+    auto *combo = new Combo(panel);
     combo->setGeometry(10, y + 20, 190, 30);
     combo->setEditable(false);
     return combo;
@@ -37,6 +39,24 @@ template <typename T> T valueAt(const QComboBox *combo)
 }
 
 } // namespace
+
+QString PortComboBox::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect textArea = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, textArea.width());
+}
+
+void PortComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
 
 PortSetDialog::PortSetDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -55,7 +75,9 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     palette.setColor(QPalette::Window, bgrColor(0xCCCCCC));
     panel->setPalette(palette);
 
-    combo1 = addPair(panel, 5, uiText("COM", "通讯端口"));
+    combo1 = addPair<PortComboBox>(panel, 5, uiText("COM", "通讯端口"));
+    connect(combo1, &QComboBox::currentIndexChanged, combo1,
+        [this] { combo1->setToolTip(combo1->currentText()); });
     combo2 = addPair(panel, 55, uiText("Baud Rate", "波特率"));
     for (int baud : {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200})
         combo2->addItem(QString::number(baud), baud);
@@ -99,8 +121,11 @@ PortSetDialog::PortSetDialog(QWidget *parent)
 void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
 {
     combo1->clear();
-    for (const SerialPortDetails &port : ports)
-        combo1->addItem(port.description + QLatin1Char('=') + port.name, port.name);
+    for (const SerialPortDetails &port : ports) {
+        const QString text = port.description + QLatin1Char('=') + port.name;
+        combo1->addItem(text, port.name);
+        combo1->setItemData(combo1->count() - 1, text, Qt::ToolTipRole);
+    }
     combo1->setCurrentIndex(ports.isEmpty() ? -1 : 0);
 }
 

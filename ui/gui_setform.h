@@ -4,11 +4,24 @@
 
 #include "modbus.h"
 
+#include <QComboBox>
 #include <QDialog>
 
-class QComboBox;
 class QPushButton;
 class QKeyEvent;
+
+// The port list: long entries are shortened in the middle in the closed box,
+// so that the "=name" end stays visible; the open list and the tooltips
+// show them in full.
+class PortComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    // Text the closed box shows for the current entry.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 class PortSetDialog : public QDialog {
     Q_OBJECT
@@ -23,7 +36,7 @@ public:
     Modbusinis selectedSettings() const;
     QString selectedModel() const;
 
-    QComboBox *combo1 = nullptr; // port
+    PortComboBox *combo1 = nullptr; // port
     QComboBox *combo2 = nullptr; // baud rate
     QComboBox *combo3 = nullptr; // data bits
     QComboBox *combo4 = nullptr; // parity

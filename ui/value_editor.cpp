@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -154,4 +155,31 @@ EditorLayout optionLayout(const DRV_code &row)
     layout.buttonsTop = y;
     layout.height = y + 60;
     return layout;
+}
+
+EditorFrame fitEditor(const EditorLayout &layout, const QRect &available, const QMargins &frame,
+    int scrollBarWidth)
+{
+    constexpr int kWidth = 400;
+    constexpr int kButtonsBand = 60; // buttons and the margin below them, as laid out
+    const int room = available.height() - frame.top() - frame.bottom();
+
+    EditorFrame fit;
+    fit.width = kWidth;
+    fit.height = layout.height;
+    fit.buttonsTop = layout.buttonsTop;
+    fit.viewportHeight = layout.height;
+    if (layout.height > room) {
+        fit.scrolled = true;
+        fit.width = kWidth + scrollBarWidth;
+        fit.height = room;
+        fit.viewportHeight = room - kButtonsBand;
+        fit.buttonsTop = room - kButtonsBand + 15;
+    }
+    QRect outer(0, 0, fit.width + frame.left() + frame.right(), fit.height + frame.top() + frame.bottom());
+    outer.moveCenter(available.center());
+    outer.moveTop(std::max(outer.top(), available.top()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    fit.topLeft = outer.topLeft();
+    return fit;
 }

@@ -4,6 +4,9 @@
 
 #include "drv_types.h"
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -64,3 +67,18 @@ struct EditorLayout {
     int height = 0;
 };
 EditorLayout optionLayout(const DRV_code &row);
+
+// Where the dialog goes on a screen. A layout taller than the screen's
+// available height keeps its arithmetic but scrolls: the selectors sit in a
+// viewport and the buttons stay at the foot of the window, so that the
+// title bar and the buttons remain on the screen.
+struct EditorFrame {
+    bool scrolled = false;
+    int width = 0; // client size of the dialog
+    int height = 0;
+    int viewportHeight = 0; // height of the scrolled contents' viewport
+    int buttonsTop = 0;
+    QPoint topLeft; // of the window frame, centred in the available area
+};
+EditorFrame fitEditor(const EditorLayout &layout, const QRect &available, const QMargins &frame,
+    int scrollBarWidth);

@@ -839,9 +839,12 @@ QImage drawSidePicture(bool chinese)
 
 QImage drawRowSymbols()
 {
-    QImage image(48, 16, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // plus and minus on white; the third cell, for rows without a symbol,
+    // stays transparent so that no row shows a square there
+    QImage image(48, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter p(&image);
+    p.fillRect(0, 0, 32, 16, Qt::white);
     for (int i = 0; i < 2; ++i) {
         const QRect box(i * 16 + 3, 3, 10, 10);
         QLinearGradient fill(box.topLeft(), box.bottomLeft());
@@ -1002,7 +1005,7 @@ int main(int argc, char *argv[])
 
     put(en, QStringLiteral("二页侧边栏Bytes"), drawSidePicture(false), true);
     put(cn, QStringLiteral("二页侧边栏_cnBytes"), drawSidePicture(true), true);
-    put(en, QStringLiteral("展开符Bytes"), drawRowSymbols(), false);
+    put(en, QStringLiteral("展开符Bytes"), drawRowSymbols(), true);
     put(en, QStringLiteral("vortela_logo2Bytes"), drawLogo(), false);
     ok = savePicture(drawIcon(), en + QStringLiteral("/mainIconBytes.ico"), true) && ok;
     return ok ? 0 : 1;
