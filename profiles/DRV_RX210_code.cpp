@@ -775,7 +775,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 27, 0, 0, "", "Hex", false, kOptCommandBinding}, // P0.27
     {true, 0xF1, 0, 0, 0, "", "", false, {}}, // P1 Motor 1 Parameters
     {false, 0xF1, 0, 0, 0, "", "Hex", false, kOptMotorType}, // P1.00
-    {false, 0xF1, 1, 1, 10000, "kW", "0.1", false, {}}, // P1.01
+    {false, 0xF1, 1, 1, 2000, "kW", "0.1", false, {}}, // P1.01
     {false, 0xF1, 2, 1, 2000, "V", "", false, {}}, // P1.02
     {false, 0xF1, 3, 1, 65535, "A", "0.01", false, {}}, // P1.03
     {false, 0xF1, 4, 100, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P1.04
