@@ -5,19 +5,8 @@
 
 #include "drv_literal.h"
 
-#include <cstdint>
 #include <iterator>
 
 extern const LanguageLit DRV_RX650_language[552];
 extern const OptLit DRV_RX650_opt_baud[11];
 extern const OptLit DRV_RX650_opt_multi_speed_unit[3];
-
-// A bound that is the value of another parameter, given by its address.
-constexpr std::int32_t lowerRef(std::uint16_t address)
-{
-    return std::int32_t(address) - 0x20000;
-}
-constexpr std::int32_t upperRef(std::uint16_t address)
-{
-    return std::int32_t(address) + 0x20000;
-}

@@ -50,3 +50,13 @@ struct ProfileLit {
     std::span<const DisplayLit> display;
     std::span<const LanguageLit> language;
 };
+
+// A bound that is the value of another parameter, given by its address.
+constexpr std::int32_t lowerRef(std::uint16_t address)
+{
+    return std::int32_t(address) - 0x20000;
+}
+constexpr std::int32_t upperRef(std::uint16_t address)
+{
+    return std::int32_t(address) + 0x20000;
+}

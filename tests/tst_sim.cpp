@@ -53,6 +53,37 @@ public:
     sim::DriveModel model;
 };
 
+// Reads every parameter of the profile at its parameter address and writes
+// the value back: the default is within the parameter's bounds, so the drive
+// takes it. Where the parameter has a working-memory address, that address
+// reads the same. Returns the number of parameters.
+int everyParameterAtBothAddresses(Drive &drive, const DRV_data &profile)
+{
+    int parameters = 0;
+    for (const DRV_code &row : *profile.DRV_code) {
+        if (row.FirstMenu)
+            continue;
+        ++parameters;
+        const std::uint16_t address = drv::parameterAddress(row);
+        const QByteArray what = drv::referenceText(address).toUtf8();
+        const int value = drive.read(address);
+        if (value < 0) {
+            QTest::qFail(what + " unreadable", __FILE__, __LINE__);
+            return -1;
+        }
+        if (drive.write(address, std::uint16_t(value)) != 0) {
+            QTest::qFail(what + " refuses its own value", __FILE__, __LINE__);
+            return -1;
+        }
+        const auto working = drv::workingMemoryAddress(row);
+        if (working && drive.read(*working) != value) {
+            QTest::qFail(what + " differs at its working-memory address", __FILE__, __LINE__);
+            return -1;
+        }
+    }
+    return parameters;
+}
+
 } // namespace
 
 class TestSim : public QObject {
@@ -62,6 +93,8 @@ private slots:
     void initTestCase();
     void everyRb650mParameterAtBothAddresses();
     void rb650mFactorySettings();
+    void rx210ParametersAndFactorySettings();
+    void rx210TakesTheLinksStartWritesAndRuns();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -92,20 +125,7 @@ void TestSim::everyRb650mParameterAtBothAddresses()
     if (m_rb650m.DRV_code->empty())
         QSKIP("the RB650M table has no rows in this build");
     Drive drive(m_rb650m);
-    int parameters = 0;
-    for (const DRV_code &row : *m_rb650m.DRV_code) {
-        if (row.FirstMenu)
-            continue;
-        ++parameters;
-        const std::uint16_t address = drv::parameterAddress(row);
-        const int value = drive.read(address);
-        QVERIFY2(value >= 0, qPrintable(drv::referenceText(address)));
-        // The default is within the parameter's bounds: the drive takes it back.
-        QVERIFY2(drive.write(address, std::uint16_t(value)) == 0, qPrintable(drv::referenceText(address)));
-        if (const auto working = drv::workingMemoryAddress(row))
-            QCOMPARE(drive.read(*working), value);
-    }
-    QVERIFY(parameters > 500);
+    QVERIFY(everyParameterAtBothAddresses(drive, m_rb650m) > 500);
 }
 
 void TestSim::rb650mFactorySettings()
@@ -114,10 +134,50 @@ void TestSim::rb650mFactorySettings()
     QCOMPARE(drive.read(0xF00E), 5000); // P0-14 50.00 Hz
     QCOMPARE(drive.read(0xF010), 5000); // P0-16 upper limit, bounded by P0-14
     QCOMPARE(drive.read(0xF00B), 5000); // P0-11 preset, bounded by P0-16
-    QCOMPARE(drive.read(0xF017), 50);   // P0-23 acceleration 5.0 s
+    QCOMPARE(drive.read(0xF017), 50); // P0-23 acceleration 5.0 s
     QVERIFY(drive.read(0xF004) != 2); // run commands not yet from the link
     QVERIFY(drive.read(0xF006) != 7); // nor the frequency
     QCOMPARE(drive.read(reg::Status), 3);
+}
+
+void TestSim::rx210ParametersAndFactorySettings()
+{
+    const DRV_data &rx210 = *DRV_profile_for(QStringLiteral("RX210"), QStringLiteral("en"));
+    if (rx210.DRV_code->empty())
+        QSKIP("the RX210 table has no rows in this build");
+    Drive drive(rx210);
+    QCOMPARE(everyParameterAtBothAddresses(drive, rx210), 291);
+    // Every factory setting fits its parameter once the ones it refers to are in place.
+    for (const sim::FactorySetting &setting : sim::kRx210FactorySet.settings)
+        QVERIFY2(drive.read(setting.address) == setting.value, qPrintable(drv::referenceText(setting.address)));
+    QCOMPARE(drive.read(0xF00A), 5000); // P0-10 maximum 50.00 Hz
+    QCOMPARE(drive.read(0xF008), 5000); // P0-08 preset, bounded by P0-12
+    QVERIFY(drive.read(0xF002) != 2); // run commands not yet from the link
+    QVERIFY(drive.read(0xF003) != 9); // nor the frequency
+    QCOMPARE(drive.read(reg::Status), 3);
+}
+
+void TestSim::rx210TakesTheLinksStartWritesAndRuns()
+{
+    const DRV_data &rx210 = *DRV_profile_for(QStringLiteral("RX210"), QStringLiteral("en"));
+    if (rx210.DRV_code->empty())
+        QSKIP("the RX210 table has no rows in this build");
+    Drive drive(rx210);
+    QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), kDeviceFailure);
+    QCOMPARE(drive.write(0x0002, 2), 0); // P0-02 communication command channel
+    QCOMPARE(drive.write(0x0003, 10), kIllegalValue); // P0-03 has no option 10
+    QCOMPARE(drive.write(0x0003, 9), 0); // P0-03 communication given
+    QCOMPARE(drive.write(reg::SetPoint, 5000), 0);
+    QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), 0);
+    // P0-10 50.00 Hz reached in P0-17 = 10.0 s: 5.00 Hz per second.
+    drive.advance(1000ms);
+    QCOMPARE(drive.read(0x1001), 500);
+    drive.advance(10s);
+    QCOMPARE(drive.read(0x1001), 2500);
+    QCOMPARE(drive.read(0x7000), 2500); // U0-00 operating frequency
+    QCOMPARE(drive.write(reg::Command, reg::CmdJogForward), 0);
+    drive.advance(10s);
+    QCOMPARE(drive.read(0x1001), 200); // P8-00 jog 2.00 Hz
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()
