@@ -167,12 +167,8 @@ void TestLinkCli::pollPrintsWhatChanges()
     QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.mid(0, 3), (QStringList { "lamp STOP on", "lamp RUN off", "lamp F_R off" }));
     for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
-             "lamp ERR off" })
+             "lamp ERR off", "knob 0.00", "speed 0" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
-    // the drive is already ramping when polling starts: knob and gauge show
-    // wherever it is, at least once
-    QVERIFY(!lines.filter(QRegularExpression(QStringLiteral("^knob -?\\d+\\.\\d\\d$"))).isEmpty());
-    QVERIFY(!lines.filter(QRegularExpression(QStringLiteral("^speed -?\\d+$"))).isEmpty());
     const QStringList slotLines = lines.filter(QStringLiteral("slot "));
     QVERIFY(!slotLines.isEmpty());
     for (const QString &line : slotLines)
