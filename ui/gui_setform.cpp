@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientWidth = 210;
@@ -82,8 +84,7 @@ PortSetDialog::PortSetDialog(QWidget *parent)
         combo7->addItem(QStringLiteral("%1#Inverter").arg(station, 2, 10, QLatin1Char('0')), station);
     combo7->setCurrentIndex(0);
     combo8 = addPair(panel, 355, uiText("VFD model", "VFD 型号"));
-    combo8->addItem(DRV_model_name_RX650, DRV_model_name_RX650);
-    combo8->setCurrentIndex(0);
+    setModels(offeredModels());
 
     Btn1 = new QPushButton(QStringLiteral("OK"), panel);
     Btn1->setGeometry(60, 420, 88, 28);
@@ -102,6 +103,13 @@ void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
     for (const SerialPortDetails &port : ports)
         combo1->addItem(port.description + QLatin1Char('=') + port.name, port.name);
     combo1->setCurrentIndex(ports.isEmpty() ? -1 : 0);
+}
+
+void PortSetDialog::setModels(const QStringList &displayNames)
+{
+    combo8->clear();
+    combo8->addItems(displayNames);
+    combo8->setCurrentIndex(int(std::max<qsizetype>(0, displayNames.indexOf(DRV_model_name_RX650))));
 }
 
 Modbusinis PortSetDialog::selectedSettings() const
