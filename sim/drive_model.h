@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drv_types.h"
+#include "factory_sets.h"
 
 #include <QString>
 
@@ -84,6 +85,7 @@ private:
     std::uint16_t m_runSourceAddress; // parameter address
     std::uint16_t m_frequencySourceAddress; // parameter address
     std::uint16_t m_frequencySourceValue;
+    const FactorySet &m_factory;
     std::map<std::uint16_t, Parameter> m_parameters; // by parameter address
     std::map<std::uint16_t, MonitorRegister> m_monitors;
 
