@@ -922,14 +922,14 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 10, 5000, 50000, "Hz", "0.01", false, {}}, // P0.10
     {false, 0xF0, 11, 0, 0, "", "Hex", false, kOptUpperLimitSource}, // P0.11
     {false, 0xF0, 12, lowerRef(0xF00E), upperRef(0xF00A), "Hz", "0.01", false, {}}, // P0.12
-    {false, 0xF0, 13, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P0.13
+    {false, 0xF0, 13, -5000, upperRef(0xF00A), "Hz", "0.01", true, {}}, // P0.13
     {false, 0xF0, 14, 0, upperRef(0xF00C), "Hz", "0.01", false, {}}, // P0.14
     {false, 0xF0, 15, 5, 160, "kHz", "0.1", false, {}}, // P0.15
     {false, 0xF0, 16, 0, 0, "", "Hex", false, kOptInvalidValid}, // P0.16
     {false, 0xF0, 17, 0, 65000, "s", "0.1", false, {}}, // P0.17
     {false, 0xF0, 18, 0, 65000, "s", "0.1", false, {}}, // P0.18
     {false, 0xF0, 19, 0, 0, "", "Hex", false, kOptTimeUnit}, // P0.19
-    {false, 0xF0, 21, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P0.21
+    {false, 0xF0, 21, -5000, upperRef(0xF00A), "Hz", "0.01", true, {}}, // P0.21
     {false, 0xF0, 23, 0, 0, "", "Hex", false, kOptStopMemory}, // P0.23
     {false, 0xF0, 25, 0, 0, "", "Hex", false, kOptAccelerationBase}, // P0.25
     {false, 0xF0, 26, 0, 0, "", "Hex", false, kOptUpDownBase}, // P0.26
@@ -1016,9 +1016,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xF4, 20, lowerRef(0xF412), 1000, "V", "0.01", false, {}}, // P4.20
     {false, 0xF4, 21, -1000, 1000, "%", "0.1", true, {}}, // P4.21
     {false, 0xF4, 22, 0, 1000, "s", "0.01", false, {}}, // P4.22
-    {false, 0xF4, 23, -1000, upperRef(0xF419), "V", "0.01", true, {}}, // P4.23
+    {false, 0xF4, 23, 0, upperRef(0xF419), "V", "0.01", false, {}}, // P4.23
     {false, 0xF4, 24, -1000, 1000, "%", "0.1", true, {}}, // P4.24
-    {false, 0xF4, 25, lowerRef(0xF417), 1000, "V", "0.01", true, {}}, // P4.25
+    {false, 0xF4, 25, lowerRef(0xF417), 1000, "V", "0.01", false, {}}, // P4.25
     {false, 0xF4, 26, -1000, 1000, "%", "0.1", true, {}}, // P4.26
     {false, 0xF4, 27, 0, 1000, "s", "0.01", false, {}}, // P4.27
     {false, 0xF4, 28, 0, upperRef(0xF41E), "kHz", "0.01", false, {}}, // P4.28
