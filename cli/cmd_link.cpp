@@ -101,8 +101,9 @@ struct LinkOptions {
         QStringLiteral("N"), QStringLiteral("1") };
     QCommandLineOption station { QStringLiteral("station"), QStringLiteral("Station address of the drive, 1 to 32."),
         QStringLiteral("N"), QStringLiteral("1") };
-    QCommandLineOption model { QStringLiteral("model"), QStringLiteral("Drive model (display name)."),
-        QStringLiteral("NAME"), QStringLiteral("RB650M") };
+    QCommandLineOption model { QStringLiteral("model"),
+        QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
+        QStringLiteral("RB650M") };
 
     void addTo(QCommandLineParser &parser) const
     {

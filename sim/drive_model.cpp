@@ -98,6 +98,8 @@ const FactorySet &factorySetFor(const QString &modelName)
         return kRb650mFactorySet;
     if (modelName == QLatin1String("RX210"))
         return kRx210FactorySet;
+    if (modelName == QLatin1String("RX650S"))
+        return kRx650sFactorySet;
     return kNoFactorySet;
 }
 

@@ -26,6 +26,7 @@ struct FactorySet {
 };
 
 extern const FactorySet kRx210FactorySet;
+extern const FactorySet kRx650sFactorySet;
 
 // The set of a model by display name. A model without a set of its own gets
 // the RB650M addresses and no settings.

@@ -46,8 +46,9 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated variable-frequency drive on a pseudo-terminal."));
     parser.addHelpOption();
-    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Drive model (display name)."),
-        QStringLiteral("NAME"), QStringLiteral("RB650M"));
+    const QCommandLineOption model(QStringLiteral("model"),
+        QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
+        QStringLiteral("RB650M"));
     const QCommandLineOption station(QStringLiteral("station"), QStringLiteral("Station address 1 to 247."),
         QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption fault(

@@ -17,6 +17,8 @@ private slots:
     void simulatorOptions_data();
     void simulatorOptions();
     void pollPrintsWhatChanges();
+    void everyDisplayName_data();
+    void everyDisplayName();
     void portsEndWithTheSimulatedDrive();
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
@@ -135,6 +137,9 @@ void TestLinkCli::simulatorOptions_data()
                              << 0 << "3\n";
     QTest::newRow("other station") << QStringList { "--station", "5" } << QStringList { "read", "0x3000" } << 1 << "";
     QTest::newRow("silent") << QStringList { "--silent" } << QStringList { "read", "0x3000" } << 1 << "";
+    // P0-10, the RX650S maximum frequency, from its factory set.
+    QTest::newRow("RX650S") << QStringList { "--model", "RX650S" }
+                            << QStringList { "read", "0xF00A", "--model", "RX650S" } << 0 << "5000\n";
     QTest::newRow("line time 19200 8E1") << QStringList { "--line-time", "--baud", "19200", "--parity", "E" }
                                          << QStringList { "read", "0xF00E", "--baud", "19200", "--parity", "E" } << 0
                                          << "5000\n";
@@ -156,11 +161,10 @@ void TestLinkCli::simulatorOptions()
 void TestLinkCli::pollPrintsWhatChanges()
 {
     const QString device = startSimulator();
-    // Ramps of no time: the drive is at its target whenever it answers, so the
-    // lines do not depend on how long the programs take to start.
-    QCOMPARE(vfdctl({ "write", "0xF017", "0", "--port", device }).exitCode, 0);
-    QCOMPARE(vfdctl({ "write", "0xF018", "0", "--port", device }).exitCode, 0);
     QCOMPARE(vfdctl({ "write", "0x0004", "2", "--port", device }).exitCode, 0);
+    // The frequency from the set-point 0 before the run, as the poll's start
+    // writes make it: the drive runs at 0 Hz however late the poll starts.
+    QCOMPARE(vfdctl({ "write", "0x0006", "7", "--port", device }).exitCode, 0);
     QCOMPARE(vfdctl({ "write", "0x2000", "2", "--port", device }).exitCode, 0);
     const Run run = vfdctl({ "poll", "--cycles", "3", "--slots", "0,4", "--port", device });
     QCOMPARE(run.exitCode, 0);
@@ -181,6 +185,23 @@ void TestLinkCli::pollPrintsWhatChanges()
     static const QRegularExpression logLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\.cpp:\\d+: "),
         QRegularExpression::MultilineOption);
     QVERIFY2(logLine.match(verbose.err).hasMatch(), qPrintable(verbose.err));
+}
+
+void TestLinkCli::everyDisplayName_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : { "RX210", "RX230", "RB650M", "RX650S", "RX750" })
+        QTest::newRow(model) << model;
+}
+
+void TestLinkCli::everyDisplayName()
+{
+    QFETCH(QString, model);
+    const QString device = startSimulator({ "--model", model });
+    QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(m_sim->readAllStandardError()));
+    const Run run = vfdctl({ "poll", "--cycles", "3", "--model", model, "--port", device });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("lamp COM on")), qPrintable(run.out + run.err));
 }
 
 void TestLinkCli::portsEndWithTheSimulatedDrive()

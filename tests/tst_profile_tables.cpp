@@ -75,6 +75,12 @@ const QList<ChinesePair> chinesePairs {
     { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 } },
 };
 
+// Every language table names every row in Chinese, but for the rows at
+// these addresses, whose Chinese names the drive leaves empty.
+const std::map<QString, QSet<std::uint16_t>> emptyChineseNames {
+    { QStringLiteral("RX650S"), { 0xA000 } },
+};
+
 QString modelOf(const QString &globalName)
 {
     QString model = globalName.mid(QStringLiteral("DRV_data_").size());
@@ -339,12 +345,17 @@ private slots:
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
         SKIP_IF_EMPTY(data);
+        const auto emptyNames = emptyChineseNames.find(modelOf(globalName));
         QCOMPARE(data.DRV_language->size(), data.DRV_code->size());
         for (std::size_t i = 0; i < data.DRV_language->size(); ++i) {
             const DRV_language_row &names = (*data.DRV_language)[i];
-            const QString what = code((*data.DRV_code)[i]);
+            const DRV_code &row = (*data.DRV_code)[i];
+            const QString what = code(row);
             QVERIFY2(!names[1].isEmpty(), qPrintable(what));
-            QVERIFY2(hasChinese(names[0]), qPrintable(what));
+            if (emptyNames != emptyChineseNames.end() && emptyNames->second.contains(drv::parameterAddress(row)))
+                QVERIFY2(names[0].isEmpty(), qPrintable(what));
+            else
+                QVERIFY2(hasChinese(names[0]), qPrintable(what));
             QVERIFY(names[2].isEmpty() && names[3].isEmpty());
         }
     }

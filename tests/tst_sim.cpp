@@ -3,6 +3,7 @@
 
 #include "drive_model.h"
 #include "drv_rules.h"
+#include "factory_sets.h"
 
 #include <QtTest>
 
@@ -95,6 +96,10 @@ private slots:
     void rb650mFactorySettings();
     void rx210ParametersAndFactorySettings();
     void rx210TakesTheLinksStartWritesAndRuns();
+    void factorySetTakenWhole_data();
+    void factorySetTakenWhole();
+    void rx650sRampsWithItsOwnParameters_data();
+    void rx650sRampsWithItsOwnParameters();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -178,6 +183,63 @@ void TestSim::rx210TakesTheLinksStartWritesAndRuns()
     QCOMPARE(drive.write(reg::Command, reg::CmdJogForward), 0);
     drive.advance(10s);
     QCOMPARE(drive.read(0x1001), 200); // P8-00 jog 2.00 Hz
+}
+
+void TestSim::factorySetTakenWhole_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("RB650M") << "RB650M";
+    QTest::newRow("RX650S") << "RX650S";
+}
+
+void TestSim::factorySetTakenWhole()
+{
+    QFETCH(QString, model);
+    const DRV_data *profile = DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(profile);
+    if (profile->DRV_code->empty())
+        QSKIP("this model's table has no rows in this build");
+    // Every factory setting fits the model's table, once the settings its
+    // bounds refer to are in place; a setting the table refuses stays at the
+    // lower bound and shows here.
+    Drive drive(*profile);
+    for (const sim::FactorySetting &setting : sim::factorySetFor(model).settings)
+        QCOMPARE(drive.read(setting.address), int(setting.value));
+    QVERIFY(drive.read(0xF000 | profile->DRV_RUN_command_source) != 2);
+    QVERIFY(drive.read(0xF000 | profile->DRV_Frequency_source) != profile->DRV_Frequency_source_value);
+}
+
+void TestSim::rx650sRampsWithItsOwnParameters_data()
+{
+    QTest::addColumn<int>("setPoint");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("afterOneSecond");
+    QTest::addColumn<int>("atTheEnd");
+    // P0-10 50.00 Hz reached in P0-17 = 10.0 s: 5.00 Hz per second.
+    QTest::newRow("full set-point") << 10000 << int(reg::CmdRunForward) << 500 << 5000;
+    QTest::newRow("half set-point") << 5000 << int(reg::CmdRunReverse) << 500 << 2500;
+    // Jog runs to P8-00, 2.00 Hz, in its share of P0-17.
+    QTest::newRow("jog") << 10000 << int(reg::CmdJogForward) << 200 << 200;
+}
+
+void TestSim::rx650sRampsWithItsOwnParameters()
+{
+    QFETCH(int, setPoint);
+    QFETCH(int, command);
+    QFETCH(int, afterOneSecond);
+    QFETCH(int, atTheEnd);
+    const DRV_data *profile = DRV_profile_for(QStringLiteral("RX650S"), QStringLiteral("en"));
+    QVERIFY(profile);
+    Drive drive(*profile);
+    QCOMPARE(drive.write(0x0002, 2), 0); // P0-02 communication
+    QCOMPARE(drive.write(0x0003, 9), 0); // P0-03 communication given
+    QCOMPARE(drive.write(reg::SetPoint, std::uint16_t(setPoint)), 0);
+    QCOMPARE(drive.write(reg::Command, std::uint16_t(command)), 0);
+    drive.advance(1000ms);
+    QCOMPARE(drive.read(0x1001), afterOneSecond); // running frequency of this model
+    drive.advance(20s);
+    QCOMPARE(drive.read(0x1001), atTheEnd);
+    QCOMPARE(drive.read(0x7000), atTheEnd); // U0-00 operating frequency
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()

@@ -6,6 +6,11 @@ QString DRV_version;
 QString DRV_language = QStringLiteral(DRV_BUILD_LANGUAGE);
 const QString DRV_web_address = QStringLiteral(DRV_BUILD_WEB_ADDRESS);
 
+QStringList offeredModels()
+{
+    return QStringLiteral(DRV_BUILD_MODELS).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
 QWidget *mainForm = nullptr;
 QWidget *pnlControl = nullptr;
 QWidget *pnlList = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class QTextEdit;
@@ -11,6 +12,9 @@ extern QString DRV_version;
 extern QString DRV_language;
 // The maker's web address, a build setting.
 extern const QString DRV_web_address;
+// Display names of the models the port settings dialog offers, a build
+// setting, in the catalogue's order.
+QStringList offeredModels();
 
 inline bool uiIsChinese() { return DRV_language == QLatin1String("cn"); }
 inline QString uiText(const char *en, const char *cn)

@@ -15,6 +15,8 @@
 #include <QStylePainter>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientWidth = 210;
@@ -104,8 +106,7 @@ PortSetDialog::PortSetDialog(QWidget *parent)
         combo7->addItem(QStringLiteral("%1#Inverter").arg(station, 2, 10, QLatin1Char('0')), station);
     combo7->setCurrentIndex(0);
     combo8 = addPair(panel, 355, uiText("VFD model", "VFD 型号"));
-    combo8->addItem(DRV_model_name_RX650, DRV_model_name_RX650);
-    combo8->setCurrentIndex(0);
+    setModels(offeredModels());
 
     Btn1 = new QPushButton(QStringLiteral("OK"), panel);
     Btn1->setGeometry(60, 420, 88, 28);
@@ -127,6 +128,13 @@ void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
         combo1->setItemData(combo1->count() - 1, text, Qt::ToolTipRole);
     }
     combo1->setCurrentIndex(ports.isEmpty() ? -1 : 0);
+}
+
+void PortSetDialog::setModels(const QStringList &displayNames)
+{
+    combo8->clear();
+    combo8->addItems(displayNames);
+    combo8->setCurrentIndex(int(std::max<qsizetype>(0, displayNames.indexOf(DRV_model_name_RX650))));
 }
 
 Modbusinis PortSetDialog::selectedSettings() const

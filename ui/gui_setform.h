@@ -30,6 +30,9 @@ public:
 
     // Fills the port list: "description=name" per port, the name behind it.
     void setPorts(const QList<SerialPortDetails> &ports);
+    // Fills the model list with display names; "RB650M" is selected where
+    // it is offered, else the first name.
+    void setModels(const QStringList &displayNames);
     // The OK action: hide, settings, profile, banner, names, pages, link.
     void okAction();
     // The settings the selected items stand for.
