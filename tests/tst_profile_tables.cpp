@@ -75,6 +75,10 @@ const QList<ChinesePair> chinesePairs {
     { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 } },
 };
 
+// Models whose parameter rows all carry a Chinese name (their group rows may
+// have none).
+const QSet<QString> chineseParameterNames { QStringLiteral("RX210"), QStringLiteral("RX230") };
+
 QString modelOf(const QString &globalName)
 {
     QString model = globalName.mid(QStringLiteral("DRV_data_").size());
@@ -346,7 +350,8 @@ private slots:
             const DRV_language_row &names = (*data.DRV_language)[i];
             const QString what = code((*data.DRV_code)[i]);
             QVERIFY2(!names[1].isEmpty(), qPrintable(what));
-            if (chineseNames)
+            if (chineseNames
+                || (chineseParameterNames.contains(modelOf(globalName)) && !(*data.DRV_code)[i].FirstMenu))
                 QVERIFY2(hasChinese(names[0]), qPrintable(what));
             QVERIFY(names[2].isEmpty() && names[3].isEmpty());
         }
