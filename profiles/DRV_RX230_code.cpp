@@ -606,6 +606,13 @@ constexpr OptLit kOptLedStopDisplay[] = {
     {"Invalid", 0},
     {"Valid", 1},
 };
+constexpr OptLit kOptLoadSpeedDecimals[] = {
+    {"", -1},
+    {"0 decimal places", 0},
+    {"1 decimal place", 1},
+    {"2 decimal places", 2},
+    {"3 decimal places", 3},
+};
 constexpr OptLit kOptBelowLowerLimit[] = {
     {"", -1},
     {"Run at the lower limit frequency", 0},
@@ -951,7 +958,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF5, 0, 0, 0, "", "Hex", false, kOptFmOutputMode}, // P5.00
     {false, 0xF5, 1, 0, 0, "", "Hex", false, kOptOutputFunction}, // P5.01
     {false, 0xF5, 2, 0, 0, "", "Hex", false, kOptOutputFunction}, // P5.02
-    {false, 0xF5, 4, 0, 0, "", "Hex", false, kOptOutputFunction}, // P5.04
+    {false, 0xF5, 4, 0, 65535, "", "", false, {}}, // P5.04
     {false, 0xF5, 6, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P5.06
     {false, 0xF5, 7, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P5.07
     {false, 0xF5, 9, 1, 10000, "kHz", "0.01", false, {}}, // P5.09
@@ -988,7 +995,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 5, 0, 0, "", "Bit", false, kOptLedStopDisplay}, // P7.05
     {false, 0xF7, 6, 1, 65000, "", "0.0001", false, {}}, // P7.06
     {false, 0xF7, 9, 0, 65000, "h", "", false, {}}, // P7.09
-    {false, 0xF7, 12, 0, 3, "", "", false, {}}, // P7.12
+    {false, 0xF7, 12, 0, 0, "", "Hex", false, kOptLoadSpeedDecimals}, // P7.12
     {false, 0xF7, 15, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P7.15
     {false, 0xF7, 16, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P7.16
     {false, 0xF7, 19, 1, 1000, "Hz", "0.01", false, {}}, // P7.19
