@@ -15,18 +15,9 @@ constexpr std::uint8_t kIllegalAddress = 2;
 constexpr std::uint8_t kIllegalValue = 3;
 constexpr std::uint8_t kDeviceFailure = 4;
 
-constexpr std::uint16_t kMaxFrequency = 0xF00E; // P0-14, 0.01 Hz
-constexpr std::uint16_t kPresetFrequency = 0xF00B; // P0-11
-constexpr std::uint16_t kAccelerationTime = 0xF017; // P0-23, 0.1 s
-constexpr std::uint16_t kDecelerationTime = 0xF018; // P0-24, 0.1 s
-constexpr std::uint16_t kJogFrequency = 0xF700; // P7-00
 constexpr std::uint16_t kCommunicationChannel = 2;
 
 // Factory settings of an RB650M that differ from the lower bound.
-struct FactorySetting {
-    std::uint16_t address;
-    std::uint16_t value;
-};
 constexpr FactorySetting kRb650mFactory[] = {
     { 0xF003, 2 }, // P0-03 V/F control of an asynchronous motor
     { 0xF004, 0 }, // P0-04 run commands from the operation panel
@@ -45,6 +36,21 @@ constexpr FactorySetting kRb650mFactory[] = {
     { 0xF702, 50 }, // P7-02 jog deceleration
     { 0xF802, 1 }, // P8-02 station
 };
+
+// P0-14 maximum, P0-11 preset, P0-23 and P0-24 ramps, P7-00 jog.
+constexpr FactorySet kRb650m { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mFactory };
+constexpr FactorySet kRb650mLayout { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, {} };
+
+// Models without a factory set of their own (test profiles among them) keep
+// the RB650M layout and start at their lower bounds.
+const FactorySet &factorySetOf(const QString &model)
+{
+    if (model == QLatin1String("RB650M"))
+        return kRb650m;
+    if (model == QLatin1String("RX230"))
+        return kFactoryRx230;
+    return kRb650mLayout;
+}
 
 std::uint16_t be16(const std::uint8_t *p)
 {
@@ -100,6 +106,7 @@ std::uint16_t scaled(double physical, int decimals)
 
 DriveModel::DriveModel(const DRV_data &profile)
     : m_modelName(profile.DRV_model_name)
+    , m_factory(factorySetOf(profile.DRV_model_name))
     , m_rows(profile.DRV_code)
     , m_runHzRegister(profile.DRV_RUN_HZ)
     , m_runSourceAddress(static_cast<std::uint16_t>(0xF000 | profile.DRV_RUN_command_source))
@@ -131,20 +138,19 @@ void DriveModel::buildParameters(const DRV_data &profile)
         m_parameters.try_emplace(m_runSourceAddress, Parameter { 0, -1 });
         m_parameters.try_emplace(m_frequencySourceAddress, Parameter { 0, -1 });
     }
-    m_parameters.try_emplace(kMaxFrequency, Parameter { 5000, -1 });
-    if (profile.DRV_model_name == QLatin1String("RB650M")) {
-        // Bounds refer to other parameters (P0-11 ends at P0-16, which ends
-        // at P0-14), so a setting may fit only once another one is in place.
-        bool changed = true;
-        for (int pass = 0; changed && pass < 4; ++pass) {
-            changed = false;
-            for (const FactorySetting &setting : kRb650mFactory) {
-                auto it = m_parameters.find(setting.address);
-                if (it != m_parameters.end() && it->second.value != setting.value
-                    && acceptsParameter(it->second, setting.value)) {
-                    it->second.value = setting.value;
-                    changed = true;
-                }
+    m_parameters.try_emplace(m_factory.maxFrequency, Parameter { 5000, -1 });
+    // Bounds refer to other parameters (a preset frequency ends at the upper
+    // limit, which ends at the maximum), so a setting may fit only once another
+    // one is in place.
+    bool changed = true;
+    for (int pass = 0; changed && pass < 4; ++pass) {
+        changed = false;
+        for (const FactorySetting &setting : m_factory.settings) {
+            auto it = m_parameters.find(setting.address);
+            if (it != m_parameters.end() && it->second.value != setting.value
+                && acceptsParameter(it->second, setting.value)) {
+                it->second.value = setting.value;
+                changed = true;
             }
         }
     }
@@ -338,14 +344,14 @@ double DriveModel::targetHz() const
 {
     if (m_motion == Motion::Stopped || m_stopping)
         return 0;
-    const double maximum = parameterOr(kMaxFrequency, 5000);
+    const double maximum = parameterOr(m_factory.maxFrequency, 5000);
     double magnitude = 0;
     if (m_jog)
-        magnitude = parameterOr(kJogFrequency, 200);
+        magnitude = parameterOr(m_factory.jogFrequency, 200);
     else if (parameterOr(m_frequencySourceAddress, 0) == m_frequencySourceValue)
         magnitude = std::clamp<double>(m_setPoint, 0, 10000) * maximum / 10000.0;
     else
-        magnitude = parameterOr(kPresetFrequency, 5000);
+        magnitude = parameterOr(m_factory.presetFrequency, 5000);
     magnitude = std::min(magnitude, maximum);
     return m_motion == Motion::Reverse ? -magnitude : magnitude;
 }
@@ -358,9 +364,9 @@ void DriveModel::tickLocked()
     if (!m_dynamics)
         return;
     const double target = targetHz();
-    const double maximum = std::max<double>(parameterOr(kMaxFrequency, 5000), 1);
+    const double maximum = std::max<double>(parameterOr(m_factory.maxFrequency, 5000), 1);
     const bool speedingUp = std::abs(target) > std::abs(m_hz) && (target >= 0) == (m_hz >= 0);
-    const double rampTenths = parameterOr(speedingUp ? kAccelerationTime : kDecelerationTime, 50);
+    const double rampTenths = parameterOr(speedingUp ? m_factory.accelerationTime : m_factory.decelerationTime, 50);
     const double step = rampTenths <= 0 ? 1e12 : maximum / (rampTenths / 10.0) * seconds;
     if (std::abs(target - m_hz) <= step)
         m_hz = target;
@@ -383,7 +389,7 @@ void DriveModel::refreshDerivedLocked()
                                            : std::uint16_t { 2 };
     m_runHz = static_cast<std::uint16_t>(std::lround(std::abs(m_hz)));
     const double hz = std::abs(m_hz) / 100.0;
-    const double load = std::max<double>(parameterOr(kMaxFrequency, 5000), 1) / 100.0;
+    const double load = std::max<double>(parameterOr(m_factory.maxFrequency, 5000), 1) / 100.0;
     const double share = std::min(hz / load, 1.0);
     const bool running = m_motion != Motion::Stopped;
     const double seconds = std::chrono::duration<double>(m_lastTick - m_started).count();

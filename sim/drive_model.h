@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drv_types.h"
+#include "factory_set.h"
 
 #include <QString>
 
@@ -79,6 +80,7 @@ private:
 
     mutable std::mutex m_mutex;
     QString m_modelName;
+    const FactorySet &m_factory;
     std::shared_ptr<DRV_code_list> m_rows;
     std::uint16_t m_runHzRegister;
     std::uint16_t m_runSourceAddress; // parameter address

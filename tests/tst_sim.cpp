@@ -3,8 +3,11 @@
 
 #include "drive_model.h"
 #include "drv_rules.h"
+#include "factory_set.h"
 
 #include <QtTest>
+
+#include <map>
 
 using namespace std::chrono_literals;
 
@@ -53,6 +56,56 @@ public:
     sim::DriveModel model;
 };
 
+// The models whose simulated drive starts from a factory set of its own.
+const std::map<QString, const sim::FactorySet *> &factorySets()
+{
+    static const std::map<QString, const sim::FactorySet *> sets {
+        { QStringLiteral("RX230"), &sim::kFactoryRx230 },
+    };
+    return sets;
+}
+
+void modelRows()
+{
+    QTest::addColumn<QString>("model");
+    for (const auto &[model, set] : factorySets())
+        QTest::newRow(qPrintable(model)) << model;
+}
+
+// Reads every parameter of the profile at its parameter address and at its
+// working-memory address and writes its starting value back; returns the
+// number of parameters.
+int everyParameterAtBothAddresses(Drive &drive, const DRV_data &profile)
+{
+    int parameters = 0;
+    for (const DRV_code &row : *profile.DRV_code) {
+        if (row.FirstMenu)
+            continue;
+        ++parameters;
+        const std::uint16_t address = drv::parameterAddress(row);
+        const QByteArray what = drv::referenceText(address).toUtf8();
+        const int value = drive.read(address);
+        if (!QTest::qVerify(value >= 0, "value >= 0", what.constData(), __FILE__, __LINE__))
+            return -1;
+        // The starting value is within the parameter's bounds: the drive takes it back.
+        if (!QTest::qVerify(
+                drive.write(address, std::uint16_t(value)) == 0, "written back", what.constData(), __FILE__, __LINE__))
+            return -1;
+        if (const auto working = drv::workingMemoryAddress(row)) {
+            if (!QTest::qCompare(drive.read(*working), value, "working", "value", __FILE__, __LINE__))
+                return -1;
+        }
+    }
+    return parameters;
+}
+
+// The catalogue profile of a model, nullptr while its table has no rows.
+const DRV_data *profileWithRows(const QString &model)
+{
+    const DRV_data *profile = DRV_profile_for(model, QStringLiteral("en"));
+    return profile && !profile->DRV_code->empty() ? profile : nullptr;
+}
+
 } // namespace
 
 class TestSim : public QObject {
@@ -62,6 +115,10 @@ private slots:
     void initTestCase();
     void everyRb650mParameterAtBothAddresses();
     void rb650mFactorySettings();
+    void factorySetTakesHold_data() { modelRows(); }
+    void factorySetTakesHold();
+    void linkStartWritesTakeControl_data() { modelRows(); }
+    void linkStartWritesTakeControl();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -92,20 +149,7 @@ void TestSim::everyRb650mParameterAtBothAddresses()
     if (m_rb650m.DRV_code->empty())
         QSKIP("the RB650M table has no rows in this build");
     Drive drive(m_rb650m);
-    int parameters = 0;
-    for (const DRV_code &row : *m_rb650m.DRV_code) {
-        if (row.FirstMenu)
-            continue;
-        ++parameters;
-        const std::uint16_t address = drv::parameterAddress(row);
-        const int value = drive.read(address);
-        QVERIFY2(value >= 0, qPrintable(drv::referenceText(address)));
-        // The default is within the parameter's bounds: the drive takes it back.
-        QVERIFY2(drive.write(address, std::uint16_t(value)) == 0, qPrintable(drv::referenceText(address)));
-        if (const auto working = drv::workingMemoryAddress(row))
-            QCOMPARE(drive.read(*working), value);
-    }
-    QVERIFY(parameters > 500);
+    QVERIFY(everyParameterAtBothAddresses(drive, m_rb650m) > 500);
 }
 
 void TestSim::rb650mFactorySettings()
@@ -114,10 +158,53 @@ void TestSim::rb650mFactorySettings()
     QCOMPARE(drive.read(0xF00E), 5000); // P0-14 50.00 Hz
     QCOMPARE(drive.read(0xF010), 5000); // P0-16 upper limit, bounded by P0-14
     QCOMPARE(drive.read(0xF00B), 5000); // P0-11 preset, bounded by P0-16
-    QCOMPARE(drive.read(0xF017), 50);   // P0-23 acceleration 5.0 s
+    QCOMPARE(drive.read(0xF017), 50); // P0-23 acceleration 5.0 s
     QVERIFY(drive.read(0xF004) != 2); // run commands not yet from the link
     QVERIFY(drive.read(0xF006) != 7); // nor the frequency
     QCOMPARE(drive.read(reg::Status), 3);
+}
+
+void TestSim::factorySetTakesHold()
+{
+    QFETCH(QString, model);
+    const DRV_data *profile = profileWithRows(model);
+    if (!profile)
+        QSKIP("this model's table has no rows in this build");
+    Drive drive(*profile);
+    QVERIFY(everyParameterAtBothAddresses(drive, *profile) > 0);
+    for (const sim::FactorySetting &setting : factorySets().at(model)->settings)
+        QVERIFY2(drive.read(setting.address) == setting.value, qPrintable(drv::referenceText(setting.address)));
+    QVERIFY(drive.read(0xF000 | profile->DRV_RUN_command_source) != 2);
+    QVERIFY(drive.read(0xF000 | profile->DRV_Frequency_source) != profile->DRV_Frequency_source_value);
+    QCOMPARE(drive.read(reg::Status), 3);
+}
+
+void TestSim::linkStartWritesTakeControl()
+{
+    QFETCH(QString, model);
+    const DRV_data *profile = profileWithRows(model);
+    if (!profile)
+        QSKIP("this model's table has no rows in this build");
+    const sim::FactorySet &factory = *factorySets().at(model);
+    Drive drive(*profile);
+    QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), kDeviceFailure);
+    QCOMPARE(drive.write(profile->DRV_RUN_command_source, 2), 0);
+    QCOMPARE(drive.write(profile->DRV_Frequency_source, profile->DRV_Frequency_source_value), 0);
+    QCOMPARE(drive.write(reg::SetPoint, 5000), 0);
+    QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), 0);
+    // The ramp takes the acceleration time from 0 to the maximum frequency.
+    const int maximum = drive.read(factory.maxFrequency);
+    const int tenths = drive.read(factory.accelerationTime);
+    QVERIFY(maximum > 0 && tenths > 0);
+    drive.advance(std::chrono::milliseconds(tenths * 100 / 4));
+    QVERIFY(qAbs(drive.read(profile->DRV_RUN_HZ) - maximum / 4) <= 1);
+    drive.advance(60s);
+    QCOMPARE(drive.read(profile->DRV_RUN_HZ), maximum / 2);
+    QCOMPARE(drive.read(reg::Status), 1);
+    QCOMPARE(drive.write(reg::Command, reg::CmdJogReverse), 0);
+    drive.advance(60s);
+    QCOMPARE(drive.read(profile->DRV_RUN_HZ), drive.read(factory.jogFrequency));
+    QCOMPARE(drive.read(reg::Status), 2);
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()
