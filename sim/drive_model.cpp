@@ -17,8 +17,7 @@ constexpr std::uint8_t kDeviceFailure = 4;
 
 constexpr std::uint16_t kCommunicationChannel = 2;
 
-// Factory settings of an RB650M that differ from the lower bound.
-constexpr FactorySetting kRb650mFactory[] = {
+constexpr FactorySetting kRb650mSettings[] = {
     { 0xF003, 2 }, // P0-03 V/F control of an asynchronous motor
     { 0xF004, 0 }, // P0-04 run commands from the operation panel
     { 0xF006, 0 }, // P0-06 frequency by Up/Down
@@ -38,19 +37,8 @@ constexpr FactorySetting kRb650mFactory[] = {
 };
 
 // P0-14 maximum, P0-11 preset, P0-23 and P0-24 ramps, P7-00 jog.
-constexpr FactorySet kRb650m { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mFactory };
-constexpr FactorySet kRb650mLayout { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, {} };
-
-// Models without a factory set of their own (test profiles among them) keep
-// the RB650M layout and start at their lower bounds.
-const FactorySet &factorySetOf(const QString &model)
-{
-    if (model == QLatin1String("RB650M"))
-        return kRb650m;
-    if (model == QLatin1String("RX230"))
-        return kFactoryRx230;
-    return kRb650mLayout;
-}
+constexpr FactorySet kRb650mFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mSettings };
+constexpr FactorySet kNoFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, {} };
 
 std::uint16_t be16(const std::uint8_t *p)
 {
@@ -104,14 +92,23 @@ std::uint16_t scaled(double physical, int decimals)
 
 } // namespace
 
+const FactorySet &factorySetFor(const QString &modelName)
+{
+    if (modelName == QLatin1String("RB650M"))
+        return kRb650mFactorySet;
+    if (modelName == QLatin1String("RX230"))
+        return kRx230FactorySet;
+    return kNoFactorySet;
+}
+
 DriveModel::DriveModel(const DRV_data &profile)
     : m_modelName(profile.DRV_model_name)
-    , m_factory(factorySetOf(profile.DRV_model_name))
     , m_rows(profile.DRV_code)
     , m_runHzRegister(profile.DRV_RUN_HZ)
     , m_runSourceAddress(static_cast<std::uint16_t>(0xF000 | profile.DRV_RUN_command_source))
     , m_frequencySourceAddress(static_cast<std::uint16_t>(0xF000 | profile.DRV_Frequency_source))
     , m_frequencySourceValue(profile.DRV_Frequency_source_value)
+    , m_factory(factorySetFor(profile.DRV_model_name))
     , m_now([] { return Clock::now(); })
 {
     m_started = m_lastTick = m_now();
@@ -139,9 +136,9 @@ void DriveModel::buildParameters(const DRV_data &profile)
         m_parameters.try_emplace(m_frequencySourceAddress, Parameter { 0, -1 });
     }
     m_parameters.try_emplace(m_factory.maxFrequency, Parameter { 5000, -1 });
-    // Bounds refer to other parameters (a preset frequency ends at the upper
-    // limit, which ends at the maximum), so a setting may fit only once another
-    // one is in place.
+    // Bounds refer to other parameters (a preset ends at the upper limit,
+    // which ends at the maximum), so a setting may fit only once another one
+    // is in place.
     bool changed = true;
     for (int pass = 0; changed && pass < 4; ++pass) {
         changed = false;

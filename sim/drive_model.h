@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drv_types.h"
-#include "factory_set.h"
+#include "factory_sets.h"
 
 #include <QString>
 
@@ -80,12 +80,12 @@ private:
 
     mutable std::mutex m_mutex;
     QString m_modelName;
-    const FactorySet &m_factory;
     std::shared_ptr<DRV_code_list> m_rows;
     std::uint16_t m_runHzRegister;
     std::uint16_t m_runSourceAddress; // parameter address
     std::uint16_t m_frequencySourceAddress; // parameter address
     std::uint16_t m_frequencySourceValue;
+    FactorySet m_factory; // where the motion reads its parameters, and the factory settings
     std::map<std::uint16_t, Parameter> m_parameters; // by parameter address
     std::map<std::uint16_t, MonitorRegister> m_monitors;
 

@@ -1,6 +1,6 @@
 // Factory settings of a simulated RX230: a 2.2 kW four-pole motor on a
 // 380 V drive, V/F control, commands from the panel.
-#include "factory_set.h"
+#include "factory_sets.h"
 
 namespace sim {
 
@@ -166,7 +166,7 @@ constexpr FactorySetting kSettings[] = {
 
 } // namespace
 
-const FactorySet kFactoryRx230 {
+const FactorySet kRx230FactorySet {
     0xF00A, // P0-10 maximum frequency
     0xF008, // P0-08 preset frequency
     0xF011, // P0-17 acceleration time 1

@@ -75,9 +75,9 @@ const QList<ChinesePair> chinesePairs {
     { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 } },
 };
 
-// Models whose parameter rows all carry a Chinese name (their group rows may
-// have none).
-const QSet<QString> chineseParameterNames { QStringLiteral("RX210"), QStringLiteral("RX230") };
+// Group rows whose Chinese title the model leaves empty.
+const QSet<QString> groupsWithoutChineseTitle { QStringLiteral("RX230:B2-00"), QStringLiteral("RX230:B3-00"),
+    QStringLiteral("RX230:B4-00"), QStringLiteral("RX230:B5-00") };
 
 QString modelOf(const QString &globalName)
 {
@@ -343,17 +343,50 @@ private slots:
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
         SKIP_IF_EMPTY(data);
-        const bool chineseNames = std::any_of(chinesePairs.begin(), chinesePairs.end(),
-            [&](const ChinesePair &p) { return p.english == modelOf(globalName); });
         QCOMPARE(data.DRV_language->size(), data.DRV_code->size());
         for (std::size_t i = 0; i < data.DRV_language->size(); ++i) {
             const DRV_language_row &names = (*data.DRV_language)[i];
             const QString what = code((*data.DRV_code)[i]);
             QVERIFY2(!names[1].isEmpty(), qPrintable(what));
-            if (chineseNames
-                || (chineseParameterNames.contains(modelOf(globalName)) && !(*data.DRV_code)[i].FirstMenu))
+            const DRV_code &row = (*data.DRV_code)[i];
+            if (row.FirstMenu && groupsWithoutChineseTitle.contains(modelOf(globalName) + QLatin1Char(':') + what))
+                QVERIFY2(names[0].isEmpty(), qPrintable(what));
+            else
                 QVERIFY2(hasChinese(names[0]), qPrintable(what));
             QVERIFY(names[2].isEmpty() && names[3].isEmpty());
+        }
+    }
+
+    // The link's start writes: option 2 of the run-command-source parameter is
+    // the communication channel, and the frequency-source value written is the
+    // option "Communication given".
+    void startWriteOptions_data() { profileRows(); }
+    void startWriteOptions()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const bool english = !globalName.endsWith(QLatin1String("_cn"));
+        const auto optionText = [&](std::uint16_t workingAddress, std::int32_t value) -> QString {
+            for (const DRV_code &row : *data.DRV_code) {
+                if (row.FirstMenu || row.GroupAddr != 0xF0 || row.SerialAddr != workingAddress)
+                    continue;
+                if (row.Types != QLatin1String("Hex") || row.Opt.size() != 1)
+                    return QStringLiteral("<not a one-list Hex row>");
+                for (const OptS &option : row.Opt.first().mid(1))
+                    if (option.Value == value)
+                        return option.Name;
+                return QStringLiteral("<no option %1>").arg(value);
+            }
+            return QStringLiteral("<no row>");
+        };
+        const QString channel = optionText(data.DRV_RUN_command_source, 2);
+        const QString source = optionText(data.DRV_Frequency_source, data.DRV_Frequency_source_value);
+        QVERIFY2(!channel.startsWith(QLatin1Char('<')), qPrintable(channel));
+        QVERIFY2(!source.startsWith(QLatin1Char('<')), qPrintable(source));
+        if (english) {
+            QVERIFY2(channel.startsWith(QLatin1String("Communication command channel")), qPrintable(channel));
+            QCOMPARE(source, QStringLiteral("Communication given"));
         }
     }
 

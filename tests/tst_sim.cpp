@@ -3,11 +3,8 @@
 
 #include "drive_model.h"
 #include "drv_rules.h"
-#include "factory_set.h"
 
 #include <QtTest>
-
-#include <map>
 
 using namespace std::chrono_literals;
 
@@ -56,25 +53,10 @@ public:
     sim::DriveModel model;
 };
 
-// The models whose simulated drive starts from a factory set of its own.
-const std::map<QString, const sim::FactorySet *> &factorySets()
-{
-    static const std::map<QString, const sim::FactorySet *> sets {
-        { QStringLiteral("RX230"), &sim::kFactoryRx230 },
-    };
-    return sets;
-}
-
-void modelRows()
-{
-    QTest::addColumn<QString>("model");
-    for (const auto &[model, set] : factorySets())
-        QTest::newRow(qPrintable(model)) << model;
-}
-
-// Reads every parameter of the profile at its parameter address and at its
-// working-memory address and writes its starting value back; returns the
-// number of parameters.
+// Reads every parameter of the profile at its parameter address and writes
+// the value back: the default is within the parameter's bounds, so the drive
+// takes it. Where the parameter has a working-memory address, that address
+// reads the same. Returns the number of parameters.
 int everyParameterAtBothAddresses(Drive &drive, const DRV_data &profile)
 {
     int parameters = 0;
@@ -85,25 +67,21 @@ int everyParameterAtBothAddresses(Drive &drive, const DRV_data &profile)
         const std::uint16_t address = drv::parameterAddress(row);
         const QByteArray what = drv::referenceText(address).toUtf8();
         const int value = drive.read(address);
-        if (!QTest::qVerify(value >= 0, "value >= 0", what.constData(), __FILE__, __LINE__))
+        if (value < 0) {
+            QTest::qFail(what + " unreadable", __FILE__, __LINE__);
             return -1;
-        // The starting value is within the parameter's bounds: the drive takes it back.
-        if (!QTest::qVerify(
-                drive.write(address, std::uint16_t(value)) == 0, "written back", what.constData(), __FILE__, __LINE__))
+        }
+        if (drive.write(address, std::uint16_t(value)) != 0) {
+            QTest::qFail(what + " refuses its own value", __FILE__, __LINE__);
             return -1;
-        if (const auto working = drv::workingMemoryAddress(row)) {
-            if (!QTest::qCompare(drive.read(*working), value, "working", "value", __FILE__, __LINE__))
-                return -1;
+        }
+        const auto working = drv::workingMemoryAddress(row);
+        if (working && drive.read(*working) != value) {
+            QTest::qFail(what + " differs at its working-memory address", __FILE__, __LINE__);
+            return -1;
         }
     }
     return parameters;
-}
-
-// The catalogue profile of a model, nullptr while its table has no rows.
-const DRV_data *profileWithRows(const QString &model)
-{
-    const DRV_data *profile = DRV_profile_for(model, QStringLiteral("en"));
-    return profile && !profile->DRV_code->empty() ? profile : nullptr;
 }
 
 } // namespace
@@ -115,10 +93,8 @@ private slots:
     void initTestCase();
     void everyRb650mParameterAtBothAddresses();
     void rb650mFactorySettings();
-    void factorySetTakesHold_data() { modelRows(); }
-    void factorySetTakesHold();
-    void linkStartWritesTakeControl_data() { modelRows(); }
-    void linkStartWritesTakeControl();
+    void rx230ParametersAndFactorySettings();
+    void rx230TakesTheLinksStartWritesAndRuns();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -164,47 +140,45 @@ void TestSim::rb650mFactorySettings()
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
-void TestSim::factorySetTakesHold()
+void TestSim::rx230ParametersAndFactorySettings()
 {
-    QFETCH(QString, model);
-    const DRV_data *profile = profileWithRows(model);
-    if (!profile)
-        QSKIP("this model's table has no rows in this build");
-    Drive drive(*profile);
-    QVERIFY(everyParameterAtBothAddresses(drive, *profile) > 0);
-    for (const sim::FactorySetting &setting : factorySets().at(model)->settings)
+    const DRV_data &rx230 = *DRV_profile_for(QStringLiteral("RX230"), QStringLiteral("en"));
+    if (rx230.DRV_code->empty())
+        QSKIP("the RX230 table has no rows in this build");
+    Drive drive(rx230);
+    QCOMPARE(everyParameterAtBothAddresses(drive, rx230), 346);
+    // Every factory setting fits its parameter once the ones it refers to are in place.
+    for (const sim::FactorySetting &setting : sim::kRx230FactorySet.settings)
         QVERIFY2(drive.read(setting.address) == setting.value, qPrintable(drv::referenceText(setting.address)));
-    QVERIFY(drive.read(0xF000 | profile->DRV_RUN_command_source) != 2);
-    QVERIFY(drive.read(0xF000 | profile->DRV_Frequency_source) != profile->DRV_Frequency_source_value);
+    QCOMPARE(drive.read(0xF00A), 5000); // P0-10 maximum 50.00 Hz
+    QCOMPARE(drive.read(0xF008), 5000); // P0-08 preset, bounded by P0-12
+    QVERIFY(drive.read(0xF002) != 2); // run commands not yet from the link
+    QVERIFY(drive.read(0xF003) != 9); // nor the frequency
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
-void TestSim::linkStartWritesTakeControl()
+void TestSim::rx230TakesTheLinksStartWritesAndRuns()
 {
-    QFETCH(QString, model);
-    const DRV_data *profile = profileWithRows(model);
-    if (!profile)
-        QSKIP("this model's table has no rows in this build");
-    const sim::FactorySet &factory = *factorySets().at(model);
-    Drive drive(*profile);
+    const DRV_data &rx230 = *DRV_profile_for(QStringLiteral("RX230"), QStringLiteral("en"));
+    if (rx230.DRV_code->empty())
+        QSKIP("the RX230 table has no rows in this build");
+    Drive drive(rx230);
     QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), kDeviceFailure);
-    QCOMPARE(drive.write(profile->DRV_RUN_command_source, 2), 0);
-    QCOMPARE(drive.write(profile->DRV_Frequency_source, profile->DRV_Frequency_source_value), 0);
+    QCOMPARE(drive.write(0x0002, 2), 0); // P0-02 communication command channel
+    QCOMPARE(drive.write(0x0003, 10), kIllegalValue); // P0-03 has no option 10
+    QCOMPARE(drive.write(0x0003, 9), 0); // P0-03 communication given
     QCOMPARE(drive.write(reg::SetPoint, 5000), 0);
     QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), 0);
-    // The ramp takes the acceleration time from 0 to the maximum frequency.
-    const int maximum = drive.read(factory.maxFrequency);
-    const int tenths = drive.read(factory.accelerationTime);
-    QVERIFY(maximum > 0 && tenths > 0);
-    drive.advance(std::chrono::milliseconds(tenths * 100 / 4));
-    QVERIFY(qAbs(drive.read(profile->DRV_RUN_HZ) - maximum / 4) <= 1);
-    drive.advance(60s);
-    QCOMPARE(drive.read(profile->DRV_RUN_HZ), maximum / 2);
-    QCOMPARE(drive.read(reg::Status), 1);
-    QCOMPARE(drive.write(reg::Command, reg::CmdJogReverse), 0);
-    drive.advance(60s);
-    QCOMPARE(drive.read(profile->DRV_RUN_HZ), drive.read(factory.jogFrequency));
-    QCOMPARE(drive.read(reg::Status), 2);
+    // P0-10 50.00 Hz reached in P0-17 = 10.0 s: 5.00 Hz per second.
+    drive.advance(1000ms);
+    QCOMPARE(drive.read(0x1002), 500);
+    drive.advance(10s);
+    QCOMPARE(drive.read(0x1002), 2500);
+    QCOMPARE(drive.read(0x1001), 2500); // set frequency
+    QCOMPARE(drive.read(0x7000), 2500); // U0-00 operating frequency
+    QCOMPARE(drive.write(reg::Command, reg::CmdJogForward), 0);
+    drive.advance(10s);
+    QCOMPARE(drive.read(0x1002), 200); // P8-00 jog 2.00 Hz
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()
