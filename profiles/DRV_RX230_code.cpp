@@ -14,8 +14,8 @@ namespace {
 // Option lists: every list starts with its title entry (value -1).
 constexpr OptLit kOptMotorControl[] = {
     {"", -1},
-    {"Open loop vector control (speed sensorless vector)", 0},
-    {"VF Control", 2},
+    {"Sensorless vector control (SVC)", 0},
+    {"V/F control", 2},
 };
 constexpr OptLit kOptCommandSource[] = {
     {"", -1},
@@ -62,7 +62,7 @@ constexpr OptLit kOptRunningDirection[] = {
 };
 constexpr OptLit kOptUpperLimitSource[] = {
     {"", -1},
-    {"P0-12 setting", 0},
+    {"Digital setting (P0-12)", 0},
     {"AI1", 1},
     {"Local potentiometer", 2},
     {"External keyboard potentiometer", 3},
@@ -87,8 +87,8 @@ constexpr OptLit kOptFrequencyResolution[] = {
 };
 constexpr OptLit kOptDigitalMemory[] = {
     {"", -1},
-    {"No memory", 0},
-    {"Memory", 1},
+    {"No memory at shutdown", 0},
+    {"Memory at shutdown", 1},
 };
 constexpr OptLit kOptAccelerationBase[] = {
     {"", -1},
@@ -157,11 +157,10 @@ constexpr OptLit kOptMotorTuning[] = {
     {"No operation", 0},
     {"Asynchronous motor static tuning", 1},
     {"Asynchronous motor dynamic full tuning", 2},
-    {"Asynchronous motor static full tuning", 3},
 };
 constexpr OptLit kOptTorqueLimitSource[] = {
     {"", -1},
-    {"Function code P2-10 setting", 0},
+    {"Digital setting (P2-10)", 0},
     {"AI1", 1},
     {"Local potentiometer", 2},
     {"External keyboard potentiometer", 3},
@@ -170,7 +169,7 @@ constexpr OptLit kOptTorqueLimitSource[] = {
 };
 constexpr OptLit kOptBrakeTorqueLimitSource[] = {
     {"", -1},
-    {"Function code P2-12 setting", 0},
+    {"Digital setting (P2-12)", 0},
     {"AI1", 1},
     {"Local potentiometer", 2},
     {"External keyboard potentiometer", 3},
@@ -206,10 +205,10 @@ constexpr OptLit kOptInputFunction[] = {
     {"Fault reset (RESET)", 9},
     {"Run pause", 10},
     {"External fault normally open input", 11},
-    {"Multi-segment instruction terminal 1", 12},
-    {"Multi-segment instruction terminal 2", 13},
-    {"Multi-segment instruction terminal 3", 14},
-    {"Multi-segment instruction terminal 4", 15},
+    {"Multi-speed terminal 1", 12},
+    {"Multi-speed terminal 2", 13},
+    {"Multi-speed terminal 3", 14},
+    {"Multi-speed terminal 4", 15},
     {"Acceleration/deceleration time selection terminal 1", 16},
     {"Acceleration/deceleration time selection terminal 2", 17},
     {"Frequency source switching", 18},
@@ -267,14 +266,14 @@ constexpr OptLit kOptAiCurve[] = {
     {"Curve 3 (2 points, see P4-23 to P4-26)", 3},
 };
 constexpr OptLit kOptAiBelowMinimum[] = {
-    {"AI1 below minimum input setting", -1},
-    {"Corresponding to the minimum input setting", 0},
+    {"AI1 below minimum input", -1},
+    {"Corresponding setting of the minimum input", 0},
     {"0.0%", 1},
-    {"AI2 below minimum input setting", -1},
-    {"Corresponding to the minimum input setting", 0},
+    {"AI2 below minimum input", -1},
+    {"Corresponding setting of the minimum input", 0},
     {"0.0%", 1},
-    {"AI3 below minimum input setting", -1},
-    {"Corresponding to the minimum input setting", 0},
+    {"AI3 below minimum input", -1},
+    {"Corresponding setting of the minimum input", 0},
     {"0.0%", 1},
 };
 constexpr OptLit kOptInputValidLogic[] = {
@@ -296,8 +295,8 @@ constexpr OptLit kOptInputValidLogic[] = {
 };
 constexpr OptLit kOptAiSignal[] = {
     {"", -1},
-    {"Voltage input (0 to 10V)", 0},
-    {"Current input (0 to 20mA)", 1},
+    {"Voltage input (0-10V)", 0},
+    {"Current input (0-20mA)", 1},
 };
 constexpr OptLit kOptAiInputFunction[] = {
     {"", -1},
@@ -313,10 +312,10 @@ constexpr OptLit kOptAiInputFunction[] = {
     {"Fault reset (RESET)", 9},
     {"Run pause", 10},
     {"External fault normally open input", 11},
-    {"Multi-segment instruction terminal 1", 12},
-    {"Multi-segment instruction terminal 2", 13},
-    {"Multi-segment instruction terminal 3", 14},
-    {"Multi-segment instruction terminal 4", 15},
+    {"Multi-speed terminal 1", 12},
+    {"Multi-speed terminal 2", 13},
+    {"Multi-speed terminal 3", 14},
+    {"Multi-speed terminal 4", 15},
     {"Acceleration/deceleration time selection terminal 1", 16},
     {"Acceleration/deceleration time selection terminal 2", 17},
     {"Frequency source switching", 18},
@@ -375,7 +374,7 @@ constexpr OptLit kOptOutputFunction[] = {
     {"Designated count value reached", 9},
     {"Length reached", 10},
     {"PLC cycle completed", 11},
-    {"Cumulative running time reached", 12},
+    {"Accumulative running time reached", 12},
     {"Frequency limited", 13},
     {"Torque limited", 14},
     {"Ready to run", 15},
@@ -385,7 +384,7 @@ constexpr OptLit kOptOutputFunction[] = {
     {"Undervoltage state output", 19},
     {"Communication setting", 20},
     {"Zero-speed running 2 (output at stop)", 23},
-    {"Cumulative power-on time reached", 24},
+    {"Accumulative power-on time reached", 24},
     {"Frequency level detection FDT2 output", 25},
     {"Frequency 1 reached", 26},
     {"Frequency 2 reached", 27},
@@ -412,10 +411,10 @@ constexpr OptLit kOptAnalogOutputFunction[] = {
     {"Output torque (absolute value)", 3},
     {"Output power", 4},
     {"Output voltage", 5},
-    {"HDI pulse input (100.0% corresponds to 100.0kHz)", 6},
+    {"Pulse input (100.0% corresponds to 100.0kHz)", 6},
     {"AI1", 7},
-    {"AI2", 8},
-    {"Local potentiometer", 9},
+    {"Local potentiometer", 8},
+    {"External keyboard potentiometer", 9},
     {"Length", 10},
     {"Count value", 11},
     {"Communication setting", 12},
@@ -426,8 +425,8 @@ constexpr OptLit kOptAnalogOutputFunction[] = {
 };
 constexpr OptLit kOptAoSignal[] = {
     {"", -1},
-    {"Voltage output (0 to 10V)", 0},
-    {"Current output (0 to 20mA)", 1},
+    {"Voltage output (0-10V)", 0},
+    {"Current output (0-20mA)", 1},
 };
 constexpr OptLit kOptStartMode[] = {
     {"", -1},
@@ -466,25 +465,25 @@ constexpr OptLit kOptStopKey[] = {
     {"Valid with every command channel", 1},
 };
 constexpr OptLit kOptLedRunDisplay1[] = {
-    {"running frequency 1 (Hz)", -1},
+    {"Running frequency 1 (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"set frequency (Hz)", -1},
+    {"Set frequency (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"bus voltage (V)", -1},
+    {"Bus voltage (V)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"output voltage (V)", -1},
+    {"Output voltage (V)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"output current (A)", -1},
+    {"Output current (A)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"output power (kW)", -1},
+    {"Output power (kW)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"output torque (%)", -1},
+    {"Output torque (%)", -1},
     {"Invalid", 0},
     {"Valid", 1},
     {"DI input status", -1},
@@ -508,7 +507,7 @@ constexpr OptLit kOptLedRunDisplay1[] = {
     {"Length value", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"load speed", -1},
+    {"Load speed display", -1},
     {"Invalid", 0},
     {"Valid", 1},
     {"PID setting", -1},
@@ -525,10 +524,10 @@ constexpr OptLit kOptLedRunDisplay2[] = {
     {"HDI input pulse frequency (kHz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"running frequency 2 (Hz)", -1},
+    {"Running frequency 2 (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"remaining running time", -1},
+    {"Remaining running time", -1},
     {"Invalid", 0},
     {"Valid", 1},
     {"AI1 voltage before correction (V)", -1},
@@ -540,28 +539,28 @@ constexpr OptLit kOptLedRunDisplay2[] = {
     {"panel potentiometer voltage before correction (V)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"linear speed", -1},
+    {"Linear speed", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"current power-on time (h)", -1},
+    {"Current power-on time (h)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"current running time (min)", -1},
+    {"Current running time (min)", -1},
     {"Invalid", 0},
     {"Valid", 1},
     {"HDI input pulse frequency (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"communication setting value", -1},
+    {"Communication setting value", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"feedback speed (Hz)", -1},
+    {"Feedback speed (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"main frequency X display (Hz)", -1},
+    {"Main frequency X (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"auxiliary frequency Y display (Hz)", -1},
+    {"Auxiliary frequency Y (Hz)", -1},
     {"Invalid", 0},
     {"Valid", 1},
 };
@@ -653,7 +652,7 @@ constexpr OptLit kOptInputPhaseLoss[] = {
     {"input phase loss protection", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"contactor pull-in protection", -1},
+    {"contactor pick-up protection", -1},
     {"Invalid", 0},
     {"Valid", 1},
 };
@@ -661,7 +660,7 @@ constexpr OptLit kOptOutputPhaseLoss[] = {
     {"output phase loss protection", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"output phase loss detection before running", -1},
+    {"output phase loss protection before running", -1},
     {"Invalid", 0},
     {"Valid", 1},
 };
@@ -671,7 +670,7 @@ constexpr OptLit kOptFaultRunFrequency[] = {
     {"Run at the set frequency", 1},
     {"Run at the upper limit frequency", 2},
     {"Run at the lower limit frequency", 3},
-    {"Run at the abnormal backup frequency", 4},
+    {"Run at the backup frequency upon abnormality", 4},
 };
 constexpr OptLit kOptPowerDip[] = {
     {"", -1},
@@ -712,7 +711,7 @@ constexpr OptLit kOptPidIntegral[] = {
     {"integral separation", -1},
     {"Invalid", 0},
     {"Valid", 1},
-    {"stop integration when the output reaches the limit", -1},
+    {"stop integration when the output reaches its limit", -1},
     {"Continue integration", 0},
     {"Stop integration", 1},
 };
@@ -734,11 +733,11 @@ constexpr OptLit kOptPlcMode[] = {
 };
 constexpr OptLit kOptPlcRetentive[] = {
     {"power-down memory", -1},
-    {"No memory", 0},
-    {"Memory", 1},
+    {"No memory at power-down", 0},
+    {"Memory at power-down", 1},
     {"stop memory", -1},
-    {"No memory", 0},
-    {"Memory", 1},
+    {"No memory at stop", 0},
+    {"Memory at stop", 1},
 };
 constexpr OptLit kOptPlcTimeUnit[] = {
     {"", -1},
@@ -791,9 +790,11 @@ constexpr OptLit kOptParameterInitialization[] = {
     {"No operation", 0},
     {"Restore factory parameters, motor parameters excluded", 1},
     {"Clear records", 2},
-    {"Restore factory parameters, motor parameters included", 3},
 };
 constexpr OptLit kOptGroupDisplay[] = {
+    {"U group display selection", -1},
+    {"Not displayed", 0},
+    {"Displayed", 1},
     {"A group display selection", -1},
     {"Not displayed", 0},
     {"Displayed", 1},
@@ -804,7 +805,7 @@ constexpr OptLit kOptGroupDisplay[] = {
 constexpr OptLit kOptReadOnly[] = {
     {"", -1},
     {"Modifiable", 0},
-    {"Read-only", 1},
+    {"Not modifiable", 1},
 };
 constexpr OptLit kOptPwmMethod[] = {
     {"", -1},
@@ -814,8 +815,7 @@ constexpr OptLit kOptPwmMethod[] = {
 constexpr OptLit kOptDeadTimeCompensation[] = {
     {"", -1},
     {"No compensation", 0},
-    {"Standard compensation", 1},
-    {"Low-speed enhanced compensation", 2},
+    {"Dead-time compensation", 1},
 };
 constexpr OptLit kOptZeroHzMode[] = {
     {"", -1},
@@ -854,7 +854,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 5, 0, 0, "", "Hex", false, kOptAuxiliaryRange}, // P0.05
     {false, 0xF0, 6, 0, 150, "%", "", false, {}}, // P0.06
     {false, 0xF0, 7, 0, 0, "", "Dec", false, kOptSuperposition}, // P0.07
-    {false, 0xF0, 8, lowerRef(0xF00E), upperRef(0xF00C), "Hz", "0.01", false, {}}, // P0.08
+    {false, 0xF0, 8, 0, upperRef(0xF00C), "Hz", "0.01", false, {}}, // P0.08
     {false, 0xF0, 9, 0, 0, "", "Hex", false, kOptRunningDirection}, // P0.09
     {false, 0xF0, 10, 5000, 60000, "Hz", "0.01", false, {}}, // P0.10
     {false, 0xF0, 11, 0, 0, "", "Hex", false, kOptUpperLimitSource}, // P0.11
@@ -866,7 +866,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 17, 0, 65000, "s", "0.1", false, {}}, // P0.17
     {false, 0xF0, 18, 0, 65000, "s", "0.1", false, {}}, // P0.18
     {false, 0xF0, 19, 0, 0, "", "Hex", false, kOptAccelerationTimeUnit}, // P0.19
-    {false, 0xF0, 21, -5000, upperRef(0xF00A), "Hz", "0.01", true, {}}, // P0.21
+    {false, 0xF0, 21, -5000, 5000, "Hz", "0.01", true, {}}, // P0.21
     {false, 0xF0, 22, 0, 0, "", "Hex", false, kOptFrequencyResolution}, // P0.22
     {false, 0xF0, 23, 0, 0, "", "Hex", false, kOptDigitalMemory}, // P0.23
     {false, 0xF0, 25, 0, 0, "", "Hex", false, kOptAccelerationBase}, // P0.25
@@ -875,7 +875,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 28, 1000, 1100, "%", "0.1", false, {}}, // P0.28
     {true, 0xF1, 0, 0, 0, "", "", false, {}}, // P1 Motor 1 Parameters
     {false, 0xF1, 0, 0, 0, "", "Hex", false, kOptMotorType}, // P1.00
-    {false, 0xF1, 1, 1, 10000, "kW", "0.1", false, {}}, // P1.01
+    {false, 0xF1, 1, 1, 2000, "kW", "0.1", false, {}}, // P1.01
     {false, 0xF1, 2, 1, 2000, "V", "", false, {}}, // P1.02
     {false, 0xF1, 3, 1, 65535, "A", "0.01", false, {}}, // P1.03
     {false, 0xF1, 4, 100, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P1.04
@@ -994,7 +994,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 4, 0, 0, "", "Bit", false, kOptLedRunDisplay2}, // P7.04
     {false, 0xF7, 5, 0, 0, "", "Bit", false, kOptLedStopDisplay}, // P7.05
     {false, 0xF7, 6, 1, 65000, "", "0.0001", false, {}}, // P7.06
-    {false, 0xF7, 9, 0, 65000, "h", "", false, {}}, // P7.09
+    {false, 0xF7, 9, 0, 65535, "h", "", false, {}}, // P7.09
     {false, 0xF7, 12, 0, 0, "", "Hex", false, kOptLoadSpeedDecimals}, // P7.12
     {false, 0xF7, 15, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P7.15
     {false, 0xF7, 16, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P7.16
@@ -1053,9 +1053,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xF8, 47, 0, 100, "℃", "", false, {}}, // P8.47
     {false, 0xF8, 48, 0, 0, "", "Hex", false, kOptFanControl}, // P8.48
     {false, 0xF8, 49, lowerRef(0xF833), upperRef(0xF00A), "Hz", "0.01", false, {}}, // P8.49
-    {false, 0xF8, 50, 0, 65000, "s", "0.1", false, {}}, // P8.50
+    {false, 0xF8, 50, 0, 6500, "s", "0.1", false, {}}, // P8.50
     {false, 0xF8, 51, 0, upperRef(0xF831), "Hz", "0.01", false, {}}, // P8.51
-    {false, 0xF8, 52, 0, 65000, "s", "0.1", false, {}}, // P8.52
+    {false, 0xF8, 52, 0, 6500, "s", "0.1", false, {}}, // P8.52
     {false, 0xF8, 53, 0, 65000, "min", "0.1", false, {}}, // P8.53
     {false, 0xF8, 55, 0, 0, "", "Hex", false, kOptInvalidValid}, // P8.55
     {false, 0xF8, 56, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // P8.56
@@ -1064,7 +1064,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 1, 20, 1000, "", "0.01", false, {}}, // P9.01
     {false, 0xF9, 2, 50, 100, "%", "", false, {}}, // P9.02
     {false, 0xF9, 3, 0, 100, "", "", false, {}}, // P9.03
-    {false, 0xF9, 4, 2000, 8000, "V", "0.1", false, {}}, // P9.04
+    {false, 0xF9, 4, 1200, 1500, "%", "0.1", false, {}}, // P9.04
     {false, 0xF9, 5, 0, 100, "", "", false, {}}, // P9.05
     {false, 0xF9, 6, 100, 200, "%", "", false, {}}, // P9.06
     {false, 0xF9, 7, 0, 0, "", "Dec", false, kOptGroundShortCircuit}, // P9.07
@@ -1076,9 +1076,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 54, 0, 0, "", "Hex", false, kOptFaultRunFrequency}, // P9.54
     {false, 0xF9, 55, 0, 1000, "%", "0.1", false, {}}, // P9.55
     {false, 0xF9, 59, 0, 0, "", "Hex", false, kOptPowerDip}, // P9.59
-    {false, 0xF9, 60, 2000, 8000, "V", "0.1", false, {}}, // P9.60
+    {false, 0xF9, 60, lowerRef(0xF93E), 1000, "%", "0.1", false, {}}, // P9.60
     {false, 0xF9, 61, 0, 10000, "s", "0.01", false, {}}, // P9.61
-    {false, 0xF9, 62, 2000, 8000, "V", "0.1", false, {}}, // P9.62
+    {false, 0xF9, 62, 600, upperRef(0xF93C), "%", "0.1", false, {}}, // P9.62
     {false, 0xF9, 63, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.63
     {false, 0xF9, 64, 0, 1000, "%", "0.1", false, {}}, // P9.64
     {false, 0xF9, 65, 0, 600, "s", "0.1", false, {}}, // P9.65
@@ -1173,16 +1173,16 @@ constexpr CodeLit kCode[] = {
     {false, 0x1F, 2, 0, 0, "", "Dec", false, kOptGroupDisplay}, // PP.02
     {false, 0x1F, 4, 0, 0, "", "Hex", false, kOptReadOnly}, // PP.04
     {true, 0xA5, 0, 0, 0, "", "", false, {}}, // A5 Control Optimization
-    {false, 0xA5, 0, 0, 1500, "Hz", "0.01", false, {}}, // A5.00
+    {false, 0xA5, 0, 500, 1500, "Hz", "0.01", false, {}}, // A5.00
     {false, 0xA5, 1, 0, 0, "", "Hex", false, kOptPwmMethod}, // A5.01
     {false, 0xA5, 2, 0, 0, "", "Hex", false, kOptDeadTimeCompensation}, // A5.02
     {false, 0xA5, 3, 0, 10, "", "", false, {}}, // A5.03
     {false, 0xA5, 4, 0, 0, "", "Hex", false, kOptInvalidValid}, // A5.04
-    {false, 0xA5, 6, 1500, 4000, "V", "0.1", false, {}}, // A5.06
+    {false, 0xA5, 6, 500, 800, "%", "0.1", false, {}}, // A5.06
     {false, 0xA5, 8, 100, 200, "%", "", false, {}}, // A5.08
-    {false, 0xA5, 9, 2000, 8200, "V", "0.1", false, {}}, // A5.09
+    {false, 0xA5, 9, 1150, 1500, "%", "0.1", false, {}}, // A5.09
     {true, 0xB2, 0, 0, 0, "", "", false, {}}, // B2 Optimization parameter
-    {false, 0xB2, 1, 2000, 8000, "V", "0.1", false, {}}, // B2.01
+    {false, 0xB2, 1, 1100, 1500, "%", "0.1", false, {}}, // B2.01
     {false, 0xB2, 2, 0, 0, "", "Hex", false, kOptZeroHzMode}, // B2.02
     {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptLowFrequencyCarrier}, // B2.03
     {true, 0xB3, 0, 0, 0, "", "", false, {}}, // B3 AIAO correction parameters

@@ -101,16 +101,16 @@ constexpr FactorySetting kSettings[] = {
     {0xF901, 100}, // P9-01 gain 1.00
     {0xF902, 80}, // P9-02 pre-alarm 80 %
     {0xF903, 30}, // P9-03 overvoltage stall gain
-    {0xF904, 7600}, // P9-04 760.0 V
+    {0xF904, 1300}, // P9-04 130.0 % of the standard bus voltage
     {0xF905, 20}, // P9-05 over-current stall gain
     {0xF906, 150}, // P9-06 150 %
     {0xF907, 1}, // P9-07 ground check at power-on
     {0xF90B, 10}, // P9-11 1.0 s
     {0xF90C, 11}, // P9-12 input phase loss and contactor protection
     {0xF90D, 1}, // P9-13 output phase loss protection
-    {0xF93C, 5000}, // P9-60 500.0 V
+    {0xF93C, 900}, // P9-60 90.0 %
     {0xF93D, 50}, // P9-61 0.50 s
-    {0xF93E, 4300}, // P9-62 430.0 V
+    {0xF93E, 800}, // P9-62 80.0 %, bounded by P9-60
     {0xF940, 100}, // P9-64 10.0 %
     {0xF941, 10}, // P9-65 1.0 s
     {0xFA04, 1000}, // PA-04 feedback range
@@ -140,10 +140,10 @@ constexpr FactorySetting kSettings[] = {
     {0x1F02, 11}, // PP-02 A and B groups shown
     {0xA500, 1200}, // A5-00 12.00 Hz
     {0xA502, 1}, // A5-02 standard dead-time compensation
-    {0xA506, 3500}, // A5-06 350.0 V
+    {0xA506, 650}, // A5-06 65.0 %
     {0xA508, 150}, // A5-08 150 %
-    {0xA509, 8100}, // A5-09 810.0 V
-    {0xB201, 7000}, // B2-01 braking from 700.0 V
+    {0xA509, 1450}, // A5-09 145.0 %
+    {0xB201, 1300}, // B2-01 braking from 130.0 %
     {0xB300, 2000}, // B3-00 to B3-03: 2.000 V and 8.000 V, uncorrected
     {0xB301, 2000},
     {0xB302, 8000},
