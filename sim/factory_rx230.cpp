@@ -137,7 +137,7 @@ constexpr FactorySetting kSettings[] = {
     {0xFD0B, 5000}, // PD-11 50.00 Hz
     {0xFD0E, 100}, // PD-14 1.00 s
     {0xFD0F, 100}, // PD-15 1.00 s
-    {0x1F02, 11}, // PP-02 A and B groups shown
+    {0x1F02, 111}, // PP-02 U, A and B groups shown
     {0xA500, 1200}, // A5-00 12.00 Hz
     {0xA502, 1}, // A5-02 standard dead-time compensation
     {0xA506, 650}, // A5-06 65.0 %
