@@ -155,10 +155,11 @@ void TestLinkCli::simulatorOptions()
 void TestLinkCli::pollPrintsWhatChanges()
 {
     const QString device = startSimulator();
+    // Ramps of no time: the drive is at its target whenever it answers, so the
+    // lines do not depend on how long the programs take to start.
+    QCOMPARE(vfdctl({ "write", "0xF017", "0", "--port", device }).exitCode, 0);
+    QCOMPARE(vfdctl({ "write", "0xF018", "0", "--port", device }).exitCode, 0);
     QCOMPARE(vfdctl({ "write", "0x0004", "2", "--port", device }).exitCode, 0);
-    // Frequency from the link with the set-point at 0: the drive runs at 0 Hz
-    // however long the poll takes to start.
-    QCOMPARE(vfdctl({ "write", "0x0006", "7", "--port", device }).exitCode, 0);
     QCOMPARE(vfdctl({ "write", "0x2000", "2", "--port", device }).exitCode, 0);
     const Run run = vfdctl({ "poll", "--cycles", "3", "--slots", "0,4", "--port", device });
     QCOMPARE(run.exitCode, 0);
