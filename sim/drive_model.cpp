@@ -100,6 +100,8 @@ const FactorySet &factorySetFor(const QString &modelName)
         return kRx210FactorySet;
     if (modelName == QLatin1String("RX650S"))
         return kRx650sFactorySet;
+    if (modelName == QLatin1String("RX230"))
+        return kRx230FactorySet;
     return kNoFactorySet;
 }
 

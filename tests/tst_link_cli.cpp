@@ -161,6 +161,10 @@ void TestLinkCli::simulatorOptions()
 void TestLinkCli::pollPrintsWhatChanges()
 {
     const QString device = startSimulator();
+    // Ramps of no time: the drive is at its target whenever it answers, so the
+    // lines do not depend on how long the programs take to start.
+    QCOMPARE(vfdctl({ "write", "0xF017", "0", "--port", device }).exitCode, 0);
+    QCOMPARE(vfdctl({ "write", "0xF018", "0", "--port", device }).exitCode, 0);
     QCOMPARE(vfdctl({ "write", "0x0004", "2", "--port", device }).exitCode, 0);
     // The frequency from the set-point 0 before the run, as the poll's start
     // writes make it: the drive runs at 0 Hz however late the poll starts.

@@ -76,9 +76,11 @@ const QList<ChinesePair> chinesePairs {
 };
 
 // Every language table names every row in Chinese, but for the rows at
-// these addresses, whose Chinese names the drive leaves empty.
+// these addresses (group rows at serial 0), whose Chinese names the drive
+// leaves empty.
 const std::map<QString, QSet<std::uint16_t>> emptyChineseNames {
     { QStringLiteral("RX650S"), { 0xA000 } },
+    { QStringLiteral("RX230"), { 0xB200, 0xB300, 0xB400, 0xB500 } },
 };
 
 QString modelOf(const QString &globalName)

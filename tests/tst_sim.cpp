@@ -94,8 +94,10 @@ private slots:
     void initTestCase();
     void everyRb650mParameterAtBothAddresses();
     void rb650mFactorySettings();
-    void rx210ParametersAndFactorySettings();
-    void rx210TakesTheLinksStartWritesAndRuns();
+    void rx210FamilyParametersAndFactorySettings_data();
+    void rx210FamilyParametersAndFactorySettings();
+    void rx210FamilyTakesTheLinksStartWritesAndRuns_data();
+    void rx210FamilyTakesTheLinksStartWritesAndRuns();
     void factorySetTakenWhole_data();
     void factorySetTakenWhole();
     void rx650sRampsWithItsOwnParameters_data();
@@ -145,15 +147,29 @@ void TestSim::rb650mFactorySettings()
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
-void TestSim::rx210ParametersAndFactorySettings()
+// RX210 and RX230, the small family: the same parameter addresses for the
+// motion, the running frequency at the register each profile names.
+static void addSmallFamily()
 {
-    const DRV_data &rx210 = *DRV_profile_for(QStringLiteral("RX210"), QStringLiteral("en"));
-    if (rx210.DRV_code->empty())
-        QSKIP("the RX210 table has no rows in this build");
-    Drive drive(rx210);
-    QCOMPARE(everyParameterAtBothAddresses(drive, rx210), 291);
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("parameters");
+    QTest::newRow("RX210") << "RX210" << 291;
+    QTest::newRow("RX230") << "RX230" << 346;
+}
+
+void TestSim::rx210FamilyParametersAndFactorySettings_data() { addSmallFamily(); }
+
+void TestSim::rx210FamilyParametersAndFactorySettings()
+{
+    QFETCH(QString, model);
+    QFETCH(int, parameters);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    if (profile.DRV_code->empty())
+        QSKIP("this model's table has no rows in this build");
+    Drive drive(profile);
+    QCOMPARE(everyParameterAtBothAddresses(drive, profile), parameters);
     // Every factory setting fits its parameter once the ones it refers to are in place.
-    for (const sim::FactorySetting &setting : sim::kRx210FactorySet.settings)
+    for (const sim::FactorySetting &setting : sim::factorySetFor(model).settings)
         QVERIFY2(drive.read(setting.address) == setting.value, qPrintable(drv::referenceText(setting.address)));
     QCOMPARE(drive.read(0xF00A), 5000); // P0-10 maximum 50.00 Hz
     QCOMPARE(drive.read(0xF008), 5000); // P0-08 preset, bounded by P0-12
@@ -162,12 +178,16 @@ void TestSim::rx210ParametersAndFactorySettings()
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
-void TestSim::rx210TakesTheLinksStartWritesAndRuns()
+void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns_data() { addSmallFamily(); }
+
+void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns()
 {
-    const DRV_data &rx210 = *DRV_profile_for(QStringLiteral("RX210"), QStringLiteral("en"));
-    if (rx210.DRV_code->empty())
-        QSKIP("the RX210 table has no rows in this build");
-    Drive drive(rx210);
+    QFETCH(QString, model);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    if (profile.DRV_code->empty())
+        QSKIP("this model's table has no rows in this build");
+    const std::uint16_t runningHz = profile.DRV_RUN_HZ;
+    Drive drive(profile);
     QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), kDeviceFailure);
     QCOMPARE(drive.write(0x0002, 2), 0); // P0-02 communication command channel
     QCOMPARE(drive.write(0x0003, 10), kIllegalValue); // P0-03 has no option 10
@@ -176,13 +196,13 @@ void TestSim::rx210TakesTheLinksStartWritesAndRuns()
     QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), 0);
     // P0-10 50.00 Hz reached in P0-17 = 10.0 s: 5.00 Hz per second.
     drive.advance(1000ms);
-    QCOMPARE(drive.read(0x1001), 500);
+    QCOMPARE(drive.read(runningHz), 500);
     drive.advance(10s);
-    QCOMPARE(drive.read(0x1001), 2500);
+    QCOMPARE(drive.read(runningHz), 2500);
     QCOMPARE(drive.read(0x7000), 2500); // U0-00 operating frequency
     QCOMPARE(drive.write(reg::Command, reg::CmdJogForward), 0);
     drive.advance(10s);
-    QCOMPARE(drive.read(0x1001), 200); // P8-00 jog 2.00 Hz
+    QCOMPARE(drive.read(runningHz), 200); // P8-00 jog 2.00 Hz
 }
 
 void TestSim::factorySetTakenWhole_data()

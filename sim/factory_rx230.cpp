@@ -1,0 +1,178 @@
+// Factory settings of a simulated RX230: a 2.2 kW four-pole motor on a
+// 380 V drive, V/F control, commands from the panel.
+#include "factory_sets.h"
+
+namespace sim {
+
+namespace {
+
+// clang-format off
+constexpr FactorySetting kSettings[] = {
+    {0xF001, 2}, // P0-01 V/F control
+    {0xF008, 5000}, // P0-08 preset 50.00 Hz, bounded by P0-12
+    {0xF00A, 5000}, // P0-10 maximum 50.00 Hz
+    {0xF00C, 5000}, // P0-12 upper limit 50.00 Hz, bounded by P0-10
+    {0xF00F, 40}, // P0-15 carrier 4.0 kHz
+    {0xF011, 100}, // P0-17 acceleration 10.0 s
+    {0xF012, 100}, // P0-18 deceleration 10.0 s
+    {0xF01C, 1050}, // P0-28 overmodulation 105.0 %
+    {0xF101, 22}, // P1-01 2.2 kW
+    {0xF102, 380}, // P1-02 380 V
+    {0xF103, 510}, // P1-03 5.10 A
+    {0xF104, 5000}, // P1-04 50.00 Hz
+    {0xF105, 1440}, // P1-05 1440 rpm
+    {0xF10A, 210}, // P1-10 no-load 2.10 A, bounded by P1-03
+    {0xF200, 30}, // P2-00 speed loop gain 1
+    {0xF201, 50}, // P2-01 0.50 s
+    {0xF205, 1000}, // P2-05 switchover 10.00 Hz
+    {0xF202, 500}, // P2-02 switchover 5.00 Hz, bounded by P2-05
+    {0xF203, 20}, // P2-03 speed loop gain 2
+    {0xF204, 100}, // P2-04 1.00 s
+    {0xF206, 100}, // P2-06 slip gain 100 %
+    {0xF208, 64}, // P2-08 over-excitation gain
+    {0xF20A, 1500}, // P2-10 torque limit 150.0 %
+    {0xF20C, 1500}, // P2-12 braking torque limit 150.0 %
+    {0xF20D, 2000}, // P2-13
+    {0xF20E, 1300}, // P2-14
+    {0xF20F, 2000}, // P2-15
+    {0xF210, 1300}, // P2-16
+    {0xF212, 100}, // P2-18 field weakening correction 100 %
+    {0xF215, 28}, // P2-21 0.028 s
+    {0xF302, 5000}, // P3-02 torque boost up to 50.00 Hz
+    {0xF30A, 64}, // P3-10 V/F over-excitation gain
+    {0xF30B, 40}, // P3-11 oscillation suppression gain
+    {0xF400, 1}, // P4-00 DI1 forward run
+    {0xF401, 2}, // P4-01 DI2 reverse run
+    {0xF402, 9}, // P4-02 DI3 fault reset
+    {0xF403, 12}, // P4-03 DI4 multi-segment terminal 1
+    {0xF404, 13}, // P4-04 DI5 multi-segment terminal 2
+    {0xF40A, 10}, // P4-10 DI filter 0.010 s
+    {0xF40C, 1000}, // P4-12 UP/DOWN 1.000 Hz/s
+    {0xF40F, 1000}, // P4-15 curve 1 up to 10.00 V
+    {0xF410, 1000}, // P4-16 100.0 %
+    {0xF411, 10}, // P4-17 AI1 filter 0.10 s
+    {0xF414, 1000}, // P4-20 curve 2 up to 10.00 V
+    {0xF415, 1000}, // P4-21 100.0 %
+    {0xF416, 10}, // P4-22 AI2 filter 0.10 s
+    {0xF419, 1000}, // P4-25 curve 3 up to 10.00 V
+    {0xF41A, 1000}, // P4-26 100.0 %
+    {0xF41B, 10}, // P4-27 AI3 filter 0.10 s
+    {0xF41E, 5000}, // P4-30 pulse input up to 50.00 kHz
+    {0xF41F, 1000}, // P4-31 100.0 %
+    {0xF420, 100}, // P4-32 pulse filter 0.100 s
+    {0xF421, 321}, // P4-33 AI1 curve 1, AI2 curve 2, AI3 curve 3
+    {0xF502, 2}, // P5-02 relay signals a fault
+    {0xF509, 5000}, // P5-09 FMP up to 50.00 kHz
+    {0xF51D, 1000}, // P5-29 AO1 upper limit 100.0 %
+    {0xF51E, 1000}, // P5-30 10.00 V
+    {0xF602, 20}, // P6-02 speed tracking speed
+    {0xF60F, 100}, // P6-15 brake use 100 %
+    {0xF703, 31}, // P7-03 frequencies, bus voltage, output voltage and current
+    {0xF705, 51}, // P7-05 set frequency, bus voltage, AI1, AI2
+    {0xF706, 10000}, // P7-06 load speed coefficient 1.0000
+    {0xF713, 10}, // P7-19 knob 0.10 Hz
+    {0xF720, 1000}, // P7-32 100.0 %
+    {0xF721, 1000}, // P7-33 100.0 %
+    {0xF724, 1000}, // P7-36 100.0 %
+    {0xF800, 200}, // P8-00 jog 2.00 Hz
+    {0xF801, 200}, // P8-01 jog acceleration 20.0 s
+    {0xF802, 200}, // P8-02 jog deceleration 20.0 s
+    {0xF803, 100}, // P8-03 to P8-08 acceleration and deceleration 2 to 4: 10.0 s
+    {0xF804, 100},
+    {0xF805, 100},
+    {0xF806, 100},
+    {0xF807, 100},
+    {0xF808, 100},
+    {0xF813, 5000}, // P8-19 FDT1 50.00 Hz
+    {0xF814, 50}, // P8-20 5.0 %
+    {0xF81C, 5000}, // P8-28 FDT2 50.00 Hz
+    {0xF81D, 50}, // P8-29 5.0 %
+    {0xF81E, 5000}, // P8-30 50.00 Hz
+    {0xF820, 5000}, // P8-32 50.00 Hz
+    {0xF822, 50}, // P8-34 zero current 5.0 %
+    {0xF823, 10}, // P8-35 0.10 s
+    {0xF824, 2000}, // P8-36 over-current 200.0 %
+    {0xF826, 1000}, // P8-38 100.0 %
+    {0xF828, 1000}, // P8-40 100.0 %
+    {0xF82E, 680}, // P8-46 AI1 up to 6.80 V
+    {0xF82D, 310}, // P8-45 AI1 from 3.10 V, bounded by P8-46
+    {0xF82F, 75}, // P8-47 IGBT 75 °C
+    {0xF900, 1}, // P9-00 motor overload protection on
+    {0xF901, 100}, // P9-01 gain 1.00
+    {0xF902, 80}, // P9-02 pre-alarm 80 %
+    {0xF903, 30}, // P9-03 overvoltage stall gain
+    {0xF904, 1300}, // P9-04 130.0 % of the standard bus voltage
+    {0xF905, 20}, // P9-05 over-current stall gain
+    {0xF906, 150}, // P9-06 150 %
+    {0xF907, 1}, // P9-07 ground check at power-on
+    {0xF90B, 10}, // P9-11 1.0 s
+    {0xF90C, 11}, // P9-12 input phase loss and contactor protection
+    {0xF90D, 1}, // P9-13 output phase loss protection
+    {0xF93C, 900}, // P9-60 90.0 %
+    {0xF93D, 50}, // P9-61 0.50 s
+    {0xF93E, 800}, // P9-62 80.0 %, bounded by P9-60
+    {0xF940, 100}, // P9-64 10.0 %
+    {0xF941, 10}, // P9-65 1.0 s
+    {0xFA04, 1000}, // PA-04 feedback range
+    {0xFA05, 200}, // PA-05 Kp1 20.0
+    {0xFA06, 200}, // PA-06 Ti1 2.00 s
+    {0xFA0F, 200}, // PA-15 Kp2 20.0
+    {0xFA10, 200}, // PA-16 Ti2 2.00 s
+    {0xFA14, 800}, // PA-20 80.0 %
+    {0xFA13, 200}, // PA-19 20.0 %, bounded by PA-20
+    {0xFA17, 100}, // PA-23 1.00 %
+    {0xFA18, 100}, // PA-24 1.00 %
+    {0xFB03, 100}, // PB-03 wobble cycle 10.0 s
+    {0xFB04, 500}, // PB-04 50.0 %
+    {0xFB05, 1000}, // PB-05 1000 m
+    {0xFB07, 1000}, // PB-07 100.0 pulses per metre
+    {0xFB08, 1000}, // PB-08 count 1000
+    {0xFB09, 1000}, // PB-09 1000, bounded by PB-08
+    {0xFD00, 5}, // PD-00 9600 baud
+    {0xFD01, 3}, // PD-01 8-N-1
+    {0xFD02, 1}, // PD-02 station 1
+    {0xFD03, 2}, // PD-03 2 ms
+    {0xFD05, 1}, // PD-05 standard Modbus
+    {0xFD0A, 5000}, // PD-10 50.00 Hz
+    {0xFD0B, 5000}, // PD-11 50.00 Hz
+    {0xFD0E, 100}, // PD-14 1.00 s
+    {0xFD0F, 100}, // PD-15 1.00 s
+    {0x1F02, 111}, // PP-02 U, A and B groups shown
+    {0xA500, 1200}, // A5-00 12.00 Hz
+    {0xA502, 1}, // A5-02 standard dead-time compensation
+    {0xA506, 650}, // A5-06 65.0 %
+    {0xA508, 150}, // A5-08 150 %
+    {0xA509, 1450}, // A5-09 145.0 %
+    {0xB201, 1300}, // B2-01 braking from 130.0 %
+    {0xB300, 2000}, // B3-00 to B3-03: 2.000 V and 8.000 V, uncorrected
+    {0xB301, 2000},
+    {0xB302, 8000},
+    {0xB303, 8000},
+    {0xB30C, 2000}, // B3-12 to B3-15
+    {0xB30D, 2000},
+    {0xB30E, 8000},
+    {0xB30F, 8000},
+    {0xB404, 10000}, // B4-04 100.00 %
+    {0xB405, 10000}, // B4-05 100.00 %
+    {0xB407, 50}, // B4-07 5.0 %
+    {0xB408, 10}, // B4-08 1.0 s
+    {0xB501, 250}, // B5-01 2.50 Hz
+    {0xB502, 10}, // B5-02 1.0 s
+    {0xB503, 1200}, // B5-03 120.0 %
+    {0xB504, 200}, // B5-04 2.00 Hz
+    {0xB506, 10}, // B5-06 1.0 s
+};
+// clang-format on
+
+} // namespace
+
+const FactorySet kRx230FactorySet {
+    0xF00A, // P0-10 maximum frequency
+    0xF008, // P0-08 preset frequency
+    0xF011, // P0-17 acceleration time 1
+    0xF012, // P0-18 deceleration time 1
+    0xF800, // P8-00 jog frequency
+    kSettings,
+};
+
+} // namespace sim
