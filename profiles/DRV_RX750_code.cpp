@@ -3,4 +3,4 @@
 #include "DRV_tables.h"
 
 extern const ProfileLit DRV_RX750_lit{0x1002, 4, 6, 7, {}, {}, {}};
-extern const ProfileLit DRV_RX750_cn_lit{0x1002, 4, 6, 7, {}, {}, {}};
+extern const TextOverlayLit DRV_RX750_cn_overlay{{}, {}};

@@ -2,6 +2,7 @@
 // profile that has rows: the figures of each model, table order, unique
 // addresses, bound references, option list shapes, and the English and
 // Chinese-text profile of a model differing only in texts.
+#include "DRV_tables.h"
 #include "catalogue.h"
 #include "drv_rules.h"
 
@@ -69,10 +70,11 @@ struct ChinesePair {
     QString english, chinese;
     int optionRows, chineseOptionRows;
     QSet<std::uint16_t> sameTextRows; // option rows whose texts read the same in both languages
+    const TextOverlayLit *overlay;
 };
 const QList<ChinesePair> chinesePairs {
-    { QStringLiteral("RX650"), QStringLiteral("RX650_cn"), 126, 124, { 0xF800, 0xFC35 } },
-    { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 } },
+    { QStringLiteral("RX650"), QStringLiteral("RX650_cn"), 126, 124, { 0xF800, 0xFC35 }, &DRV_RX650_cn_overlay },
+    { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 }, &DRV_RX750_cn_overlay },
 };
 
 QString modelOf(const QString &globalName)
@@ -350,6 +352,52 @@ private slots:
                 QVERIFY2(hasChinese(names[0]), qPrintable(what));
             QVERIFY(names[2].isEmpty() && names[3].isEmpty());
         }
+    }
+
+    void textOverlayFits_data() { chineseTextProfile_data(); }
+    void textOverlayFits()
+    {
+        QFETCH(int, pair);
+        const ChinesePair &p = chinesePairs[pair];
+        const DRV_data &en = *DRV_profile_by_global_name(p.english);
+        SKIP_IF_EMPTY(en);
+        const QStringList misfits = textOverlayMisfits(en, *p.overlay);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
+    }
+
+    // A misfit overlay leaves the base texts and is reported, never
+    // changing a value of the rows it is laid over.
+    void textOverlayMisfitsAreReported()
+    {
+        DRV_data base;
+        auto rows = std::make_shared<DRV_code_list>();
+        constexpr OptLit english[] = { { "", -1 }, { "Off", 0 }, { "On", 1 } };
+        CodeLit row { false, 0xF0, 5, 0, 0, "", "Hex", false, english };
+        rows->push_back(makeCodeRow(row));
+        base.DRV_code = rows;
+        base.DRV_display
+            = std::make_shared<DRV_display_list>(DRV_display_list { { QStringLiteral("Null"), 0, {}, 0 } });
+
+        constexpr OptLit fitting[] = { { "", -1 }, { "关", 0 }, { "开", 1 } };
+        constexpr OptLit otherValues[] = { { "", -1 }, { "关", 0 }, { "开", 2 } };
+        constexpr OptLit otherShape[] = { { "", -1 }, { "关", 0 } };
+        constexpr std::string_view names[] = { "空" };
+        const OptionTextsLit good[] = { { 0xF005, fitting } };
+        const OptionTextsLit bad[] = { { 0xF005, otherValues }, { 0xF006, fitting } };
+        const OptionTextsLit shape[] = { { 0xF005, otherShape } };
+
+        QVERIFY(textOverlayMisfits(base, TextOverlayLit { good, names }).isEmpty());
+        const DRV_data laid = makeTextVariant(base, TextOverlayLit { good, names });
+        QCOMPARE(laid.DRV_code->front().Opt[0][2].Name, QStringLiteral("开"));
+        QCOMPARE(laid.DRV_display->front().Name, QStringLiteral("空"));
+        QCOMPARE(base.DRV_code->front().Opt[0][2].Name, QStringLiteral("On"));
+
+        QCOMPARE(textOverlayMisfits(base, TextOverlayLit { bad, {} }).size(), 3);
+        QCOMPARE(textOverlayMisfits(base, TextOverlayLit { shape, names }).size(), 1);
+        const DRV_data misfit = makeTextVariant(base, TextOverlayLit { shape, {} });
+        QCOMPARE(misfit.DRV_code->front().Opt[0][1].Name, QStringLiteral("Off"));
+        QCOMPARE(misfit.DRV_code->front().Opt[0].size(), 3);
+        QCOMPARE(misfit.DRV_display->front().Name, QStringLiteral("Null"));
     }
 
     void chineseTextProfile_data()
