@@ -147,11 +147,6 @@ constexpr OptLit kOptAccelerationBase[] = {
     {"Set frequency", 1},
     {"100Hz", 2},
 };
-constexpr OptLit kOptNoYes[] = {
-    {"", -1},
-    {"No", 0},
-    {"Yes", 1},
-};
 constexpr OptLit kOptParameterInitialization[] = {
     {"", -1},
     {"No operation", 0},
@@ -343,10 +338,10 @@ constexpr OptLit kOptInputFunction[] = {
 };
 constexpr OptLit kOptTerminalCommandMode[] = {
     {"", -1},
-    {"Two-wire mode 1", 0},
-    {"Two-wire mode 2", 1},
-    {"Three-wire mode 1", 2},
-    {"Three-wire mode 2", 3},
+    {"Two-wire mode 1 (FWD run, REV run)", 0},
+    {"Two-wire mode 2 (run, direction)", 1},
+    {"Three-wire mode 1 (FWD, REV, stop)", 2},
+    {"Three-wire mode 2 (run, direction, stop)", 3},
 };
 constexpr OptLit kOptInputValidLogic[] = {
     {"DI1 terminal valid state", -1},
@@ -643,11 +638,6 @@ constexpr OptLit kOptProtocol[] = {
     {"Non-standard MODBUS protocol", 0},
     {"Standard MODBUS protocol", 1},
 };
-constexpr OptLit kOptProhibitedAllowed[] = {
-    {"", -1},
-    {"Prohibited", 0},
-    {"Allowed", 1},
-};
 constexpr OptLit kOptFaultRelayAction[] = {
     {"", -1},
     {"No action", 0},
@@ -661,8 +651,8 @@ constexpr OptLit kOptUndervoltageReset[] = {
 constexpr OptLit kOptOvervoltageSuppression[] = {
     {"", -1},
     {"Invalid", 0},
-    {"Mode 1", 1},
-    {"Mode 2", 2},
+    {"Mode 1: bus voltage regulated by extending the deceleration", 1},
+    {"Mode 2: output frequency raised to hold the bus voltage below P9-20", 2},
 };
 constexpr OptLit kOptOverexcitation[] = {
     {"", -1},
@@ -855,9 +845,9 @@ constexpr OptLit kOptMotorSelection[] = {
 };
 constexpr OptLit kOptMotor2Control[] = {
     {"", -1},
-    {"Open loop vector control (speed sensorless vector)", 0},
-    {"Closed loop vector (with speed sensor vector)", 1},
+    {"Open loop vector control (speed sensorless vector)", 1},
     {"VF Control", 2},
+    {"Closed loop vector (with speed sensor vector)", 3},
 };
 constexpr OptLit kOptMotor2Acceleration[] = {
     {"", -1},
@@ -901,8 +891,8 @@ constexpr OptLit kOptClearCustomCodes[] = {
 constexpr OptLit kOptDeadTimeCompensation[] = {
     {"", -1},
     {"No compensation", 0},
-    {"Compensation mode 1", 1},
-    {"Compensation mode 2", 2},
+    {"Compensation by output current direction", 1},
+    {"Compensation by output current direction and magnitude", 2},
 };
 constexpr OptLit kOptPwmMethod[] = {
     {"", -1},
@@ -922,8 +912,8 @@ constexpr OptLit kOptZeroHzMode[] = {
 };
 constexpr OptLit kOptLowFrequencyCarrier[] = {
     {"", -1},
-    {"Mode 0", 0},
-    {"Mode 1", 1},
+    {"Carrier limited to 2 kHz below 5 Hz", 0},
+    {"Carrier limited to 4 kHz below 5 Hz", 1},
     {"No limitation", 2},
 };
 constexpr OptLit kOptMasterSlave[] = {
@@ -958,12 +948,12 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 8, 0, 0, "", "Hex", false, kOptAuxiliaryRange}, // P0.08
     {false, 0xF0, 9, 0, 150, "%", "", false, {}}, // P0.09
     {false, 0xF0, 10, 0, 0, "", "Hex", false, kOptFrequencySourceSelection}, // P0.10
-    {false, 0xF0, 11, lowerRef(0xF012), upperRef(0xF010), "Hz", "0.01", false, {}}, // P0.11
+    {false, 0xF0, 11, 0, upperRef(0xF010), "Hz", "0.01", false, {}}, // P0.11
     {false, 0xF0, 13, 0, 0, "", "Hex", false, kOptRunningDirection}, // P0.13
     {false, 0xF0, 14, 5000, 60000, "Hz", "0.01", false, {}}, // P0.14
     {false, 0xF0, 15, 0, 0, "", "Hex", false, kOptUpperLimitSource}, // P0.15
     {false, 0xF0, 16, lowerRef(0xF012), upperRef(0xF00E), "Hz", "0.01", false, {}}, // P0.16
-    {false, 0xF0, 17, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P0.17
+    {false, 0xF0, 17, -5000, upperRef(0xF00E), "Hz", "0.01", true, {}}, // P0.17
     {false, 0xF0, 18, 0, upperRef(0xF010), "Hz", "0.01", false, {}}, // P0.18
     {false, 0xF0, 19, 0, 0, "", "Dec", false, kOptCommandBinding}, // P0.19
     {false, 0xF0, 20, 0, 0, "", "Hex", false, kOptFrequencyDecimals}, // P0.20
@@ -973,7 +963,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 24, 0, 65000, "s", "0.1", false, {}}, // P0.24
     {false, 0xF0, 25, 1000, 1100, "%", "0.1", false, {}}, // P0.25
     {false, 0xF0, 26, 5, 160, "kHz", "0.1", false, {}}, // P0.26
-    {false, 0xF0, 27, 0, 0, "", "Hex", false, kOptNoYes}, // P0.27
+    {false, 0xF0, 27, 0, 0, "", "Hex", false, kOptInvalidValid}, // P0.27
     {false, 0xF0, 28, 0, 0, "", "Hex", false, kOptParameterInitialization}, // P0.28
     {true, 0xF1, 0, 0, 0, "", "", false, {}}, // P1 Start-stop control
     {false, 0xF1, 0, 0, 0, "", "Hex", false, kOptStartMethod}, // P1.00
@@ -996,11 +986,11 @@ constexpr CodeLit kCode[] = {
     {false, 0xF1, 17, 0, 1000, "s", "0.1", false, {}}, // P1.17
     {false, 0xF1, 21, 0, 500, "s", "0.01", false, {}}, // P1.21
     {false, 0xF1, 23, 0, 0, "", "Hex", false, kOptPowerDip}, // P1.23
-    {false, 0xF1, 24, 0, 1000, "s", "0.1", false, {}}, // P1.24
+    {false, 0xF1, 24, 0, 10000, "s", "0.01", false, {}}, // P1.24
     {false, 0xF1, 25, 600, 1000, "%", "0.1", false, {}}, // P1.25
-    {false, 0xF1, 26, 800, 1000, "%", "0.1", false, {}}, // P1.26
+    {false, 0xF1, 26, lowerRef(0xF119), 1000, "%", "0.1", false, {}}, // P1.26
     {false, 0xF1, 27, 0, 10000, "s", "0.01", false, {}}, // P1.27
-    {false, 0xF1, 28, 0, 100, "", "", false, {}}, // P1.28
+    {false, 0xF1, 28, 0, 10000, "", "0.01", false, {}}, // P1.28
     {false, 0xF1, 29, 0, 100, "", "", false, {}}, // P1.29
     {true, 0xF2, 0, 0, 0, "", "", false, {}}, // P2 V/F control parameters
     {false, 0xF2, 0, 0, 0, "", "Hex", false, kOptVfCurve}, // P2.00
@@ -1043,18 +1033,18 @@ constexpr CodeLit kCode[] = {
     {false, 0xF3, 22, 0, 0, "", "Hex", false, kOptBrakeTorqueLimitSource}, // P3.22
     {false, 0xF3, 23, 0, 2000, "%", "0.1", false, {}}, // P3.23
     {false, 0xF3, 24, 0, 1000, "%", "0.1", false, {}}, // P3.24
-    {false, 0xF3, 25, 0, 1000, "%", "0.1", false, {}}, // P3.25
+    {false, 0xF3, 25, 0, 5000, "Hz", "0.01", false, {}}, // P3.25
     {false, 0xF3, 26, 0, 1000, "s", "0.01", false, {}}, // P3.26
-    {false, 0xF3, 27, 0, 0, "", "Hex", false, kOptDisableEnable}, // P3.27
+    {false, 0xF3, 27, 0, 0, "", "Hex", false, kOptInvalidValid}, // P3.27
     {false, 0xF3, 28, 50, 200, "%", "", false, {}}, // P3.28
     {true, 0xF4, 0, 0, 0, "", "", false, {}}, // P4 First motor parameter
     {false, 0xF4, 0, 0, 0, "", "Hex", false, kOptMotorTuning}, // P4.00
     {false, 0xF4, 1, 1, 10000, "kW", "0.1", false, {}}, // P4.01
     {false, 0xF4, 2, 1, 2000, "V", "", false, {}}, // P4.02
-    {false, 0xF4, 4, 1, 65535, "A", "0.01", false, {}}, // P4.04
+    {false, 0xF4, 4, 1, 65535, "A", "0.1", false, {}}, // P4.04
     {false, 0xF4, 5, 100, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P4.05
     {false, 0xF4, 6, 1, 65535, "rpm", "", false, {}}, // P4.06
-    {false, 0xF4, 7, 1, upperRef(0xF404), "A", "0.01", false, {}}, // P4.07
+    {false, 0xF4, 7, 1, upperRef(0xF404), "A", "0.1", false, {}}, // P4.07
     {false, 0xF4, 8, 1, 65535, "Ω", "0.001", false, {}}, // P4.08
     {false, 0xF4, 9, 1, 65535, "Ω", "0.001", false, {}}, // P4.09
     {false, 0xF4, 10, 1, 65535, "mH", "0.1", false, {}}, // P4.10
@@ -1123,13 +1113,13 @@ constexpr CodeLit kCode[] = {
     {false, 0xF6, 11, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.11
     {false, 0xF6, 12, 1, 10000, "kHz", "0.01", false, {}}, // P6.12
     {false, 0xF6, 13, -1000, 1000, "%", "0.1", true, {}}, // P6.13
-    {false, 0xF6, 14, -1000, 1000, "V", "0.01", true, {}}, // P6.14
+    {false, 0xF6, 14, 0, 1000, "V", "0.01", false, {}}, // P6.14
     {false, 0xF6, 15, -1000, 1000, "%", "0.1", true, {}}, // P6.15
-    {false, 0xF6, 16, -1000, 1000, "V", "0.01", true, {}}, // P6.16
+    {false, 0xF6, 16, 0, 1000, "V", "0.01", false, {}}, // P6.16
     {false, 0xF6, 17, -1000, 1000, "%", "0.1", true, {}}, // P6.17
-    {false, 0xF6, 18, -1000, 1000, "V", "0.01", true, {}}, // P6.18
+    {false, 0xF6, 18, 0, 1000, "V", "0.01", false, {}}, // P6.18
     {false, 0xF6, 19, -1000, 1000, "%", "0.1", true, {}}, // P6.19
-    {false, 0xF6, 20, -1000, 1000, "V", "0.01", true, {}}, // P6.20
+    {false, 0xF6, 20, 0, 1000, "V", "0.01", false, {}}, // P6.20
     {false, 0xF6, 21, 0, 36000, "s", "0.1", false, {}}, // P6.21
     {false, 0xF6, 22, 0, 36000, "s", "0.1", false, {}}, // P6.22
     {false, 0xF6, 23, 0, 36000, "s", "0.1", false, {}}, // P6.23
@@ -1154,7 +1144,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 15, 0, 30000, "s", "0.1", false, {}}, // P7.15
     {false, 0xF7, 16, 1, 1000, "Hz", "0.01", false, {}}, // P7.16
     {false, 0xF7, 17, 0, 0, "", "Hex", false, kOptBelowLowerLimit}, // P7.17
-    {false, 0xF7, 18, 0, 1000, "Hz", "0.01", false, {}}, // P7.18
+    {false, 0xF7, 18, -1000, 1000, "Hz", "0.01", true, {}}, // P7.18
     {false, 0xF7, 19, 0, 6000, "s", "0.1", false, {}}, // P7.19
     {false, 0xF7, 20, 0, 65000, "h", "", false, {}}, // P7.20
     {false, 0xF7, 21, 0, 0, "", "Hex", false, kOptInvalidValid}, // P7.21
@@ -1189,12 +1179,12 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 59, 0, 3000, "%", "0.1", false, {}}, // P7.59
     {false, 0xF7, 60, 1, 60000, "s", "0.01", false, {}}, // P7.60
     {false, 0xF7, 61, 0, 3000, "%", "0.1", false, {}}, // P7.61
-    {false, 0xF7, 62, 0, 60000, "ms", "", false, {}}, // P7.62
+    {false, 0xF7, 62, 0, 500, "ms", "", false, {}}, // P7.62
     {false, 0xF7, 63, 0, 3000, "%", "0.1", false, {}}, // P7.63
     {false, 0xF7, 64, 0, 3000, "%", "0.1", false, {}}, // P7.64
     {false, 0xF7, 65, 0, 0, "", "Bit", false, kOptLedRunDisplay2}, // P7.65
     {false, 0xF7, 67, 0, upperRef(0xF744), "V", "0.01", false, {}}, // P7.67
-    {false, 0xF7, 68, lowerRef(0xF743), 1100, "V", "0.01", false, {}}, // P7.68
+    {false, 0xF7, 68, lowerRef(0xF743), 1000, "V", "0.01", false, {}}, // P7.68
     {false, 0xF7, 69, 0, 100, "℃", "", false, {}}, // P7.69
     {false, 0xF7, 70, 0, 2000, "%", "0.1", false, {}}, // P7.70
     {false, 0xF7, 71, 0, 2000, "%", "0.1", false, {}}, // P7.71
@@ -1209,30 +1199,30 @@ constexpr CodeLit kCode[] = {
     {false, 0xF8, 5, 0, 0, "", "Hex", false, kOptProtocol}, // P8.05
     {false, 0xF8, 6, 0, 0, "", "Hex", false, kOptInvalidValid}, // P8.06
     {true, 0xF9, 0, 0, 0, "", "", false, {}}, // P9 Fault and Protection
-    {false, 0xF9, 0, 0, 0, "", "Hex", false, kOptProhibitedAllowed}, // P9.00
+    {false, 0xF9, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.00
     {false, 0xF9, 1, 20, 1000, "", "0.01", false, {}}, // P9.01
     {false, 0xF9, 2, 50, 100, "%", "", false, {}}, // P9.02
     {false, 0xF9, 3, 0, 100, "", "", false, {}}, // P9.03
-    {false, 0xF9, 4, 1200, 1500, "%", "0.1", false, {}}, // P9.04
+    {false, 0xF9, 4, 6500, 8000, "V", "0.1", false, {}}, // P9.04
     {false, 0xF9, 5, 0, 100, "", "", false, {}}, // P9.05
     {false, 0xF9, 6, 100, 200, "%", "", false, {}}, // P9.06
     {false, 0xF9, 7, 50, 200, "%", "", false, {}}, // P9.07
-    {false, 0xF9, 8, 0, 800, "V", "", false, {}}, // P9.08
+    {false, 0xF9, 8, 0, 100, "V", "", false, {}}, // P9.08
     {false, 0xF9, 11, 0, 20, "", "", false, {}}, // P9.11
     {false, 0xF9, 12, 0, 0, "", "Hex", false, kOptFaultRelayAction}, // P9.12
     {false, 0xF9, 13, 1, 1000, "s", "0.1", false, {}}, // P9.13
-    {false, 0xF9, 14, 0, 0, "", "Hex", false, kOptProhibitedAllowed}, // P9.14
-    {false, 0xF9, 15, 0, 0, "", "Hex", false, kOptProhibitedAllowed}, // P9.15
+    {false, 0xF9, 14, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.14
+    {false, 0xF9, 15, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.15
     {false, 0xF9, 16, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.16
     {false, 0xF9, 17, 0, 0, "", "Hex", false, kOptUndervoltageReset}, // P9.17
     {false, 0xF9, 18, 0, 0, "", "Hex", false, kOptOvervoltageSuppression}, // P9.18
     {false, 0xF9, 19, 0, 0, "", "Hex", false, kOptOverexcitation}, // P9.19
-    {false, 0xF9, 20, 0, 800, "V", "", false, {}}, // P9.20
+    {false, 0xF9, 20, 650, 800, "V", "", false, {}}, // P9.20
     {false, 0xF9, 22, 0, 0, "", "Dec", false, kOptFaultAction1}, // P9.22
     {false, 0xF9, 23, 0, 0, "", "Dec", false, kOptFaultAction2}, // P9.23
     {false, 0xF9, 24, 0, 0, "", "Dec", false, kOptFaultAction3}, // P9.24
     {false, 0xF9, 26, 0, 0, "", "Hex", false, kOptFaultRunFrequency}, // P9.26
-    {false, 0xF9, 27, 0, 1000, "%", "0.1", false, {}}, // P9.27
+    {false, 0xF9, 27, -1000, 1000, "%", "0.1", true, {}}, // P9.27
     {false, 0xF9, 28, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.28
     {false, 0xF9, 29, 0, 1000, "%", "0.1", false, {}}, // P9.29
     {false, 0xF9, 30, 0, 600, "s", "0.1", false, {}}, // P9.30
@@ -1243,7 +1233,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 35, 100, 200, "%", "", false, {}}, // P9.35
     {true, 0xFA, 0, 0, 0, "", "", false, {}}, // PA PID function
     {false, 0xFA, 0, 0, 0, "", "Hex", false, kOptPidSetSource}, // PA.00
-    {false, 0xFA, 1, 0, 1000, "%", "0.1", false, {}}, // PA.01
+    {false, 0xFA, 1, -1000, 1000, "%", "0.1", true, {}}, // PA.01
     {false, 0xFA, 2, 0, 65000, "s", "0.01", false, {}}, // PA.02
     {false, 0xFA, 3, 0, 0, "", "Hex", false, kOptPidFeedbackSource}, // PA.03
     {false, 0xFA, 4, 0, 0, "", "Hex", false, kOptPidDirection}, // PA.04
@@ -1263,7 +1253,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xFA, 21, 0, 0, "", "Hex", false, kOptPidSwitching}, // PA.21
     {false, 0xFA, 22, 0, upperRef(0xFA17), "%", "0.1", false, {}}, // PA.22
     {false, 0xFA, 23, lowerRef(0xFA16), 1000, "%", "0.1", false, {}}, // PA.23
-    {false, 0xFA, 24, 0, 1000, "%", "0.1", false, {}}, // PA.24
+    {false, 0xFA, 24, -1000, 1000, "%", "0.1", true, {}}, // PA.24
     {false, 0xFA, 25, 0, 65000, "s", "0.01", false, {}}, // PA.25
     {false, 0xFA, 26, 0, 10000, "%", "0.01", false, {}}, // PA.26
     {false, 0xFA, 27, 0, 10000, "%", "0.01", false, {}}, // PA.27
@@ -1374,10 +1364,10 @@ constexpr CodeLit kCode[] = {
     {false, 0xA1, 0, 0, 0, "", "Hex", false, kOptMotor2Tuning}, // A1.00
     {false, 0xA1, 1, 1, 10000, "kW", "0.1", false, {}}, // A1.01
     {false, 0xA1, 2, 1, 2000, "V", "", false, {}}, // A1.02
-    {false, 0xA1, 4, 1, 65535, "A", "0.01", false, {}}, // A1.04
+    {false, 0xA1, 4, 1, 65535, "A", "0.1", false, {}}, // A1.04
     {false, 0xA1, 5, 100, upperRef(0xF00E), "Hz", "0.01", false, {}}, // A1.05
     {false, 0xA1, 6, 1, 65535, "rpm", "", false, {}}, // A1.06
-    {false, 0xA1, 7, 1, upperRef(0xA104), "A", "0.01", false, {}}, // A1.07
+    {false, 0xA1, 7, 1, upperRef(0xA104), "A", "0.1", false, {}}, // A1.07
     {false, 0xA1, 8, 1, 65535, "Ω", "0.001", false, {}}, // A1.08
     {false, 0xA1, 9, 1, 65535, "Ω", "0.001", false, {}}, // A1.09
     {false, 0xA1, 10, 1, 65535, "mH", "0.1", false, {}}, // A1.10
@@ -1401,7 +1391,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xA3, 14, 0, 60000, "", "", false, {}}, // A3.14
     {false, 0xA3, 15, 0, 200, "", "", false, {}}, // A3.15
     {false, 0xA3, 16, 50, 200, "%", "", false, {}}, // A3.16
-    {false, 0xA3, 17, 0, 2000, "%", "0.1", false, {}}, // A3.17
+    {false, 0xA3, 17, 50, 200, "%", "", false, {}}, // A3.17
     {false, 0xA3, 18, 0, 100, "s", "0.001", false, {}}, // A3.18
     {false, 0xA3, 19, 0, 100, "s", "0.001", false, {}}, // A3.19
     {false, 0xA3, 20, 0, 0, "", "Hex", false, kOptMotor2DriveTorqueLimitSource}, // A3.20
@@ -1452,9 +1442,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xB2, 0, 0, 0, "", "Hex", false, kOptDeadTimeCompensation}, // B2.00
     {false, 0xB2, 1, 0, 0, "", "Hex", false, kOptPwmMethod}, // B2.01
     {false, 0xB2, 2, 0, 0, "", "Hex", false, kOptPwmSegments}, // B2.02
-    {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptDisableEnable}, // B2.03
+    {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptInvalidValid}, // B2.03
     {false, 0xB2, 4, 200, 800, "V", "", false, {}}, // B2.04
-    {false, 0xB2, 5, 500, 1500, "%", "0.1", false, {}}, // B2.05
+    {false, 0xB2, 5, 2000, 4800, "V", "0.1", false, {}}, // B2.05
     {false, 0xB2, 6, 0, 10, "", "", false, {}}, // B2.06
     {false, 0xB2, 7, 0, 0, "", "Hex", false, kOptZeroHzMode}, // B2.07
     {false, 0xB2, 8, 0, 0, "", "Hex", false, kOptLowFrequencyCarrier}, // B2.08
@@ -1463,10 +1453,10 @@ constexpr CodeLit kCode[] = {
     {false, 0xB3, 1, 0, 10000, "V", "0.001", false, {}}, // B3.01
     {false, 0xB3, 2, 0, 10000, "V", "0.001", false, {}}, // B3.02
     {false, 0xB3, 3, 0, 10000, "V", "0.001", false, {}}, // B3.03
-    {false, 0xB3, 4, -9999, 10000, "V", "0.001", true, {}}, // B3.04
-    {false, 0xB3, 5, -9999, 10000, "V", "0.001", true, {}}, // B3.05
-    {false, 0xB3, 6, -9999, 10000, "V", "0.001", true, {}}, // B3.06
-    {false, 0xB3, 7, -9999, 10000, "V", "0.001", true, {}}, // B3.07
+    {false, 0xB3, 4, 0, 10000, "V", "0.001", false, {}}, // B3.04
+    {false, 0xB3, 5, 0, 10000, "V", "0.001", false, {}}, // B3.05
+    {false, 0xB3, 6, 0, 10000, "V", "0.001", false, {}}, // B3.06
+    {false, 0xB3, 7, 0, 10000, "V", "0.001", false, {}}, // B3.07
     {false, 0xB3, 12, -9999, 10000, "V", "0.001", true, {}}, // B3.12
     {false, 0xB3, 13, -9999, 10000, "V", "0.001", true, {}}, // B3.13
     {false, 0xB3, 14, -9999, 10000, "V", "0.001", true, {}}, // B3.14
@@ -1476,14 +1466,14 @@ constexpr CodeLit kCode[] = {
     {false, 0xB3, 18, -9999, 10000, "V", "0.001", true, {}}, // B3.18
     {false, 0xB3, 19, -9999, 10000, "V", "0.001", true, {}}, // B3.19
     {true, 0xB4, 0, 0, 0, "", "", false, {}}, // B4 Master-slave control parameters
-    {false, 0xB4, 0, 0, 0, "", "Hex", false, kOptDisableEnable}, // B4.00
+    {false, 0xB4, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B4.00
     {false, 0xB4, 1, 0, 0, "", "Hex", false, kOptMasterSlave}, // B4.01
     {false, 0xB4, 2, 0, 0, "", "Hex", false, kOptHostFrequency}, // B4.02
     {false, 0xB4, 3, 0, 0, "", "Hex", false, kOptSlaveFollow}, // B4.03
-    {false, 0xB4, 4, 0, 60000, "%", "0.01", false, {}}, // B4.04
-    {false, 0xB4, 5, 0, 60000, "%", "0.01", false, {}}, // B4.05
+    {false, 0xB4, 4, -5000, 30000, "%", "0.01", true, {}}, // B4.04
+    {false, 0xB4, 5, -5000, 30000, "%", "0.01", true, {}}, // B4.05
     {false, 0xB4, 6, -5000, 5000, "%", "0.01", true, {}}, // B4.06
-    {false, 0xB4, 7, 0, 500, "%", "0.1", false, {}}, // B4.07
+    {false, 0xB4, 7, 0, 1000, "Hz", "0.01", false, {}}, // B4.07
     {false, 0xB4, 8, 0, 100, "s", "0.1", false, {}}, // B4.08
     {true, 0xB5, 0, 0, 0, "", "", false, {}}, // B5 Brake function parameters
     {false, 0xB5, 0, 0, 0, "", "Hex", false, kOptDisableEnable}, // B5.00
@@ -1497,7 +1487,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xB6, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B6.00
     {false, 0xB6, 1, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // B6.01
     {false, 0xB6, 2, 0, 36000, "s", "0.1", false, {}}, // B6.02
-    {false, 0xB6, 3, 0, 1000, "%", "0.1", false, {}}, // B6.03
+    {false, 0xB6, 3, -1000, 1000, "%", "0.1", true, {}}, // B6.03
     {false, 0xB6, 4, 0, 36000, "s", "0.1", false, {}}, // B6.04
     {false, 0xB6, 5, 0, 0, "", "Hex", false, kOptSleepOutput}, // B6.05
 };

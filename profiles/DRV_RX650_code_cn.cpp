@@ -128,11 +128,6 @@ constexpr OptLit kOptAccelerationBase[] = {
     {"设定频率", 1},
     {"100Hz", 2},
 };
-constexpr OptLit kOptNoYes[] = {
-    {"", -1},
-    {"否", 0},
-    {"是", 1},
-};
 constexpr OptLit kOptParameterInitialization[] = {
     {"", -1},
     {"无操作", 0},
@@ -249,8 +244,8 @@ constexpr OptLit kOptMotor2BrakeTorqueLimitSource[] = {
 };
 constexpr OptLit kOptDisableEnable[] = {
     {"", -1},
-    {"禁止", 0},
-    {"使能", 1},
+    {"无效", 0},
+    {"有效", 1},
 };
 constexpr OptLit kOptMotorTuning[] = {
     {"", -1},
@@ -324,10 +319,10 @@ constexpr OptLit kOptInputFunction[] = {
 };
 constexpr OptLit kOptTerminalCommandMode[] = {
     {"", -1},
-    {"两线式 1", 0},
-    {"两线式 2", 1},
-    {"三线式 1", 2},
-    {"三线式 2", 3},
+    {"两线式 1（正转运行、反转运行）", 0},
+    {"两线式 2（运行、方向）", 1},
+    {"三线式 1（正转、反转、停止）", 2},
+    {"三线式 2（运行、方向、停止）", 3},
 };
 constexpr OptLit kOptInputValidLogic[] = {
     {"DI1 端子有效状态", -1},
@@ -624,11 +619,6 @@ constexpr OptLit kOptProtocol[] = {
     {"非标准 MODBUS 协议", 0},
     {"标准 MODBUS 协议", 1},
 };
-constexpr OptLit kOptProhibitedAllowed[] = {
-    {"", -1},
-    {"禁止", 0},
-    {"允许", 1},
-};
 constexpr OptLit kOptFaultRelayAction[] = {
     {"", -1},
     {"不动作", 0},
@@ -642,8 +632,8 @@ constexpr OptLit kOptUndervoltageReset[] = {
 constexpr OptLit kOptOvervoltageSuppression[] = {
     {"", -1},
     {"无效", 0},
-    {"模式 1", 1},
-    {"模式 2", 2},
+    {"模式 1：延长减速时间调节母线电压", 1},
+    {"模式 2：提高输出频率使母线电压不超过 P9-20", 2},
 };
 constexpr OptLit kOptOverexcitation[] = {
     {"", -1},
@@ -836,9 +826,9 @@ constexpr OptLit kOptMotorSelection[] = {
 };
 constexpr OptLit kOptMotor2Control[] = {
     {"", -1},
-    {"开环矢量控制（无速度传感器矢量）", 0},
-    {"闭环矢量控制（有速度传感器矢量）", 1},
+    {"开环矢量控制（无速度传感器矢量）", 1},
     {"VF 控制", 2},
+    {"闭环矢量控制（有速度传感器矢量）", 3},
 };
 constexpr OptLit kOptMotor2Acceleration[] = {
     {"", -1},
@@ -882,8 +872,8 @@ constexpr OptLit kOptClearCustomCodes[] = {
 constexpr OptLit kOptDeadTimeCompensation[] = {
     {"", -1},
     {"不补偿", 0},
-    {"补偿模式 1", 1},
-    {"补偿模式 2", 2},
+    {"按输出电流方向补偿", 1},
+    {"按输出电流方向及大小补偿", 2},
 };
 constexpr OptLit kOptPwmMethod[] = {
     {"", -1},
@@ -903,8 +893,8 @@ constexpr OptLit kOptZeroHzMode[] = {
 };
 constexpr OptLit kOptLowFrequencyCarrier[] = {
     {"", -1},
-    {"模式 0", 0},
-    {"模式 1", 1},
+    {"5Hz 以下载频限制为 2kHz", 0},
+    {"5Hz 以下载频限制为 4kHz", 1},
     {"不限制", 2},
 };
 constexpr OptLit kOptMasterSlave[] = {
@@ -945,7 +935,7 @@ constexpr OptionTextsLit kOptionTexts[] = {
     {0xF014, kOptFrequencyDecimals}, // P0.20
     {0xF015, kOptAccelerationTimeUnit}, // P0.21
     {0xF016, kOptAccelerationBase}, // P0.22
-    {0xF01B, kOptNoYes}, // P0.27
+    {0xF01B, kOptInvalidValid}, // P0.27
     {0xF01C, kOptParameterInitialization}, // P0.28
     {0xF100, kOptStartMethod}, // P1.00
     {0xF101, kOptSpeedTracking}, // P1.01
@@ -958,7 +948,7 @@ constexpr OptionTextsLit kOptionTexts[] = {
     {0xF308, kOptIntegralSeparation}, // P3.08
     {0xF314, kOptDriveTorqueLimitSource}, // P3.20
     {0xF316, kOptBrakeTorqueLimitSource}, // P3.22
-    {0xF31B, kOptDisableEnable}, // P3.27
+    {0xF31B, kOptInvalidValid}, // P3.27
     {0xF400, kOptMotorTuning}, // P4.00
     {0xF500, kOptInputFunction}, // P5.00
     {0xF501, kOptInputFunction}, // P5.01
@@ -1001,10 +991,10 @@ constexpr OptionTextsLit kOptionTexts[] = {
     {0xF801, kOptDataFormat}, // P8.01
     {0xF805, kOptProtocol}, // P8.05
     {0xF806, kOptInvalidValid}, // P8.06
-    {0xF900, kOptProhibitedAllowed}, // P9.00
+    {0xF900, kOptInvalidValid}, // P9.00
     {0xF90C, kOptFaultRelayAction}, // P9.12
-    {0xF90E, kOptProhibitedAllowed}, // P9.14
-    {0xF90F, kOptProhibitedAllowed}, // P9.15
+    {0xF90E, kOptInvalidValid}, // P9.14
+    {0xF90F, kOptInvalidValid}, // P9.15
     {0xF910, kOptInvalidValid}, // P9.16
     {0xF911, kOptUndervoltageReset}, // P9.17
     {0xF912, kOptOvervoltageSuppression}, // P9.18
@@ -1045,10 +1035,10 @@ constexpr OptionTextsLit kOptionTexts[] = {
     {0xB200, kOptDeadTimeCompensation}, // B2.00
     {0xB201, kOptPwmMethod}, // B2.01
     {0xB202, kOptPwmSegments}, // B2.02
-    {0xB203, kOptDisableEnable}, // B2.03
+    {0xB203, kOptInvalidValid}, // B2.03
     {0xB207, kOptZeroHzMode}, // B2.07
     {0xB208, kOptLowFrequencyCarrier}, // B2.08
-    {0xB400, kOptDisableEnable}, // B4.00
+    {0xB400, kOptInvalidValid}, // B4.00
     {0xB401, kOptMasterSlave}, // B4.01
     {0xB402, kOptHostFrequency}, // B4.02
     {0xB403, kOptSlaveFollow}, // B4.03

@@ -105,6 +105,55 @@ QString optionTexts(const DRV_code &row)
     return texts.join(QLatin1Char('|'));
 }
 
+// Rows that describe the same thing for another channel, motor or step:
+// the English name with the channel's number folded away. Rows whose names
+// fold to the same text are twins.
+QString twinKey(const QString &englishName)
+{
+    static const QList<std::pair<QRegularExpression, QString>> folds {
+        { QRegularExpression(QStringLiteral("\\bmotor ?[12]\\b")), QStringLiteral("motor#") },
+        { QRegularExpression(QStringLiteral("\\bai[12](?!\\d)")), QStringLiteral("ai#") },
+        { QRegularExpression(QStringLiteral("\\bao[12]\\b")), QStringLiteral("ao#") },
+        { QRegularExpression(QStringLiteral("\\bdi\\d+\\b")), QStringLiteral("di#") },
+        { QRegularExpression(QStringLiteral("\\by[12]\\b")), QStringLiteral("y#") },
+        { QRegularExpression(QStringLiteral("\\b(?:acc|dec)eleration time [1-4]\\b(?!/)")), QStringLiteral("ramp#") },
+        { QRegularExpression(QStringLiteral("\\bmulti-?speed ?\\d+\\b")), QStringLiteral("multispeed#") },
+        { QRegularExpression(QStringLiteral("\\bcurve [12]\\b")), QStringLiteral("curve#") },
+        { QRegularExpression(QStringLiteral("\\bhop frequency [12]\\b")), QStringLiteral("hop#") },
+        { QRegularExpression(QStringLiteral("\\bdetection value [12]\\b")), QStringLiteral("detection#") },
+        { QRegularExpression(QStringLiteral("\\b(diameter|thickness) [1-4]\\b")), QStringLiteral("\\1#") },
+    };
+    QString key = englishName.toLower();
+    bool folded = false;
+    for (const auto &[pattern, replacement] : folds) {
+        const QString before = key;
+        key.replace(pattern, replacement);
+        folded = folded || key != before;
+    }
+    key.remove(QLatin1Char(' '));
+    return folded ? key : QString();
+}
+
+// What twins share: kind, unit, sign, the kind of each bound and its value
+// where it is a number, and (optionally) the option values.
+QString twinShape(const DRV_code &row, bool withOptionValues)
+{
+    const auto bound = [](std::int32_t value, bool reference) {
+        return reference ? QStringLiteral("ref") : QString::number(value);
+    };
+    QString shape = row.Types + QLatin1Char('|') + row.Unit + QLatin1Char('|') + QString::number(row.Signed)
+        + QLatin1Char('|') + bound(row.MinValue, drv::isMinReference(row.MinValue)) + QLatin1Char('|')
+        + bound(row.MaxValue, drv::isMaxReference(row.MaxValue));
+    if (withOptionValues) {
+        for (const OptList &list : row.Opt) {
+            shape += QLatin1Char('[');
+            for (const OptS &entry : list)
+                shape += QString::number(entry.Value) + QLatin1Char(',');
+        }
+    }
+    return shape;
+}
+
 } // namespace
 
 // The tables of some models land later; their profiles have no rows yet.
@@ -352,6 +401,44 @@ private slots:
                 QVERIFY2(hasChinese(names[0]), qPrintable(what));
             QVERIFY(names[2].isEmpty() && names[3].isEmpty());
         }
+    }
+
+    // Twin rows agree: by name (channel, motor, step folded away) in full,
+    // and the motor 2 groups row by row with motor 1's (A1 with P4, A3 with
+    // P3), where motor 2 may offer fewer options.
+    void twinsAgree_data() { profileRows(); }
+    void twinsAgree()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const DRV_code_list &rows = *data.DRV_code;
+        std::map<QString, const DRV_code *> firstOfKey;
+        std::map<std::uint16_t, const DRV_code *> byAddress;
+        QStringList mismatches;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DRV_code &row = rows[i];
+            if (row.FirstMenu)
+                continue;
+            byAddress[drv::parameterAddress(row)] = &row;
+            const QString key = twinKey((*data.DRV_language)[i][1]);
+            if (key.isEmpty())
+                continue;
+            const auto [it, first] = firstOfKey.emplace(key, &row);
+            if (!first && twinShape(*it->second, true) != twinShape(row, true))
+                mismatches << code(*it->second) + QLatin1Char('/') + code(row);
+        }
+        const std::pair<std::uint16_t, std::uint16_t> motorGroups[] = { { 0xF4, 0xA1 }, { 0xF3, 0xA3 } };
+        for (const auto &[motor1, motor2] : motorGroups) {
+            for (const auto &[address, row] : byAddress) {
+                if (row->GroupAddr != motor2)
+                    continue;
+                const auto twin = byAddress.find(std::uint16_t(motor1 << 8 | row->SerialAddr));
+                if (twin != byAddress.end() && twinShape(*twin->second, false) != twinShape(*row, false))
+                    mismatches << code(*twin->second) + QLatin1Char('/') + code(*row);
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1String(", "))));
     }
 
     void textOverlayFits_data() { chineseTextProfile_data(); }
