@@ -148,7 +148,7 @@ constexpr OptLit kOptBreakDetection[] = {
 };
 constexpr OptLit kOptPreDriveTorqueLimit[] = {
     {"", -1},
-    {"Torque upper limit of P3-20", 0},
+    {"Electric torque upper limit (P3-20, P3-21)", 0},
     {"Pre drive torque gain (C1-62)", 1},
 };
 constexpr OptLit kOptInitialTorqueSource[] = {

@@ -144,7 +144,7 @@ constexpr OptLit kOptBreakDetection[] = {
 };
 constexpr OptLit kOptPreDriveTorqueLimit[] = {
     {"", -1},
-    {"按 P3-20 转矩上限", 0},
+    {"电动转矩上限（P3-20、P3-21）", 0},
     {"按预驱动转矩增益（C1-62）", 1},
 };
 constexpr OptLit kOptInitialTorqueSource[] = {

@@ -23,10 +23,6 @@ constexpr std::uint16_t kJogFrequency = 0xF700; // P7-00
 constexpr std::uint16_t kCommunicationChannel = 2;
 
 // Factory settings of an RB650M that differ from the lower bound.
-struct FactorySetting {
-    std::uint16_t address;
-    std::uint16_t value;
-};
 constexpr FactorySetting kRb650mFactory[] = {
     { 0xF003, 2 }, // P0-03 V/F control of an asynchronous motor
     { 0xF004, 0 }, // P0-04 run commands from the operation panel
@@ -37,6 +33,8 @@ constexpr FactorySetting kRb650mFactory[] = {
     { 0xF017, 50 }, // P0-23 acceleration 5.0 s
     { 0xF018, 50 }, // P0-24 deceleration 5.0 s
     { 0xF01A, 40 }, // P0-26 carrier 4.0 kHz
+    { 0xF119, 800 }, // P1-25 power-dip action at 80.0 %
+    { 0xF11A, 900 }, // P1-26 recovery at 90.0 %, not below P1-25
     { 0xF402, 380 }, // P4-02 rated voltage
     { 0xF405, 5000 }, // P4-05 rated frequency
     { 0xF406, 1460 }, // P4-06 rated speed
@@ -45,6 +43,15 @@ constexpr FactorySetting kRb650mFactory[] = {
     { 0xF702, 50 }, // P7-02 jog deceleration
     { 0xF802, 1 }, // P8-02 station
 };
+
+std::span<const FactorySetting> factorySettings(const QString &model)
+{
+    if (model == QLatin1String("RB650M"))
+        return kRb650mFactory;
+    if (model == QLatin1String("RX750"))
+        return rx750FactorySettings();
+    return {};
+}
 
 std::uint16_t be16(const std::uint8_t *p)
 {
@@ -132,13 +139,14 @@ void DriveModel::buildParameters(const DRV_data &profile)
         m_parameters.try_emplace(m_frequencySourceAddress, Parameter { 0, -1 });
     }
     m_parameters.try_emplace(kMaxFrequency, Parameter { 5000, -1 });
-    if (profile.DRV_model_name == QLatin1String("RB650M")) {
+    const std::span<const FactorySetting> factory = factorySettings(profile.DRV_model_name);
+    if (!factory.empty()) {
         // Bounds refer to other parameters (P0-11 ends at P0-16, which ends
         // at P0-14), so a setting may fit only once another one is in place.
         bool changed = true;
         for (int pass = 0; changed && pass < 4; ++pass) {
             changed = false;
-            for (const FactorySetting &setting : kRb650mFactory) {
+            for (const FactorySetting &setting : factory) {
                 auto it = m_parameters.find(setting.address);
                 if (it != m_parameters.end() && it->second.value != setting.value
                     && acceptsParameter(it->second, setting.value)) {

@@ -12,9 +12,17 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace sim {
+
+// A factory setting of a simulated model that differs from the lower bound.
+struct FactorySetting {
+    std::uint16_t address;
+    std::uint16_t value;
+};
+std::span<const FactorySetting> rx750FactorySettings();
 
 class DriveModel {
 public:

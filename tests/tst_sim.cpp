@@ -62,6 +62,7 @@ private slots:
     void initTestCase();
     void everyRb650mParameterAtBothAddresses();
     void rb650mFactorySettings();
+    void rx750ServedWithItsFactorySettings();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -87,13 +88,13 @@ void TestSim::initTestCase()
     m_rb650m = *profile;
 }
 
-void TestSim::everyRb650mParameterAtBothAddresses()
+// Every parameter of the profile answers at its parameter address and its
+// working-memory address, and its factory value lies within its bounds.
+static void everyParameterAtBothAddresses(const DRV_data &profile)
 {
-    if (m_rb650m.DRV_code->empty())
-        QSKIP("the RB650M table has no rows in this build");
-    Drive drive(m_rb650m);
+    Drive drive(profile);
     int parameters = 0;
-    for (const DRV_code &row : *m_rb650m.DRV_code) {
+    for (const DRV_code &row : *profile.DRV_code) {
         if (row.FirstMenu)
             continue;
         ++parameters;
@@ -108,6 +109,13 @@ void TestSim::everyRb650mParameterAtBothAddresses()
     QVERIFY(parameters > 500);
 }
 
+void TestSim::everyRb650mParameterAtBothAddresses()
+{
+    if (m_rb650m.DRV_code->empty())
+        QSKIP("the RB650M table has no rows in this build");
+    everyParameterAtBothAddresses(m_rb650m);
+}
+
 void TestSim::rb650mFactorySettings()
 {
     Drive drive(m_rb650m);
@@ -118,6 +126,28 @@ void TestSim::rb650mFactorySettings()
     QVERIFY(drive.read(0xF004) != 2); // run commands not yet from the link
     QVERIFY(drive.read(0xF006) != 7); // nor the frequency
     QCOMPARE(drive.read(reg::Status), 3);
+}
+
+void TestSim::rx750ServedWithItsFactorySettings()
+{
+    const auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RX750"), 1);
+    QVERIFY(drive);
+    QCOMPARE(drive->modelName(), QStringLiteral("RX750"));
+    const DRV_data &rx750 = *DRV_profile_for(QStringLiteral("RX750"), QStringLiteral("en"));
+    if (rx750.DRV_code->empty())
+        QSKIP("the RX750 table has no rows in this build");
+    everyParameterAtBothAddresses(rx750);
+    if (QTest::currentTestFailed())
+        return;
+    Drive model(rx750);
+    QCOMPARE(model.read(0xF00E), 5000); // P0-14 50.00 Hz
+    QCOMPARE(model.read(0xF00B), 5000); // P0-11 preset, bounded by P0-16
+    QCOMPARE(model.read(0xF404), 1400); // P4-04 140.0 A of a 75 kW motor
+    QCOMPARE(model.read(0xF407), 420); // P4-07 no-load current, bounded by P4-04
+    QCOMPARE(model.read(0xC106), 200); // C1-06 tension, bounded by C1-07
+    QCOMPARE(model.read(0xC10A), 100); // C1-10 roll diameter, bounded by C1-09
+    QVERIFY(model.read(0xF004) != 2); // run commands not yet from the link
+    QCOMPARE(model.read(reg::Status), 3);
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()
