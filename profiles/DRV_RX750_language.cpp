@@ -658,5 +658,5 @@ extern constinit const LanguageLit DRV_RX750_language[652] = {
     {"脉冲断线检测使能", "Enable pulse disconnection detection"},
     {"脉冲断线检测起始频率", "Starting frequency of pulse breakage detection"},
     {"脉冲断线判定频率", "Broken pulse frequency value"},
-    {"断线检测延时", "Wire breakage detection delay"},
+    {"断料检测延时", "Wire breakage detection delay"},
 };
