@@ -156,6 +156,9 @@ void TestLinkCli::pollPrintsWhatChanges()
 {
     const QString device = startSimulator();
     QCOMPARE(vfdctl({ "write", "0x0004", "2", "--port", device }).exitCode, 0);
+    // Frequency from the link, whose set-point is 0: the running drive holds
+    // 0 Hz however long the programs take to start on a busy machine.
+    QCOMPARE(vfdctl({ "write", "0x0006", "7", "--port", device }).exitCode, 0);
     QCOMPARE(vfdctl({ "write", "0x2000", "2", "--port", device }).exitCode, 0);
     const Run run = vfdctl({ "poll", "--cycles", "3", "--slots", "0,4", "--port", device });
     QCOMPARE(run.exitCode, 0);
