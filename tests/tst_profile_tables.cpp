@@ -138,9 +138,8 @@ QString twinKey(const QString &englishName)
 // where it is a number, and (optionally) the option values.
 QString twinShape(const DRV_code &row, bool withOptionValues)
 {
-    const auto bound = [](std::int32_t value, bool reference) {
-        return reference ? QStringLiteral("ref") : QString::number(value);
-    };
+    const auto bound
+        = [](std::int32_t value, bool reference) { return reference ? QStringLiteral("ref") : QString::number(value); };
     QString shape = row.Types + QLatin1Char('|') + row.Unit + QLatin1Char('|') + QString::number(row.Signed)
         + QLatin1Char('|') + bound(row.MinValue, drv::isMinReference(row.MinValue)) + QLatin1Char('|')
         + bound(row.MaxValue, drv::isMaxReference(row.MaxValue));
