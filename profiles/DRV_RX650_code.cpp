@@ -4,6 +4,7 @@
 // order (FirstMenu, GroupAddr, SerialAddr, MinValue, MaxValue, Unit, Types,
 // Signed, Opt). Names come from the shared language table.
 #include "DRV_RX650_tables.h"
+#include "DRV_RX650_options.h"
 #include "DRV_tables.h"
 
 // clang-format off
@@ -30,922 +31,7 @@ extern constinit const OptLit DRV_RX650_opt_multi_speed_unit[3] = {
 
 namespace {
 
-constexpr OptLit kOptGpType[] = {
-    {"", -1},
-    {"G type (constant torque load)", 1},
-    {"P type (fan and pump load)", 2},
-};
-constexpr OptLit kOptMotorControlMethod[] = {
-    {"motor control mode selection", -1},
-    {"Open loop vector control (speed sensorless vector)", 1},
-    {"VF Control", 2},
-    {"Closed loop vector (with speed sensor vector)", 3},
-    {"motor type selection", -1},
-    {"Asynchronous motor", 0},
-    {"Synchronous motor", 1},
-};
-constexpr OptLit kOptRunCommandSource[] = {
-    {"", -1},
-    {"Operation panel running command channel (LED off)", 0},
-    {"Terminal command channel (LED on)", 1},
-    {"Communication command channel (LED flashes)", 2},
-};
-constexpr OptLit kOptUpDownBase[] = {
-    {"", -1},
-    {"Running frequency", 0},
-    {"Set frequency", 1},
-};
-constexpr OptLit kOptFrequencySource[] = {
-    {"", -1},
-    {"Up/Down modification frequency, no memory after shutdown", 0},
-    {"Up/Down modification frequency power-off memory", 1},
-    {"AI1", 2},
-    {"AI2", 3},
-    {"Multi-speed", 4},
-    {"Simple PLC", 5},
-    {"PID", 6},
-    {"Communication given", 7},
-    {"PULSE pulse setting", 8},
-    {"Up/Down modifies the frequency, and the memory is stopped when the power is turned off.", 9},
-};
-constexpr OptLit kOptAuxiliaryRange[] = {
-    {"", -1},
-    {"Relative to the maximum frequency", 0},
-    {"Relative to frequency source X", 1},
-};
-constexpr OptLit kOptFrequencySourceSelection[] = {
-    {"", -1},
-    {"Main frequency source X", 0},
-    {"Main and auxiliary operation result (X+Y)", 1},
-    {"Switching between X and Y", 2},
-    {"Switching between X and X+Y", 3},
-    {"Switching between Y and X+Y", 4},
-};
-constexpr OptLit kOptRunningDirection[] = {
-    {"", -1},
-    {"Same direction", 0},
-    {"Opposite direction", 1},
-};
-constexpr OptLit kOptUpperLimitSource[] = {
-    {"", -1},
-    {"P0-16 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-};
-constexpr OptLit kOptCommandBinding[] = {
-    {"Operation panel command binding frequency source", -1},
-    {"No binding", 0},
-    {"Digital setting frequency", 1},
-    {"AI1", 2},
-    {"AI2", 3},
-    {"AI3", 4},
-    {"PULSE pulse setting", 5},
-    {"Multi-speed", 6},
-    {"Simple PLC", 7},
-    {"PID", 8},
-    {"Communication given", 9},
-    {"Terminal command binding frequency source", -1},
-    {"No binding", 0},
-    {"Digital setting frequency", 1},
-    {"AI1", 2},
-    {"AI2", 3},
-    {"AI3", 4},
-    {"PULSE pulse setting", 5},
-    {"Multi-speed", 6},
-    {"Simple PLC", 7},
-    {"PID", 8},
-    {"Communication given", 9},
-    {"Communication command binding frequency source", -1},
-    {"No binding", 0},
-    {"Digital setting frequency", 1},
-    {"AI1", 2},
-    {"AI2", 3},
-    {"AI3", 4},
-    {"PULSE pulse setting", 5},
-    {"Multi-speed", 6},
-    {"Simple PLC", 7},
-    {"PID", 8},
-    {"Communication given", 9},
-};
-constexpr OptLit kOptFrequencyDecimals[] = {
-    {"", -1},
-    {"1 decimal place", 1},
-    {"2 decimal places", 2},
-};
-constexpr OptLit kOptAccelerationTimeUnit[] = {
-    {"", -1},
-    {"1 second", 0},
-    {"0.1 second", 1},
-    {"0.01 second", 2},
-};
-constexpr OptLit kOptAccelerationBase[] = {
-    {"", -1},
-    {"Maximum frequency (P0-14)", 0},
-    {"Set frequency", 1},
-    {"100Hz", 2},
-};
-constexpr OptLit kOptNoYes[] = {
-    {"", -1},
-    {"No", 0},
-    {"Yes", 1},
-};
-constexpr OptLit kOptParameterInitialization[] = {
-    {"", -1},
-    {"No operation", 0},
-    {"Restore factory parameters, motor parameters excluded", 1},
-    {"Clear records", 2},
-    {"Restore factory parameters, motor parameters included", 3},
-};
-constexpr OptLit kOptStartMethod[] = {
-    {"", -1},
-    {"Direct start", 0},
-    {"Speed tracking restart", 1},
-    {"Pre-excitation start (asynchronous motor)", 2},
-};
-constexpr OptLit kOptSpeedTracking[] = {
-    {"", -1},
-    {"Start from the stop frequency", 0},
-    {"Start from zero speed", 1},
-    {"Start from the maximum frequency", 2},
-};
-constexpr OptLit kOptAccelerationCurve[] = {
-    {"", -1},
-    {"Linear acceleration and deceleration", 0},
-    {"S-curve acceleration and deceleration A", 1},
-    {"S-curve acceleration and deceleration B", 2},
-};
-constexpr OptLit kOptStopMode[] = {
-    {"", -1},
-    {"Decelerate to stop", 0},
-    {"Coast to stop", 1},
-};
-constexpr OptLit kOptPowerDip[] = {
-    {"", -1},
-    {"Invalid", 0},
-    {"Decelerate", 1},
-    {"Decelerate to stop", 2},
-};
-constexpr OptLit kOptVfCurve[] = {
-    {"", -1},
-    {"Linear V/F", 0},
-    {"Multi-point V/F", 1},
-    {"Square V/F", 2},
-    {"1.2-power V/F", 3},
-    {"1.4-power V/F", 4},
-    {"1.6-power V/F", 6},
-    {"1.8-power V/F", 8},
-    {"V/F complete separation mode", 10},
-    {"V/F half separation mode", 11},
-};
-constexpr OptLit kOptVfSeparationSource[] = {
-    {"", -1},
-    {"Digital setting (P2-16)", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Multi-speed", 5},
-    {"Simple PLC", 6},
-    {"PID", 7},
-    {"Communication given", 8},
-};
-constexpr OptLit kOptVfSeparationStop[] = {
-    {"", -1},
-    {"Frequency and voltage decrease to 0 independently", 0},
-    {"Frequency decreases after the voltage has decreased to 0", 1},
-};
-constexpr OptLit kOptIntegralSeparation[] = {
-    {"", -1},
-    {"Integral separation invalid", 0},
-    {"Integral separation valid", 1},
-};
-constexpr OptLit kOptDriveTorqueLimitSource[] = {
-    {"", -1},
-    {"Function code P3-21 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"MIN(AI1,AI2)", 6},
-    {"MAX(AI1,AI2)", 7},
-};
-constexpr OptLit kOptBrakeTorqueLimitSource[] = {
-    {"", -1},
-    {"Function code P3-23 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"MIN(AI1,AI2)", 6},
-    {"MAX(AI1,AI2)", 7},
-};
-constexpr OptLit kOptMotor2DriveTorqueLimitSource[] = {
-    {"", -1},
-    {"Function code A3-21 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"MIN(AI1,AI2)", 6},
-    {"MAX(AI1,AI2)", 7},
-};
-constexpr OptLit kOptMotor2BrakeTorqueLimitSource[] = {
-    {"", -1},
-    {"Function code A3-23 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"MIN(AI1,AI2)", 6},
-    {"MAX(AI1,AI2)", 7},
-};
-constexpr OptLit kOptDisableEnable[] = {
-    {"", -1},
-    {"Disable", 0},
-    {"Enable", 1},
-};
-constexpr OptLit kOptMotorTuning[] = {
-    {"", -1},
-    {"No operation", 0},
-    {"Asynchronous motor static tuning", 1},
-    {"Asynchronous motor dynamic full tuning", 2},
-    {"Asynchronous motor static full tuning", 3},
-    {"Synchronous motor static tuning", 11},
-    {"Synchronous motor dynamic tuning", 12},
-};
-constexpr OptLit kOptMotor2Tuning[] = {
-    {"", -1},
-    {"No operation", 0},
-    {"Asynchronous motor static tuning", 1},
-    {"Asynchronous motor dynamic full tuning", 2},
-    {"Asynchronous motor static full tuning", 3},
-};
-constexpr OptLit kOptInputFunction[] = {
-    {"", -1},
-    {"No function", 0},
-    {"Forward run (FWD)", 1},
-    {"Reverse run (REV)", 2},
-    {"Three-wire operation control", 3},
-    {"Forward jog (FJOG)", 4},
-    {"Reverse jog (RJOG)", 5},
-    {"Terminal UP", 6},
-    {"Terminal DOWN", 7},
-    {"Coast to stop", 8},
-    {"Fault reset (RESET)", 9},
-    {"Run pause", 10},
-    {"External fault normally open input", 11},
-    {"Multi-speed terminal 1", 12},
-    {"Multi-speed terminal 2", 13},
-    {"Multi-speed terminal 3", 14},
-    {"Multi-speed terminal 4", 15},
-    {"Acceleration/deceleration time selection terminal 1", 16},
-    {"Acceleration/deceleration time selection terminal 2", 17},
-    {"Frequency source switching", 18},
-    {"UP/DOWN setting clear (terminal, keyboard)", 19},
-    {"Run command switching terminal 1", 20},
-    {"Acceleration/deceleration prohibited", 21},
-    {"PID pause", 22},
-    {"Simple PLC state reset", 23},
-    {"Swing frequency pause", 24},
-    {"Counter input", 25},
-    {"Counter reset", 26},
-    {"Length count input", 27},
-    {"Length reset", 28},
-    {"Torque control prohibited", 29},
-    {"PULSE frequency input (valid only for DI5)", 30},
-    {"Immediate DC braking", 32},
-    {"External fault normally closed input", 33},
-    {"Frequency modification enable", 34},
-    {"PID action direction reversal", 35},
-    {"External stop terminal 1", 36},
-    {"Run command switching terminal 2", 37},
-    {"PID integral pause", 38},
-    {"Switching between frequency source X and preset frequency", 39},
-    {"Switching between frequency source Y and preset frequency", 40},
-    {"Motor selection terminal", 41},
-    {"PID parameter switching", 42},
-    {"User-defined fault 1", 43},
-    {"User-defined fault 2", 44},
-    {"Speed control/torque control switching", 45},
-    {"Emergency stop", 46},
-    {"External stop terminal 2", 47},
-    {"Deceleration DC braking", 48},
-    {"Clear the current running time", 49},
-    {"Two-wire/three-wire switching", 50},
-    {"Reverse frequency prohibited", 51},
-};
-constexpr OptLit kOptTerminalCommandMode[] = {
-    {"", -1},
-    {"Two-wire mode 1", 0},
-    {"Two-wire mode 2", 1},
-    {"Three-wire mode 1", 2},
-    {"Three-wire mode 2", 3},
-};
-constexpr OptLit kOptInputValidLogic[] = {
-    {"DI1 terminal valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-    {"DI2 terminal valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-    {"DI3 terminal valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-    {"DI4 terminal valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-    {"DI5 terminal valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-};
-constexpr OptLit kOptAiAsInputLogic[] = {
-    {"AI1 valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-    {"AI2 valid state", -1},
-    {"High level valid", 0},
-    {"Low level valid", 1},
-};
-constexpr OptLit kOptAiCurve[] = {
-    {"AI1 curve selection", -1},
-    {"Curve 1 (2 points, see P5-15 to P5-18)", 1},
-    {"Curve 2 (2 points, see P5-20 to P5-23)", 2},
-    {"Curve 3 (2 points, see P5-25 to P5-28)", 3},
-    {"Curve 4 (4 points, see PE-00 to PE-07)", 4},
-    {"Curve 5 (4 points, see PE-08 to PE-15)", 5},
-    {"AI2 curve selection", -1},
-    {"Curve 1 (2 points, see P5-15 to P5-18)", 1},
-    {"Curve 2 (2 points, see P5-20 to P5-23)", 2},
-    {"Curve 3 (2 points, see P5-25 to P5-28)", 3},
-    {"Curve 4 (4 points, see PE-00 to PE-07)", 4},
-    {"Curve 5 (4 points, see PE-08 to PE-15)", 5},
-    {"AI3 curve selection", -1},
-    {"Curve 1 (2 points, see P5-15 to P5-18)", 1},
-    {"Curve 2 (2 points, see P5-20 to P5-23)", 2},
-    {"Curve 3 (2 points, see P5-25 to P5-28)", 3},
-    {"Curve 4 (4 points, see PE-00 to PE-07)", 4},
-    {"Curve 5 (4 points, see PE-08 to PE-15)", 5},
-};
-constexpr OptLit kOptOutputFunction[] = {
-    {"", -1},
-    {"No output", 0},
-    {"Inverter running", 1},
-    {"Fault output (fault stop)", 2},
-    {"Frequency level detection PDT1 output", 3},
-    {"Frequency reached", 4},
-    {"Zero-speed running (no output at stop)", 5},
-    {"Motor overload pre-alarm", 6},
-    {"Inverter overload pre-alarm", 7},
-    {"Set count value reached", 8},
-    {"Designated count value reached", 9},
-    {"Length reached", 10},
-    {"PLC cycle completed", 11},
-    {"Cumulative running time reached", 12},
-    {"Frequency limited", 13},
-    {"Torque limited", 14},
-    {"Ready to run", 15},
-    {"AI1 > AI2", 16},
-    {"Upper limit frequency reached", 17},
-    {"Lower limit frequency reached (no output at stop)", 18},
-    {"Undervoltage state output", 19},
-    {"Communication setting", 20},
-    {"Zero-speed running 2 (output at stop)", 23},
-    {"Cumulative power-on time reached", 24},
-    {"Frequency level detection PDT2 output", 25},
-    {"Frequency 1 reached", 26},
-    {"Frequency 2 reached", 27},
-    {"Current 1 reached", 28},
-    {"Current 2 reached", 29},
-    {"Timing reached", 30},
-    {"AI1 input over limit", 31},
-    {"Load dropped", 32},
-    {"Reverse running", 33},
-    {"Zero current state", 34},
-    {"Module temperature reached", 35},
-    {"Output current over limit", 36},
-    {"Lower limit frequency reached (output at stop)", 37},
-    {"Alarm output", 38},
-    {"Motor overtemperature pre-alarm", 39},
-    {"Current running time reached", 40},
-    {"Fault output (no output at undervoltage)", 41},
-    {"Brake control", 42},
-};
-constexpr OptLit kOptFmOutputMode[] = {
-    {"", -1},
-    {"Pulse output (FMP)", 0},
-    {"Switch output (FMR)", 1},
-};
-constexpr OptLit kOptAnalogOutputFunction[] = {
-    {"", -1},
-    {"Running frequency", 0},
-    {"Set frequency", 1},
-    {"Output current", 2},
-    {"Output torque (absolute value)", 3},
-    {"Output power", 4},
-    {"Output voltage", 5},
-    {"PULSE input (100.0% corresponds to 100.0kHz)", 6},
-    {"AI1", 7},
-    {"AI2", 8},
-    {"AI3", 9},
-    {"Length", 10},
-    {"Count value", 11},
-    {"Communication setting", 12},
-    {"Motor speed", 13},
-    {"Output current (100.0% corresponds to 1000.0A)", 14},
-    {"Output voltage (100.0% corresponds to 1000.0V)", 15},
-    {"Output torque (actual value)", 16},
-};
-constexpr OptLit kOptBelowLowerLimit[] = {
-    {"", -1},
-    {"Run at the lower limit frequency", 0},
-    {"Stop", 1},
-    {"Run at zero speed", 2},
-};
-constexpr OptLit kOptInvalidValid[] = {
-    {"", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-};
-constexpr OptLit kOptFanControl[] = {
-    {"", -1},
-    {"Fan runs while the drive runs", 0},
-    {"Fan always runs", 1},
-};
-constexpr OptLit kOptStopKey[] = {
-    {"", -1},
-    {"Valid only with the operation panel command channel", 0},
-    {"Valid with every command channel", 1},
-};
-constexpr OptLit kOptJogKey[] = {
-    {"", -1},
-    {"Invalid", 0},
-    {"Switch between operation panel and remote command channel", 1},
-    {"Forward/reverse switching", 2},
-    {"Forward jog", 3},
-    {"Reverse jog", 4},
-};
-constexpr OptLit kOptLedRunDisplay[] = {
-    {"Running frequency 0001", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Set frequency 0002", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Bus voltage 0004", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Output voltage 0008", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Output current 0010", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Output power 0020", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Output torque 0040", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"DI input status 0080", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"DO output status 0100", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"AI1 voltage 0200", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"AI2 voltage 0400", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"AI3 voltage 0800", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Count value 1000", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Length value 2000", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Load speed display 4000", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"PID setting 8000", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-};
-constexpr OptLit kOptLedStopDisplay[] = {
-    {"Set frequency 0001", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Bus voltage 0002", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"DI input status 0004", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"DO output status 0008", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"AI1 voltage 0010", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"AI2 voltage 0020", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"AI3 voltage 0040", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Count value 0080", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Length value 0100", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"PLC stage 0200", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"Load speed 0400", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"PID setting 0800", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-    {"PULSE input frequency (kHz) 1000", -1},
-    {"Invalid", 0},
-    {"Valid", 1},
-};
-constexpr OptLit kOptLedRunDisplay2[] = {
-    {"Target torque% 0001", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"Output torque% 0002", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"Pulse input pulse frequency (KHz) 0004", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"DI5 high-speed pulse sampling linear speed (m/min) 0008", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"Motor speed (rmp) 0010", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"AC incoming line current (A) 0020", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"Cumulative running time (h) 0040", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"Current running time (min) 0080", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"Cumulative power consumption (kWh) 0100", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-};
-constexpr OptLit kOptTimingSource[] = {
-    {"", -1},
-    {"P7-38 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-};
-constexpr OptLit kOptStartProtection[] = {
-    {"", -1},
-    {"No protection", 0},
-    {"Protection", 1},
-};
-constexpr OptLit kOptGroupDisplay[] = {
-    {"Group A display selection", -1},
-    {"Not displayed", 0},
-    {"Displayed", 1},
-    {"Group B display selection", -1},
-    {"Not displayed", 0},
-    {"Displayed", 1},
-};
-constexpr OptLit kOptDataFormat[] = {
-    {"", -1},
-    {"No parity (8-N-2)", 0},
-    {"Even parity (8-E-1)", 1},
-    {"Odd parity (8-O-1)", 2},
-    {"No parity (8-N-1)", 3},
-};
-constexpr OptLit kOptProtocol[] = {
-    {"", -1},
-    {"Non-standard MODBUS protocol", 0},
-    {"Standard MODBUS protocol", 1},
-};
-constexpr OptLit kOptProhibitedAllowed[] = {
-    {"", -1},
-    {"Prohibited", 0},
-    {"Allowed", 1},
-};
-constexpr OptLit kOptFaultRelayAction[] = {
-    {"", -1},
-    {"No action", 0},
-    {"Action", 1},
-};
-constexpr OptLit kOptUndervoltageReset[] = {
-    {"", -1},
-    {"Manual reset", 0},
-    {"Automatic reset", 1},
-};
-constexpr OptLit kOptOvervoltageSuppression[] = {
-    {"", -1},
-    {"Invalid", 0},
-    {"Mode 1", 1},
-    {"Mode 2", 2},
-};
-constexpr OptLit kOptOverexcitation[] = {
-    {"", -1},
-    {"Valid only during deceleration", 0},
-    {"Valid throughout", 1},
-};
-constexpr OptLit kOptFaultAction1[] = {
-    {"Motor overload (E011)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Input phase loss (E012)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Output phase loss (E013)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"External fault (E015)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Communication abnormal (E016)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-};
-constexpr OptLit kOptFaultAction2[] = {
-    {"Encoder abnormal (E020)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Parameter read/write abnormal (E021)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Motor overheat (E045)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Running time reached (E026)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Excessive speed deviation (E042)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-};
-constexpr OptLit kOptFaultAction3[] = {
-    {"User-defined fault 1 (E027)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"User-defined fault 2 (E028)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Power-on time reached (E029)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"Load drop (E030)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-    {"PID feedback lost during running (E031)", -1},
-    {"Coast to stop", 0},
-    {"Stop according to the stop mode", 1},
-    {"Continue to run", 2},
-};
-constexpr OptLit kOptFaultRunFrequency[] = {
-    {"", -1},
-    {"Run at the current frequency", 0},
-    {"Run at the set frequency", 1},
-    {"Run at the upper limit frequency", 2},
-    {"Run at the lower limit frequency", 3},
-    {"Run at the abnormal standby frequency", 4},
-};
-constexpr OptLit kOptPidSetSource[] = {
-    {"", -1},
-    {"PA-01 setting", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"Multi-segment instruction given", 6},
-};
-constexpr OptLit kOptPidFeedbackSource[] = {
-    {"", -1},
-    {"AI1", 0},
-    {"AI2", 1},
-    {"AI3", 2},
-    {"AI1-AI2", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"AI1+AI2", 6},
-    {"MAX(|AI1|,|AI2|)", 7},
-    {"MIN(|AI1|,|AI2|)", 8},
-};
-constexpr OptLit kOptPidDirection[] = {
-    {"", -1},
-    {"Positive action", 0},
-    {"Negative action", 1},
-};
-constexpr OptLit kOptPidSwitching[] = {
-    {"", -1},
-    {"No switching", 0},
-    {"Switch by DI terminal", 1},
-    {"Switch automatically by deviation", 2},
-};
-constexpr OptLit kOptPidIntegral[] = {
-    {"Integral separation", -1},
-    {"invalid", 0},
-    {"Valid", 1},
-    {"output to the limit value, whether to stop integration", -1},
-    {"Continue points", 0},
-    {"Stop integration", 1},
-};
-constexpr OptLit kOptPidAtStop[] = {
-    {"", -1},
-    {"No PID operation at stop", 0},
-    {"PID operation at stop", 1},
-};
-constexpr OptLit kOptSwingMode[] = {
-    {"", -1},
-    {"Relative to the center frequency", 0},
-    {"Relative to the maximum frequency", 1},
-};
-constexpr OptLit kOptPlcMode[] = {
-    {"", -1},
-    {"Stop at the end of a single run", 0},
-    {"Keep the final value at the end of a single run", 1},
-    {"Cycle continuously", 2},
-};
-constexpr OptLit kOptPlcMemory[] = {
-    {"", -1},
-    {"No memory at power-down", 0},
-    {"Memory at power-down", 1},
-};
-constexpr OptLit kOptPlcTimeUnit[] = {
-    {"", -1},
-    {"s (second)", 0},
-    {"h (hour)", 1},
-};
-constexpr OptLit kOptMultiSpeedPriority[] = {
-    {"", -1},
-    {"Multi-speed not prioritised", 0},
-    {"Multi-speed prioritised", 1},
-};
-constexpr OptLit kOptAccelerationTimeChoice[] = {
-    {"", -1},
-    {"Acceleration/deceleration time 1", 0},
-    {"Acceleration/deceleration time 2", 1},
-    {"Acceleration/deceleration time 3", 2},
-    {"Acceleration/deceleration time 4", 3},
-};
-constexpr OptLit kOptMultiSpeed0Source[] = {
-    {"", -1},
-    {"Function code PC-00 given", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"PID", 5},
-    {"Preset frequency (P0-11), modifiable by UP/DOWN", 6},
-};
-constexpr OptLit kOptTorqueSource[] = {
-    {"", -1},
-    {"Digital setting (PD-01)", 0},
-    {"AI1", 1},
-    {"AI2", 2},
-    {"AI3", 3},
-    {"PULSE pulse setting", 4},
-    {"Communication given", 5},
-    {"MIN(AI1,AI2)", 6},
-    {"MAX(AI1,AI2)", 7},
-};
-constexpr OptLit kOptSpeedTorqueMode[] = {
-    {"", -1},
-    {"Speed control", 0},
-    {"Torque control", 1},
-};
-constexpr OptLit kOptMotorSelection[] = {
-    {"", -1},
-    {"Motor 1", 0},
-    {"Motor 2", 1},
-};
-constexpr OptLit kOptMotor2Control[] = {
-    {"", -1},
-    {"Open loop vector control (speed sensorless vector)", 0},
-    {"Closed loop vector (with speed sensor vector)", 1},
-    {"VF Control", 2},
-};
-constexpr OptLit kOptMotor2Acceleration[] = {
-    {"", -1},
-    {"Same as motor 1", 0},
-    {"Acceleration/deceleration time 1", 1},
-    {"Acceleration/deceleration time 2", 2},
-    {"Acceleration/deceleration time 3", 3},
-    {"Acceleration/deceleration time 4", 4},
-};
-constexpr OptLit kOptReadOnly[] = {
-    {"", -1},
-    {"Modifiable", 0},
-    {"Read-only", 1},
-};
-constexpr OptLit kOptLcdLanguage[] = {
-    {"", -1},
-    {"Chinese", 0},
-    {"English", 1},
-};
-constexpr OptLit kOptLedMenu[] = {
-    {"", -1},
-    {"Basic menu", 0},
-    {"User-customized menu", 1},
-    {"User-modified menu", 2},
-};
-constexpr OptLit kOptVectorFrequencyDisplay[] = {
-    {"", -1},
-    {"Synchronous frequency", 0},
-    {"Actual output frequency", 1},
-};
-constexpr OptLit kOptUpDownDisplay[] = {
-    {"", -1},
-    {"Running frequency", 0},
-    {"Set frequency", 1},
-};
-constexpr OptLit kOptClearCustomCodes[] = {
-    {"", -1},
-    {"No operation", 0},
-    {"Clear", 1},
-};
-constexpr OptLit kOptDeadTimeCompensation[] = {
-    {"", -1},
-    {"No compensation", 0},
-    {"Compensation mode 1", 1},
-    {"Compensation mode 2", 2},
-};
-constexpr OptLit kOptPwmMethod[] = {
-    {"", -1},
-    {"Asynchronous modulation", 0},
-    {"Synchronous modulation", 1},
-};
-constexpr OptLit kOptPwmSegments[] = {
-    {"", -1},
-    {"Seven-segment throughout", 0},
-    {"Automatic seven/five-segment switching", 1},
-};
-constexpr OptLit kOptZeroHzMode[] = {
-    {"", -1},
-    {"No current output", 0},
-    {"Normal operation", 1},
-    {"Output with the stop DC braking current", 2},
-};
-constexpr OptLit kOptLowFrequencyCarrier[] = {
-    {"", -1},
-    {"Mode 0", 0},
-    {"Mode 1", 1},
-    {"No limitation", 2},
-};
-constexpr OptLit kOptMasterSlave[] = {
-    {"", -1},
-    {"Master", 0},
-    {"Slave", 1},
-};
-constexpr OptLit kOptHostFrequency[] = {
-    {"", -1},
-    {"Running frequency", 0},
-    {"Target frequency", 1},
-};
-constexpr OptLit kOptSlaveFollow[] = {
-    {"", -1},
-    {"Slave does not follow the run command", 0},
-    {"Slave follows the run command", 1},
-};
-constexpr OptLit kOptSleepOutput[] = {
-    {"", -1},
-    {"Output the set frequency", 0},
-    {"Output the sleep frequency", 1},
-};
+using namespace rx650_options;
 
 constexpr CodeLit kCode[] = {
     {true, 0xF0, 0, 0, 0, "", "", false, {}}, // P0 Basic function group
@@ -958,12 +44,12 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 8, 0, 0, "", "Hex", false, kOptAuxiliaryRange}, // P0.08
     {false, 0xF0, 9, 0, 150, "%", "", false, {}}, // P0.09
     {false, 0xF0, 10, 0, 0, "", "Hex", false, kOptFrequencySourceSelection}, // P0.10
-    {false, 0xF0, 11, lowerRef(0xF012), upperRef(0xF010), "Hz", "0.01", false, {}}, // P0.11
+    {false, 0xF0, 11, 0, upperRef(0xF010), "Hz", "0.01", false, {}}, // P0.11
     {false, 0xF0, 13, 0, 0, "", "Hex", false, kOptRunningDirection}, // P0.13
     {false, 0xF0, 14, 5000, 60000, "Hz", "0.01", false, {}}, // P0.14
     {false, 0xF0, 15, 0, 0, "", "Hex", false, kOptUpperLimitSource}, // P0.15
     {false, 0xF0, 16, lowerRef(0xF012), upperRef(0xF00E), "Hz", "0.01", false, {}}, // P0.16
-    {false, 0xF0, 17, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P0.17
+    {false, 0xF0, 17, -5000, upperRef(0xF00E), "Hz", "0.01", true, {}}, // P0.17
     {false, 0xF0, 18, 0, upperRef(0xF010), "Hz", "0.01", false, {}}, // P0.18
     {false, 0xF0, 19, 0, 0, "", "Dec", false, kOptCommandBinding}, // P0.19
     {false, 0xF0, 20, 0, 0, "", "Hex", false, kOptFrequencyDecimals}, // P0.20
@@ -973,7 +59,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF0, 24, 0, 65000, "s", "0.1", false, {}}, // P0.24
     {false, 0xF0, 25, 1000, 1100, "%", "0.1", false, {}}, // P0.25
     {false, 0xF0, 26, 5, 160, "kHz", "0.1", false, {}}, // P0.26
-    {false, 0xF0, 27, 0, 0, "", "Hex", false, kOptNoYes}, // P0.27
+    {false, 0xF0, 27, 0, 0, "", "Hex", false, kOptInvalidValid}, // P0.27
     {false, 0xF0, 28, 0, 0, "", "Hex", false, kOptParameterInitialization}, // P0.28
     {true, 0xF1, 0, 0, 0, "", "", false, {}}, // P1 Start-stop control
     {false, 0xF1, 0, 0, 0, "", "Hex", false, kOptStartMethod}, // P1.00
@@ -996,11 +82,11 @@ constexpr CodeLit kCode[] = {
     {false, 0xF1, 17, 0, 1000, "s", "0.1", false, {}}, // P1.17
     {false, 0xF1, 21, 0, 500, "s", "0.01", false, {}}, // P1.21
     {false, 0xF1, 23, 0, 0, "", "Hex", false, kOptPowerDip}, // P1.23
-    {false, 0xF1, 24, 0, 1000, "s", "0.1", false, {}}, // P1.24
+    {false, 0xF1, 24, 0, 10000, "s", "0.01", false, {}}, // P1.24
     {false, 0xF1, 25, 600, 1000, "%", "0.1", false, {}}, // P1.25
-    {false, 0xF1, 26, 800, 1000, "%", "0.1", false, {}}, // P1.26
+    {false, 0xF1, 26, lowerRef(0xF119), 1000, "%", "0.1", false, {}}, // P1.26
     {false, 0xF1, 27, 0, 10000, "s", "0.01", false, {}}, // P1.27
-    {false, 0xF1, 28, 0, 100, "", "", false, {}}, // P1.28
+    {false, 0xF1, 28, 0, 10000, "", "0.01", false, {}}, // P1.28
     {false, 0xF1, 29, 0, 100, "", "", false, {}}, // P1.29
     {true, 0xF2, 0, 0, 0, "", "", false, {}}, // P2 V/F control parameters
     {false, 0xF2, 0, 0, 0, "", "Hex", false, kOptVfCurve}, // P2.00
@@ -1043,18 +129,18 @@ constexpr CodeLit kCode[] = {
     {false, 0xF3, 22, 0, 0, "", "Hex", false, kOptBrakeTorqueLimitSource}, // P3.22
     {false, 0xF3, 23, 0, 2000, "%", "0.1", false, {}}, // P3.23
     {false, 0xF3, 24, 0, 1000, "%", "0.1", false, {}}, // P3.24
-    {false, 0xF3, 25, 0, 1000, "%", "0.1", false, {}}, // P3.25
+    {false, 0xF3, 25, 0, 5000, "Hz", "0.01", false, {}}, // P3.25
     {false, 0xF3, 26, 0, 1000, "s", "0.01", false, {}}, // P3.26
-    {false, 0xF3, 27, 0, 0, "", "Hex", false, kOptDisableEnable}, // P3.27
+    {false, 0xF3, 27, 0, 0, "", "Hex", false, kOptInvalidValid}, // P3.27
     {false, 0xF3, 28, 50, 200, "%", "", false, {}}, // P3.28
     {true, 0xF4, 0, 0, 0, "", "", false, {}}, // P4 First motor parameter
     {false, 0xF4, 0, 0, 0, "", "Hex", false, kOptMotorTuning}, // P4.00
     {false, 0xF4, 1, 1, 10000, "kW", "0.1", false, {}}, // P4.01
     {false, 0xF4, 2, 1, 2000, "V", "", false, {}}, // P4.02
-    {false, 0xF4, 4, 1, 65535, "A", "0.01", false, {}}, // P4.04
+    {false, 0xF4, 4, 1, 65535, "A", "0.1", false, {}}, // P4.04
     {false, 0xF4, 5, 100, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P4.05
     {false, 0xF4, 6, 1, 65535, "rpm", "", false, {}}, // P4.06
-    {false, 0xF4, 7, 1, upperRef(0xF404), "A", "0.01", false, {}}, // P4.07
+    {false, 0xF4, 7, 1, upperRef(0xF404), "A", "0.1", false, {}}, // P4.07
     {false, 0xF4, 8, 1, 65535, "Ω", "0.001", false, {}}, // P4.08
     {false, 0xF4, 9, 1, 65535, "Ω", "0.001", false, {}}, // P4.09
     {false, 0xF4, 10, 1, 65535, "mH", "0.1", false, {}}, // P4.10
@@ -1123,13 +209,13 @@ constexpr CodeLit kCode[] = {
     {false, 0xF6, 11, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.11
     {false, 0xF6, 12, 1, 10000, "kHz", "0.01", false, {}}, // P6.12
     {false, 0xF6, 13, -1000, 1000, "%", "0.1", true, {}}, // P6.13
-    {false, 0xF6, 14, -1000, 1000, "V", "0.01", true, {}}, // P6.14
+    {false, 0xF6, 14, 0, 1000, "V", "0.01", false, {}}, // P6.14
     {false, 0xF6, 15, -1000, 1000, "%", "0.1", true, {}}, // P6.15
-    {false, 0xF6, 16, -1000, 1000, "V", "0.01", true, {}}, // P6.16
+    {false, 0xF6, 16, 0, 1000, "V", "0.01", false, {}}, // P6.16
     {false, 0xF6, 17, -1000, 1000, "%", "0.1", true, {}}, // P6.17
-    {false, 0xF6, 18, -1000, 1000, "V", "0.01", true, {}}, // P6.18
+    {false, 0xF6, 18, 0, 1000, "V", "0.01", false, {}}, // P6.18
     {false, 0xF6, 19, -1000, 1000, "%", "0.1", true, {}}, // P6.19
-    {false, 0xF6, 20, -1000, 1000, "V", "0.01", true, {}}, // P6.20
+    {false, 0xF6, 20, 0, 1000, "V", "0.01", false, {}}, // P6.20
     {false, 0xF6, 21, 0, 36000, "s", "0.1", false, {}}, // P6.21
     {false, 0xF6, 22, 0, 36000, "s", "0.1", false, {}}, // P6.22
     {false, 0xF6, 23, 0, 36000, "s", "0.1", false, {}}, // P6.23
@@ -1154,7 +240,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 15, 0, 30000, "s", "0.1", false, {}}, // P7.15
     {false, 0xF7, 16, 1, 1000, "Hz", "0.01", false, {}}, // P7.16
     {false, 0xF7, 17, 0, 0, "", "Hex", false, kOptBelowLowerLimit}, // P7.17
-    {false, 0xF7, 18, 0, 1000, "Hz", "0.01", false, {}}, // P7.18
+    {false, 0xF7, 18, -1000, 1000, "Hz", "0.01", true, {}}, // P7.18
     {false, 0xF7, 19, 0, 6000, "s", "0.1", false, {}}, // P7.19
     {false, 0xF7, 20, 0, 65000, "h", "", false, {}}, // P7.20
     {false, 0xF7, 21, 0, 0, "", "Hex", false, kOptInvalidValid}, // P7.21
@@ -1189,12 +275,12 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 59, 0, 3000, "%", "0.1", false, {}}, // P7.59
     {false, 0xF7, 60, 1, 60000, "s", "0.01", false, {}}, // P7.60
     {false, 0xF7, 61, 0, 3000, "%", "0.1", false, {}}, // P7.61
-    {false, 0xF7, 62, 0, 60000, "ms", "", false, {}}, // P7.62
+    {false, 0xF7, 62, 0, 500, "ms", "", false, {}}, // P7.62
     {false, 0xF7, 63, 0, 3000, "%", "0.1", false, {}}, // P7.63
     {false, 0xF7, 64, 0, 3000, "%", "0.1", false, {}}, // P7.64
     {false, 0xF7, 65, 0, 0, "", "Bit", false, kOptLedRunDisplay2}, // P7.65
     {false, 0xF7, 67, 0, upperRef(0xF744), "V", "0.01", false, {}}, // P7.67
-    {false, 0xF7, 68, lowerRef(0xF743), 1100, "V", "0.01", false, {}}, // P7.68
+    {false, 0xF7, 68, lowerRef(0xF743), 1000, "V", "0.01", false, {}}, // P7.68
     {false, 0xF7, 69, 0, 100, "℃", "", false, {}}, // P7.69
     {false, 0xF7, 70, 0, 2000, "%", "0.1", false, {}}, // P7.70
     {false, 0xF7, 71, 0, 2000, "%", "0.1", false, {}}, // P7.71
@@ -1209,30 +295,30 @@ constexpr CodeLit kCode[] = {
     {false, 0xF8, 5, 0, 0, "", "Hex", false, kOptProtocol}, // P8.05
     {false, 0xF8, 6, 0, 0, "", "Hex", false, kOptInvalidValid}, // P8.06
     {true, 0xF9, 0, 0, 0, "", "", false, {}}, // P9 Fault and Protection
-    {false, 0xF9, 0, 0, 0, "", "Hex", false, kOptProhibitedAllowed}, // P9.00
+    {false, 0xF9, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.00
     {false, 0xF9, 1, 20, 1000, "", "0.01", false, {}}, // P9.01
     {false, 0xF9, 2, 50, 100, "%", "", false, {}}, // P9.02
     {false, 0xF9, 3, 0, 100, "", "", false, {}}, // P9.03
-    {false, 0xF9, 4, 1200, 1500, "%", "0.1", false, {}}, // P9.04
+    {false, 0xF9, 4, 6500, 8000, "V", "0.1", false, {}}, // P9.04
     {false, 0xF9, 5, 0, 100, "", "", false, {}}, // P9.05
     {false, 0xF9, 6, 100, 200, "%", "", false, {}}, // P9.06
     {false, 0xF9, 7, 50, 200, "%", "", false, {}}, // P9.07
-    {false, 0xF9, 8, 0, 800, "V", "", false, {}}, // P9.08
+    {false, 0xF9, 8, 0, 100, "V", "", false, {}}, // P9.08
     {false, 0xF9, 11, 0, 20, "", "", false, {}}, // P9.11
     {false, 0xF9, 12, 0, 0, "", "Hex", false, kOptFaultRelayAction}, // P9.12
     {false, 0xF9, 13, 1, 1000, "s", "0.1", false, {}}, // P9.13
-    {false, 0xF9, 14, 0, 0, "", "Hex", false, kOptProhibitedAllowed}, // P9.14
-    {false, 0xF9, 15, 0, 0, "", "Hex", false, kOptProhibitedAllowed}, // P9.15
+    {false, 0xF9, 14, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.14
+    {false, 0xF9, 15, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.15
     {false, 0xF9, 16, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.16
     {false, 0xF9, 17, 0, 0, "", "Hex", false, kOptUndervoltageReset}, // P9.17
     {false, 0xF9, 18, 0, 0, "", "Hex", false, kOptOvervoltageSuppression}, // P9.18
     {false, 0xF9, 19, 0, 0, "", "Hex", false, kOptOverexcitation}, // P9.19
-    {false, 0xF9, 20, 0, 800, "V", "", false, {}}, // P9.20
+    {false, 0xF9, 20, 650, 800, "V", "", false, {}}, // P9.20
     {false, 0xF9, 22, 0, 0, "", "Dec", false, kOptFaultAction1}, // P9.22
     {false, 0xF9, 23, 0, 0, "", "Dec", false, kOptFaultAction2}, // P9.23
     {false, 0xF9, 24, 0, 0, "", "Dec", false, kOptFaultAction3}, // P9.24
     {false, 0xF9, 26, 0, 0, "", "Hex", false, kOptFaultRunFrequency}, // P9.26
-    {false, 0xF9, 27, 0, 1000, "%", "0.1", false, {}}, // P9.27
+    {false, 0xF9, 27, -1000, 1000, "%", "0.1", true, {}}, // P9.27
     {false, 0xF9, 28, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.28
     {false, 0xF9, 29, 0, 1000, "%", "0.1", false, {}}, // P9.29
     {false, 0xF9, 30, 0, 600, "s", "0.1", false, {}}, // P9.30
@@ -1243,7 +329,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 35, 100, 200, "%", "", false, {}}, // P9.35
     {true, 0xFA, 0, 0, 0, "", "", false, {}}, // PA PID function
     {false, 0xFA, 0, 0, 0, "", "Hex", false, kOptPidSetSource}, // PA.00
-    {false, 0xFA, 1, 0, 1000, "%", "0.1", false, {}}, // PA.01
+    {false, 0xFA, 1, -1000, 1000, "%", "0.1", true, {}}, // PA.01
     {false, 0xFA, 2, 0, 65000, "s", "0.01", false, {}}, // PA.02
     {false, 0xFA, 3, 0, 0, "", "Hex", false, kOptPidFeedbackSource}, // PA.03
     {false, 0xFA, 4, 0, 0, "", "Hex", false, kOptPidDirection}, // PA.04
@@ -1263,7 +349,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xFA, 21, 0, 0, "", "Hex", false, kOptPidSwitching}, // PA.21
     {false, 0xFA, 22, 0, upperRef(0xFA17), "%", "0.1", false, {}}, // PA.22
     {false, 0xFA, 23, lowerRef(0xFA16), 1000, "%", "0.1", false, {}}, // PA.23
-    {false, 0xFA, 24, 0, 1000, "%", "0.1", false, {}}, // PA.24
+    {false, 0xFA, 24, -1000, 1000, "%", "0.1", true, {}}, // PA.24
     {false, 0xFA, 25, 0, 65000, "s", "0.01", false, {}}, // PA.25
     {false, 0xFA, 26, 0, 10000, "%", "0.01", false, {}}, // PA.26
     {false, 0xFA, 27, 0, 10000, "%", "0.01", false, {}}, // PA.27
@@ -1374,10 +460,10 @@ constexpr CodeLit kCode[] = {
     {false, 0xA1, 0, 0, 0, "", "Hex", false, kOptMotor2Tuning}, // A1.00
     {false, 0xA1, 1, 1, 10000, "kW", "0.1", false, {}}, // A1.01
     {false, 0xA1, 2, 1, 2000, "V", "", false, {}}, // A1.02
-    {false, 0xA1, 4, 1, 65535, "A", "0.01", false, {}}, // A1.04
+    {false, 0xA1, 4, 1, 65535, "A", "0.1", false, {}}, // A1.04
     {false, 0xA1, 5, 100, upperRef(0xF00E), "Hz", "0.01", false, {}}, // A1.05
     {false, 0xA1, 6, 1, 65535, "rpm", "", false, {}}, // A1.06
-    {false, 0xA1, 7, 1, upperRef(0xA104), "A", "0.01", false, {}}, // A1.07
+    {false, 0xA1, 7, 1, upperRef(0xA104), "A", "0.1", false, {}}, // A1.07
     {false, 0xA1, 8, 1, 65535, "Ω", "0.001", false, {}}, // A1.08
     {false, 0xA1, 9, 1, 65535, "Ω", "0.001", false, {}}, // A1.09
     {false, 0xA1, 10, 1, 65535, "mH", "0.1", false, {}}, // A1.10
@@ -1401,7 +487,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xA3, 14, 0, 60000, "", "", false, {}}, // A3.14
     {false, 0xA3, 15, 0, 200, "", "", false, {}}, // A3.15
     {false, 0xA3, 16, 50, 200, "%", "", false, {}}, // A3.16
-    {false, 0xA3, 17, 0, 2000, "%", "0.1", false, {}}, // A3.17
+    {false, 0xA3, 17, 50, 200, "%", "", false, {}}, // A3.17
     {false, 0xA3, 18, 0, 100, "s", "0.001", false, {}}, // A3.18
     {false, 0xA3, 19, 0, 100, "s", "0.001", false, {}}, // A3.19
     {false, 0xA3, 20, 0, 0, "", "Hex", false, kOptMotor2DriveTorqueLimitSource}, // A3.20
@@ -1452,9 +538,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xB2, 0, 0, 0, "", "Hex", false, kOptDeadTimeCompensation}, // B2.00
     {false, 0xB2, 1, 0, 0, "", "Hex", false, kOptPwmMethod}, // B2.01
     {false, 0xB2, 2, 0, 0, "", "Hex", false, kOptPwmSegments}, // B2.02
-    {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptDisableEnable}, // B2.03
+    {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptInvalidValid}, // B2.03
     {false, 0xB2, 4, 200, 800, "V", "", false, {}}, // B2.04
-    {false, 0xB2, 5, 500, 1500, "%", "0.1", false, {}}, // B2.05
+    {false, 0xB2, 5, 2000, 4800, "V", "0.1", false, {}}, // B2.05
     {false, 0xB2, 6, 0, 10, "", "", false, {}}, // B2.06
     {false, 0xB2, 7, 0, 0, "", "Hex", false, kOptZeroHzMode}, // B2.07
     {false, 0xB2, 8, 0, 0, "", "Hex", false, kOptLowFrequencyCarrier}, // B2.08
@@ -1463,10 +549,10 @@ constexpr CodeLit kCode[] = {
     {false, 0xB3, 1, 0, 10000, "V", "0.001", false, {}}, // B3.01
     {false, 0xB3, 2, 0, 10000, "V", "0.001", false, {}}, // B3.02
     {false, 0xB3, 3, 0, 10000, "V", "0.001", false, {}}, // B3.03
-    {false, 0xB3, 4, -9999, 10000, "V", "0.001", true, {}}, // B3.04
-    {false, 0xB3, 5, -9999, 10000, "V", "0.001", true, {}}, // B3.05
-    {false, 0xB3, 6, -9999, 10000, "V", "0.001", true, {}}, // B3.06
-    {false, 0xB3, 7, -9999, 10000, "V", "0.001", true, {}}, // B3.07
+    {false, 0xB3, 4, 0, 10000, "V", "0.001", false, {}}, // B3.04
+    {false, 0xB3, 5, 0, 10000, "V", "0.001", false, {}}, // B3.05
+    {false, 0xB3, 6, 0, 10000, "V", "0.001", false, {}}, // B3.06
+    {false, 0xB3, 7, 0, 10000, "V", "0.001", false, {}}, // B3.07
     {false, 0xB3, 12, -9999, 10000, "V", "0.001", true, {}}, // B3.12
     {false, 0xB3, 13, -9999, 10000, "V", "0.001", true, {}}, // B3.13
     {false, 0xB3, 14, -9999, 10000, "V", "0.001", true, {}}, // B3.14
@@ -1476,14 +562,14 @@ constexpr CodeLit kCode[] = {
     {false, 0xB3, 18, -9999, 10000, "V", "0.001", true, {}}, // B3.18
     {false, 0xB3, 19, -9999, 10000, "V", "0.001", true, {}}, // B3.19
     {true, 0xB4, 0, 0, 0, "", "", false, {}}, // B4 Master-slave control parameters
-    {false, 0xB4, 0, 0, 0, "", "Hex", false, kOptDisableEnable}, // B4.00
+    {false, 0xB4, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B4.00
     {false, 0xB4, 1, 0, 0, "", "Hex", false, kOptMasterSlave}, // B4.01
     {false, 0xB4, 2, 0, 0, "", "Hex", false, kOptHostFrequency}, // B4.02
     {false, 0xB4, 3, 0, 0, "", "Hex", false, kOptSlaveFollow}, // B4.03
-    {false, 0xB4, 4, 0, 60000, "%", "0.01", false, {}}, // B4.04
-    {false, 0xB4, 5, 0, 60000, "%", "0.01", false, {}}, // B4.05
+    {false, 0xB4, 4, -5000, 30000, "%", "0.01", true, {}}, // B4.04
+    {false, 0xB4, 5, -5000, 30000, "%", "0.01", true, {}}, // B4.05
     {false, 0xB4, 6, -5000, 5000, "%", "0.01", true, {}}, // B4.06
-    {false, 0xB4, 7, 0, 500, "%", "0.1", false, {}}, // B4.07
+    {false, 0xB4, 7, 0, 1000, "Hz", "0.01", false, {}}, // B4.07
     {false, 0xB4, 8, 0, 100, "s", "0.1", false, {}}, // B4.08
     {true, 0xB5, 0, 0, 0, "", "", false, {}}, // B5 Brake function parameters
     {false, 0xB5, 0, 0, 0, "", "Hex", false, kOptDisableEnable}, // B5.00
@@ -1497,7 +583,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xB6, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B6.00
     {false, 0xB6, 1, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // B6.01
     {false, 0xB6, 2, 0, 36000, "s", "0.1", false, {}}, // B6.02
-    {false, 0xB6, 3, 0, 1000, "%", "0.1", false, {}}, // B6.03
+    {false, 0xB6, 3, -1000, 1000, "%", "0.1", true, {}}, // B6.03
     {false, 0xB6, 4, 0, 36000, "s", "0.1", false, {}}, // B6.04
     {false, 0xB6, 5, 0, 0, "", "Hex", false, kOptSleepOutput}, // B6.05
 };

@@ -1,6 +1,6 @@
-// Tables shared by the two RX650 (RB650M) profiles: the language table,
-// which both profiles use as one and the same table, and the two option
-// lists whose texts read the same in both languages.
+// Tables of the RX650 (RB650M): the language table, which both of its
+// profiles use as one and the same table, and the two option lists whose
+// texts read the same in both languages (the RX750 uses them too).
 #pragma once
 
 #include "drv_literal.h"

@@ -4,14 +4,6 @@
 
 namespace {
 
-std::shared_ptr<const DRV_language_table> language(const ProfileLit &lit)
-{
-    return makeLanguageTable(lit.language);
-}
-
-const auto rx650Language = language(DRV_RX650_lit);
-const auto rx750Language = language(DRV_RX750_lit);
-
 std::mutex activeMutex;
 
 } // namespace
@@ -19,10 +11,10 @@ std::mutex activeMutex;
 DRV_data DRV_data_RX210 = makeProfile(DRV_RX210_lit, nullptr);
 DRV_data DRV_data_RX230 = makeProfile(DRV_RX230_lit, nullptr);
 DRV_data DRV_data_RX650S = makeProfile(DRV_RX650S_lit, nullptr);
-DRV_data DRV_data_RX650 = makeProfile(DRV_RX650_lit, rx650Language);
-DRV_data DRV_data_RX650_cn = makeProfile(DRV_RX650_cn_lit, rx650Language);
-DRV_data DRV_data_RX750 = makeProfile(DRV_RX750_lit, rx750Language);
-DRV_data DRV_data_RX750_cn = makeProfile(DRV_RX750_cn_lit, rx750Language);
+DRV_data DRV_data_RX650 = makeProfile(DRV_RX650_lit, nullptr);
+DRV_data DRV_data_RX650_cn = makeTextVariant(DRV_data_RX650, DRV_RX650_cn_overlay);
+DRV_data DRV_data_RX750 = makeProfile(DRV_RX750_lit, nullptr);
+DRV_data DRV_data_RX750_cn = makeTextVariant(DRV_data_RX750, DRV_RX750_cn_overlay);
 
 DRV_data DRV_data_main;
 

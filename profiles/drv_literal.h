@@ -60,3 +60,20 @@ constexpr std::int32_t upperRef(std::uint16_t address)
 {
     return std::int32_t(address) + 0x20000;
 }
+
+// The option texts of one parameter in another language, found by the
+// parameter's address. The entries follow those of the base row one for
+// one, titles included; only their texts are taken, the values always
+// stay those of the base row.
+struct OptionTextsLit {
+    std::uint16_t address;
+    std::span<const OptLit> opt;
+};
+
+// A text variant of a profile: the same rows and monitor entries with other
+// option texts and monitor names. Option parameters not listed keep the
+// base texts; displayNames holds one name per monitor entry, in order.
+struct TextOverlayLit {
+    std::span<const OptionTextsLit> options;
+    std::span<const std::string_view> displayNames;
+};

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -68,4 +69,13 @@ struct DRV_data {
 DRV_data makeProfile(const ProfileLit &lit, std::shared_ptr<const DRV_language_table> language);
 std::shared_ptr<const DRV_language_table> makeLanguageTable(std::span<const LanguageLit> rows);
 ::DRV_code makeCodeRow(const CodeLit &lit);
+// Builds a text variant of a profile: its own copy of the base rows and
+// monitor entries, with the overlay's option texts and monitor names laid
+// over them. Everything but those texts comes from the base, and the
+// language table stays the base's one.
+DRV_data makeTextVariant(const DRV_data &base, const TextOverlayLit &overlay);
+// What of an overlay does not fit its base profile (an address without an
+// option parameter, option lists of another shape or with other values, a
+// monitor name count other than the monitor table's); empty when it fits.
+QStringList textOverlayMisfits(const DRV_data &base, const TextOverlayLit &overlay);
 QList<OptList> makeOptionLists(std::span<const OptLit> entries);

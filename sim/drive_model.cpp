@@ -33,6 +33,8 @@ constexpr FactorySetting kRb650mSettings[] = {
     { 0xF700, 200 }, // P7-00 jog 2.00 Hz
     { 0xF701, 50 }, // P7-01 jog acceleration
     { 0xF702, 50 }, // P7-02 jog deceleration
+    { 0xF119, 800 }, // P1-25 power-dip action at 80.0 %
+    { 0xF11A, 900 }, // P1-26 recovery at 90.0 %, not below P1-25
     { 0xF802, 1 }, // P8-02 station
 };
 
@@ -102,6 +104,8 @@ const FactorySet &factorySetFor(const QString &modelName)
         return kRx650sFactorySet;
     if (modelName == QLatin1String("RX230"))
         return kRx230FactorySet;
+    if (modelName == QLatin1String("RX750"))
+        return kRx750FactorySet;
     return kNoFactorySet;
 }
 

@@ -28,6 +28,7 @@ struct FactorySet {
 extern const FactorySet kRx210FactorySet;
 extern const FactorySet kRx650sFactorySet;
 extern const FactorySet kRx230FactorySet;
+extern const FactorySet kRx750FactorySet;
 
 // The set of a model by display name. A model without a set of its own gets
 // the RB650M addresses and no settings.

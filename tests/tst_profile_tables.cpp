@@ -2,6 +2,7 @@
 // profile that has rows: the figures of each model, table order, unique
 // addresses, bound references, option list shapes, and the English and
 // Chinese-text profile of a model differing only in texts.
+#include "DRV_tables.h"
 #include "catalogue.h"
 #include "drv_rules.h"
 
@@ -69,10 +70,11 @@ struct ChinesePair {
     QString english, chinese;
     int optionRows, chineseOptionRows;
     QSet<std::uint16_t> sameTextRows; // option rows whose texts read the same in both languages
+    const TextOverlayLit *overlay;
 };
 const QList<ChinesePair> chinesePairs {
-    { QStringLiteral("RX650"), QStringLiteral("RX650_cn"), 126, 124, { 0xF800, 0xFC35 } },
-    { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 } },
+    { QStringLiteral("RX650"), QStringLiteral("RX650_cn"), 126, 124, { 0xF800, 0xFC35 }, &DRV_RX650_cn_overlay },
+    { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 }, &DRV_RX750_cn_overlay },
 };
 
 // Every language table names every row in Chinese, but for the rows at
@@ -109,6 +111,54 @@ QString optionTexts(const DRV_code &row)
         for (const OptS &entry : list)
             texts << entry.Name;
     return texts.join(QLatin1Char('|'));
+}
+
+// Rows that describe the same thing for another channel, motor or step:
+// the English name with the channel's number folded away. Rows whose names
+// fold to the same text are twins.
+QString twinKey(const QString &englishName)
+{
+    static const QList<std::pair<QRegularExpression, QString>> folds {
+        { QRegularExpression(QStringLiteral("\\bmotor ?[12]\\b")), QStringLiteral("motor#") },
+        { QRegularExpression(QStringLiteral("\\bai[12](?!\\d)")), QStringLiteral("ai#") },
+        { QRegularExpression(QStringLiteral("\\bao[12]\\b")), QStringLiteral("ao#") },
+        { QRegularExpression(QStringLiteral("\\bdi\\d+\\b")), QStringLiteral("di#") },
+        { QRegularExpression(QStringLiteral("\\by[12]\\b")), QStringLiteral("y#") },
+        { QRegularExpression(QStringLiteral("\\b(?:acc|dec)eleration time [1-4]\\b(?!/)")), QStringLiteral("ramp#") },
+        { QRegularExpression(QStringLiteral("\\bmulti-?speed ?\\d+\\b")), QStringLiteral("multispeed#") },
+        { QRegularExpression(QStringLiteral("\\bcurve [12]\\b")), QStringLiteral("curve#") },
+        { QRegularExpression(QStringLiteral("\\bhop frequency [12]\\b")), QStringLiteral("hop#") },
+        { QRegularExpression(QStringLiteral("\\bdetection value [12]\\b")), QStringLiteral("detection#") },
+        { QRegularExpression(QStringLiteral("\\b(diameter|thickness) [1-4]\\b")), QStringLiteral("\\1#") },
+    };
+    QString key = englishName.toLower();
+    bool folded = false;
+    for (const auto &[pattern, replacement] : folds) {
+        const QString before = key;
+        key.replace(pattern, replacement);
+        folded = folded || key != before;
+    }
+    key.remove(QLatin1Char(' '));
+    return folded ? key : QString();
+}
+
+// What twins share: kind, unit, sign, the kind of each bound and its value
+// where it is a number, and (optionally) the option values.
+QString twinShape(const DRV_code &row, bool withOptionValues)
+{
+    const auto bound
+        = [](std::int32_t value, bool reference) { return reference ? QStringLiteral("ref") : QString::number(value); };
+    QString shape = row.Types + QLatin1Char('|') + row.Unit + QLatin1Char('|') + QString::number(row.Signed)
+        + QLatin1Char('|') + bound(row.MinValue, drv::isMinReference(row.MinValue)) + QLatin1Char('|')
+        + bound(row.MaxValue, drv::isMaxReference(row.MaxValue));
+    if (withOptionValues) {
+        for (const OptList &list : row.Opt) {
+            shape += QLatin1Char('[');
+            for (const OptS &entry : list)
+                shape += QString::number(entry.Value) + QLatin1Char(',');
+        }
+    }
+    return shape;
 }
 
 } // namespace
@@ -393,6 +443,90 @@ private slots:
             QVERIFY2(channel.startsWith(QLatin1String("Communication command channel")), qPrintable(channel));
             QCOMPARE(source, QStringLiteral("Communication given"));
         }
+    }
+
+    // Twin rows agree: by name (channel, motor, step folded away) in full,
+    // and the motor 2 groups row by row with motor 1's (A1 with P4, A3 with
+    // P3), where motor 2 may offer fewer options.
+    void twinsAgree_data() { profileRows(); }
+    void twinsAgree()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        SKIP_IF_EMPTY(data);
+        const DRV_code_list &rows = *data.DRV_code;
+        std::map<QString, const DRV_code *> firstOfKey;
+        std::map<std::uint16_t, const DRV_code *> byAddress;
+        QStringList mismatches;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DRV_code &row = rows[i];
+            if (row.FirstMenu)
+                continue;
+            byAddress[drv::parameterAddress(row)] = &row;
+            const QString key = twinKey((*data.DRV_language)[i][1]);
+            if (key.isEmpty())
+                continue;
+            const auto [it, first] = firstOfKey.emplace(key, &row);
+            if (!first && twinShape(*it->second, true) != twinShape(row, true))
+                mismatches << code(*it->second) + QLatin1Char('/') + code(row);
+        }
+        const std::pair<std::uint16_t, std::uint16_t> motorGroups[] = { { 0xF4, 0xA1 }, { 0xF3, 0xA3 } };
+        for (const auto &[motor1, motor2] : motorGroups) {
+            for (const auto &[address, row] : byAddress) {
+                if (row->GroupAddr != motor2)
+                    continue;
+                const auto twin = byAddress.find(std::uint16_t(motor1 << 8 | row->SerialAddr));
+                if (twin != byAddress.end() && twinShape(*twin->second, false) != twinShape(*row, false))
+                    mismatches << code(*twin->second) + QLatin1Char('/') + code(*row);
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1String(", "))));
+    }
+
+    void textOverlayFits_data() { chineseTextProfile_data(); }
+    void textOverlayFits()
+    {
+        QFETCH(int, pair);
+        const ChinesePair &p = chinesePairs[pair];
+        const DRV_data &en = *DRV_profile_by_global_name(p.english);
+        SKIP_IF_EMPTY(en);
+        const QStringList misfits = textOverlayMisfits(en, *p.overlay);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
+    }
+
+    // A misfit overlay leaves the base texts and is reported, never
+    // changing a value of the rows it is laid over.
+    void textOverlayMisfitsAreReported()
+    {
+        DRV_data base;
+        auto rows = std::make_shared<DRV_code_list>();
+        constexpr OptLit english[] = { { "", -1 }, { "Off", 0 }, { "On", 1 } };
+        CodeLit row { false, 0xF0, 5, 0, 0, "", "Hex", false, english };
+        rows->push_back(makeCodeRow(row));
+        base.DRV_code = rows;
+        base.DRV_display
+            = std::make_shared<DRV_display_list>(DRV_display_list { { QStringLiteral("Null"), 0, {}, 0 } });
+
+        constexpr OptLit fitting[] = { { "", -1 }, { "关", 0 }, { "开", 1 } };
+        constexpr OptLit otherValues[] = { { "", -1 }, { "关", 0 }, { "开", 2 } };
+        constexpr OptLit otherShape[] = { { "", -1 }, { "关", 0 } };
+        constexpr std::string_view names[] = { "空" };
+        const OptionTextsLit good[] = { { 0xF005, fitting } };
+        const OptionTextsLit bad[] = { { 0xF005, otherValues }, { 0xF006, fitting } };
+        const OptionTextsLit shape[] = { { 0xF005, otherShape } };
+
+        QVERIFY(textOverlayMisfits(base, TextOverlayLit { good, names }).isEmpty());
+        const DRV_data laid = makeTextVariant(base, TextOverlayLit { good, names });
+        QCOMPARE(laid.DRV_code->front().Opt[0][2].Name, QStringLiteral("开"));
+        QCOMPARE(laid.DRV_display->front().Name, QStringLiteral("空"));
+        QCOMPARE(base.DRV_code->front().Opt[0][2].Name, QStringLiteral("On"));
+
+        QCOMPARE(textOverlayMisfits(base, TextOverlayLit { bad, {} }).size(), 3);
+        QCOMPARE(textOverlayMisfits(base, TextOverlayLit { shape, names }).size(), 1);
+        const DRV_data misfit = makeTextVariant(base, TextOverlayLit { shape, {} });
+        QCOMPARE(misfit.DRV_code->front().Opt[0][1].Name, QStringLiteral("Off"));
+        QCOMPARE(misfit.DRV_code->front().Opt[0].size(), 3);
+        QCOMPARE(misfit.DRV_display->front().Name, QStringLiteral("Null"));
     }
 
     void chineseTextProfile_data()

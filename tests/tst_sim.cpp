@@ -102,6 +102,7 @@ private slots:
     void factorySetTakenWhole();
     void rx650sRampsWithItsOwnParameters_data();
     void rx650sRampsWithItsOwnParameters();
+    void rx750ServedWithItsFactorySettings();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -210,6 +211,7 @@ void TestSim::factorySetTakenWhole_data()
     QTest::addColumn<QString>("model");
     QTest::newRow("RB650M") << "RB650M";
     QTest::newRow("RX650S") << "RX650S";
+    QTest::newRow("RX750") << "RX750";
 }
 
 void TestSim::factorySetTakenWhole()
@@ -260,6 +262,26 @@ void TestSim::rx650sRampsWithItsOwnParameters()
     drive.advance(20s);
     QCOMPARE(drive.read(0x1001), atTheEnd);
     QCOMPARE(drive.read(0x7000), atTheEnd); // U0-00 operating frequency
+}
+
+void TestSim::rx750ServedWithItsFactorySettings()
+{
+    const auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RX750"), 1);
+    QVERIFY(drive);
+    QCOMPARE(drive->modelName(), QStringLiteral("RX750"));
+    const DRV_data &rx750 = *DRV_profile_for(QStringLiteral("RX750"), QStringLiteral("en"));
+    if (rx750.DRV_code->empty())
+        QSKIP("the RX750 table has no rows in this build");
+    Drive model(rx750);
+    QVERIFY(everyParameterAtBothAddresses(model, rx750) > 600);
+    QCOMPARE(model.read(0xF00E), 5000); // P0-14 50.00 Hz
+    QCOMPARE(model.read(0xF00B), 5000); // P0-11 preset, bounded by P0-16
+    QCOMPARE(model.read(0xF404), 1400); // P4-04 140.0 A of a 75 kW motor
+    QCOMPARE(model.read(0xF407), 420); // P4-07 no-load current, bounded by P4-04
+    QCOMPARE(model.read(0xC106), 200); // C1-06 tension, bounded by C1-07
+    QCOMPARE(model.read(0xC10A), 100); // C1-10 roll diameter, bounded by C1-09
+    QVERIFY(model.read(0xF004) != 2); // run commands not yet from the link
+    QCOMPARE(model.read(reg::Status), 3);
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()
