@@ -277,7 +277,9 @@ void ModbusMaster::guardLine()
     m_guardUntil = std::max(m_guardUntil, m_requestSentAt + 2 * m_responseTimeout);
 }
 
-ModbusMaster::Exchange ModbusMaster::exchange(const std::uint8_t *request, int length, std::uint8_t *answer)
+// `answerLength`: bytes of a good answer with CRC, for when it can come.
+ModbusMaster::Exchange ModbusMaster::exchange(
+    const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength)
 {
     Exchange result;
     modbus_set_slave(m_ctx, request[0]);
@@ -293,9 +295,22 @@ ModbusMaster::Exchange ModbusMaster::exchange(const std::uint8_t *request, int l
         guardLine();
         return result;
     }
+    // Watched for from shortly before a good answer can be complete, so
+    // that it is taken as soon as it is there; libmodbus waits the rest of
+    // the time-out, counted from the request.
+    waitForInput(m_requestSentAt
+        + rtu::characterTime(
+            length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
+        + m_silentInterval);
+    const auto left
+        = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
+    const auto wait = std::max(left, std::chrono::microseconds { 1 });
+    modbus_set_response_timeout(
+        m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
     result.length = modbus_receive_confirmation(m_ctx, answer);
     result.errorNumber = errno;
     m_lastByteAt = Clock::now();
+    applyResponseTimeout();
     if (result.length < 0) {
         guardLine();
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
@@ -319,7 +334,7 @@ ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_
         static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
         static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF) };
     std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
-    const Exchange ex = exchange(request, sizeof request, answer);
+    const Exchange ex = exchange(request, sizeof request, answer, 5 + 2 * count);
     if (!ex.lineError.isEmpty()) {
         result.error = ex.lineError;
         return result;
@@ -358,7 +373,7 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
         static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value & 0xFF) };
     std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
-    const Exchange ex = exchange(request, sizeof request, answer);
+    const Exchange ex = exchange(request, sizeof request, answer, 8);
     if (!ex.lineError.isEmpty())
         return ex.lineError;
     if (ex.length < 0)

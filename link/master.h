@@ -82,7 +82,7 @@ private:
         int errorNumber = 0;
         QString lineError;
     };
-    Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer);
+    Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
     QString awaitSilentLine();
     bool waitForInput(Clock::time_point deadline);
     std::size_t bytesWaiting() const;
