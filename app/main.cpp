@@ -2,6 +2,8 @@
 #include "diag.h"
 #include "gui.h"
 #include "gui_globals.h"
+#include "modbus.h"
+#include "simulated_port.h"
 
 int main(int argc, char **argv)
 {
@@ -9,5 +11,6 @@ int main(int argc, char **argv)
     DRV_version = QStringLiteral("DRV V2.25");
     trace(QStringLiteral("ok"));
     installDiagnosticLog();
+    setSimulatedPortProvider(sim::simulatedPortProvider());
     return Gui(argc, argv);
 }

@@ -7,5 +7,5 @@ add_dependencies(bench_list vfd-sim)
 # Not a benchmark: walks through the parameter page on an X display and
 # takes screenshots.
 add_executable(list_walkthrough list_walkthrough.cpp)
-target_link_libraries(list_walkthrough PRIVATE vfd_shell Qt6::Test)
+target_link_libraries(list_walkthrough PRIVATE vfd_shell vfd_sim Qt6::Test)
 target_include_directories(list_walkthrough PRIVATE ${PROJECT_SOURCE_DIR}/app)

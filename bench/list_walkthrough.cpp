@@ -13,6 +13,7 @@
 #include "modbus.h"
 #include "param_list_model.h"
 #include "param_rows.h"
+#include "simulated_port.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,6 +108,7 @@ int main(int argc, char **argv)
     installDiagnosticLog();
     QApplication app(argc, argv);
     DRV_catalogue_init();
+    setSimulatedPortProvider(sim::simulatedPortProvider());
     linkTimings().restartPause = std::chrono::milliseconds(300);
     Gui_build_forms();
     settle(800);

@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "modbus.h"
 #include "poll_task.h"
+#include "simulated_port.h"
 
 #include <QCommandLineParser>
 #include <QMutex>
@@ -74,6 +75,16 @@ QStringList positionals(const QCommandLineParser &parser, const SplitArguments &
     return words;
 }
 
+// Plain decimal digits, as a baud rate is written.
+std::optional<long> parseDecimal(const QString &text)
+{
+    bool ok = false;
+    const long value = text.toLong(&ok, 10);
+    if (!ok || text.isEmpty() || !text.at(0).isDigit())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<long> parseNumber(const QString &text)
 {
     bool ok = false;
@@ -116,7 +127,7 @@ struct LinkOptions {
         if (!parser.isSet(port) || parser.value(port).isEmpty())
             return QStringLiteral("--port is required");
         static const QList<int> rates { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 };
-        const auto rate = parseNumber(parser.value(baud));
+        const auto rate = parseDecimal(parser.value(baud));
         if (!rate || !rates.contains(int(*rate)))
             return QStringLiteral("--baud takes 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200");
         const auto bits = parseNumber(parser.value(dataBits));
@@ -173,9 +184,16 @@ std::optional<std::uint16_t> parseAddress(const QString &text)
     return static_cast<std::uint16_t>(*value);
 }
 
+// The port list's "vfd-sim" entry runs a simulated drive in this process.
+void offerSimulatedDrive()
+{
+    setSimulatedPortProvider(sim::simulatedPortProvider());
+}
+
 // Opens the link on the settings given; "" or the master's error text.
 QString openLink()
 {
+    offerSimulatedDrive();
     const auto opened = modbusinit();
     return opened.second;
 }
@@ -227,6 +245,7 @@ int cmdPorts(const QStringList &arguments)
         return usageError(error);
     if (!words.isEmpty())
         return usageError(QStringLiteral("ports takes no arguments"));
+    offerSimulatedDrive();
     QTextStream out(stdout);
     for (const SerialPortDetails &port : comlist2())
         out << port.description << '=' << port.name << '\n';
@@ -310,10 +329,16 @@ int cmdPoll(const QStringList &arguments)
         return usageError(QStringLiteral("poll takes no arguments"));
     std::uint64_t cycleCount = 0;
     if (parser.isSet(cycles)) {
-        const auto n = parseNumber(parser.value(cycles));
-        if (!n || *n < 1)
+        const QString text = parser.value(cycles);
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!digits.match(text).hasMatch())
             return usageError(QStringLiteral("--cycles takes a number of at least 1"));
-        cycleCount = static_cast<std::uint64_t>(*n);
+        bool ok = false;
+        cycleCount = text.toULongLong(&ok, 10);
+        if (!ok)
+            return usageError(QStringLiteral("--cycles %1 is too large").arg(text));
+        if (cycleCount < 1)
+            return usageError(QStringLiteral("--cycles takes a number of at least 1"));
     }
     std::array<int, kSlotCount> slotIndexes;
     slotIndexes.fill(kSlotNoSelection);

@@ -13,7 +13,7 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "usage: vfdctl COMMAND [options]\n"
+    QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
                            "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--verbose (with any command) also prints the diagnostic log on standard error\n";
@@ -29,6 +29,28 @@ void quietLog(QtMsgType type, const QMessageLogContext &, const QString &message
         QTextStream(stderr) << message << '\n';
 }
 
+// Options may stand before the command too ("vfdctl --port P read 0x3000").
+// The command is the first word that is neither an option nor an option's
+// value; it is moved to the front, and the rest keeps its order.
+QStringList commandFirst(const QStringList &arguments)
+{
+    static const QStringList optionsWithValue { QStringLiteral("port"), QStringLiteral("baud"),
+        QStringLiteral("data-bits"), QStringLiteral("parity"), QStringLiteral("stop-bits"), QStringLiteral("station"),
+        QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang") };
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments.at(i);
+        if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {
+            QStringList ordered = arguments;
+            ordered.move(i, 1);
+            return ordered;
+        }
+        const QString name = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (optionsWithValue.contains(name))
+            ++i; // its value follows
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,6 +64,7 @@ int main(int argc, char **argv)
         qInstallMessageHandler(quietLog);
     DRV_catalogue_init();
 
+    arguments = commandFirst(arguments);
     if (arguments.size() < 2)
         return usage();
     const std::map<QString, std::function<int(const QStringList &)>> commands{

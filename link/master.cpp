@@ -1,14 +1,18 @@
 #include "master.h"
 
+#include "diag.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
 
 #include <modbus/modbus.h>
 
+#include <sys/ioctl.h>
 #include <sys/poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -18,13 +22,6 @@ QString errorText(int errorNumber)
     return QString::fromLocal8Bit(modbus_strerror(errorNumber));
 }
 
-// Errors after which bytes of the failed answer may still be on the way.
-bool lineMayCarryLeftovers(int errorNumber)
-{
-    return errorNumber == ETIMEDOUT || errorNumber == EMBBADCRC || errorNumber == EMBBADDATA
-        || errorNumber == EMBBADSLAVE || errorNumber == EMBMDATA || errorNumber == EMBBADEXC;
-}
-
 std::uint32_t wholeSeconds(std::chrono::milliseconds t)
 {
     return static_cast<std::uint32_t>(t.count() / 1000);
@@ -32,6 +29,16 @@ std::uint32_t wholeSeconds(std::chrono::milliseconds t)
 std::uint32_t restMicroseconds(std::chrono::milliseconds t)
 {
     return static_cast<std::uint32_t>((t.count() % 1000) * 1000);
+}
+
+// A sleeping thread wakes some tens of microseconds after its deadline;
+// the last stretch of a wait is spun so that a fast line keeps its pace.
+constexpr std::chrono::microseconds kSpinStretch { 300 };
+
+timespec timespecOf(std::chrono::nanoseconds d)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(d);
+    return { static_cast<std::time_t>(seconds.count()), static_cast<long>((d - seconds).count()) };
 }
 
 } // namespace
@@ -56,12 +63,22 @@ QString ModbusMaster::echoMismatchText()
 {
     return QStringLiteral("Answer does not echo the written address and value");
 }
+QString ModbusMaster::lineBusyText()
+{
+    return QStringLiteral("The line does not fall silent; request not sent");
+}
+QString ModbusMaster::exceptionText(int code)
+{
+    if (code >= MODBUS_EXCEPTION_ILLEGAL_FUNCTION && code < MODBUS_EXCEPTION_MAX)
+        return errorText(MODBUS_ENOBASE + code);
+    return QStringLiteral("exception code %1").arg(code);
+}
 
 ModbusMaster::ModbusMaster(const Modbusinis &settings)
     : m_settings(settings)
     , m_device(deviceNameFor(settings.Address))
-    , m_responseTimeout(linkTimings().responseTimeout)
-    , m_lineQuiet(linkTimings().lineQuiet)
+    , m_configuredTimeout(linkTimings().responseTimeout)
+    , m_responseTimeout(m_configuredTimeout)
 {
     if (!settings.Parity.isEmpty())
         m_parity = settings.Parity.at(0).toUpper().toLatin1();
@@ -70,9 +87,20 @@ ModbusMaster::ModbusMaster(const Modbusinis &settings)
     m_ctx = modbus_new_rtu(device.constData(), m_settings.BaudRate, m_parity, m_settings.DataBits, m_settings.StopBits);
     if (m_ctx) {
         modbus_set_error_recovery(m_ctx, MODBUS_ERROR_RECOVERY_NONE);
-        modbus_set_response_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
+        applyResponseTimeout();
         modbus_set_byte_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
     }
+}
+
+void ModbusMaster::applyResponseTimeout()
+{
+    modbus_set_response_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
+}
+
+std::uint64_t ModbusMaster::strayFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_strayFrames;
 }
 
 std::chrono::milliseconds ModbusMaster::responseTimeout() const
@@ -114,7 +142,9 @@ QString ModbusMaster::open()
 #endif
     modbus_flush(m_ctx);
     m_open = true;
-    m_lineIdleSince = std::chrono::steady_clock::now();
+    m_lastByteAt = Clock::now();
+    m_guardUntil = {};
+    m_lateAnswerPossible = false;
     return {};
 }
 
@@ -123,6 +153,11 @@ void ModbusMaster::close()
     std::lock_guard lock(m_mutex);
     if (!m_open)
         return;
+    // A late answer must not be left on the line for whoever opens the
+    // port next (another run of the program, or vfdctl after vfdctl).
+    m_lateAnswerPossible = false; // no later request to wait longer for
+    if (Clock::now() < m_guardUntil)
+        awaitSilentLine();
     modbus_close(m_ctx);
     m_open = false;
 }
@@ -145,38 +180,142 @@ int ModbusMaster::lineBaudRate() const
 #endif
 }
 
-void ModbusMaster::setStation(std::uint8_t station)
+std::size_t ModbusMaster::bytesWaiting() const
 {
-    modbus_set_slave(m_ctx, station);
+    int count = 0;
+    if (::ioctl(modbus_get_socket(m_ctx), FIONREAD, &count) != 0 || count < 0)
+        return 0;
+    return static_cast<std::size_t>(count);
 }
 
-void ModbusMaster::waitSilentInterval()
-{
-    std::this_thread::sleep_until(m_lineIdleSince + m_silentInterval);
-}
-
-void ModbusMaster::markLineIdle()
-{
-    m_lineIdleSince = std::chrono::steady_clock::now();
-}
-
-// Waits until no byte has arrived for the quiet time, discarding what
-// comes, then flushes: the rest of a late or broken answer must not be
-// read as the answer to the next request.
-void ModbusMaster::recoverLine()
+// Reads and drops what waits in the input: bytes that answer nothing the
+// master asked, or answer it too late. One burst is one stray frame.
+void ModbusMaster::discardInput()
 {
     const int fd = modbus_get_socket(m_ctx);
-    const auto giveUp = std::chrono::steady_clock::now() + 4 * m_responseTimeout + 4 * m_lineQuiet;
     std::uint8_t sink[256];
-    while (std::chrono::steady_clock::now() < giveUp) {
-        pollfd p { fd, POLLIN, 0 };
-        const int ready = ::poll(&p, 1, static_cast<int>(m_lineQuiet.count()));
-        if (ready <= 0 || !(p.revents & POLLIN))
+    bool any = false;
+    for (std::size_t waiting = bytesWaiting(); waiting > 0; waiting = bytesWaiting()) {
+        if (::read(fd, sink, std::min(waiting, sizeof sink)) <= 0)
             break;
-        if (::read(fd, sink, sizeof sink) <= 0)
-            break;
+        any = true;
     }
-    modbus_flush(m_ctx);
+    if (!any)
+        return;
+    const auto now = Clock::now();
+    if (!m_inStrayFrame || now - m_lastByteAt >= m_silentInterval)
+        ++m_strayFrames;
+    m_inStrayFrame = true;
+    m_lastByteAt = now;
+    if (m_lateAnswerPossible) {
+        m_lateAnswerPossible = false;
+        lengthenTimeout();
+    }
+}
+
+// The drive answers, but after the time-out: wait longer for it from now
+// on, once, and say so once.
+void ModbusMaster::lengthenTimeout()
+{
+    if (m_responseTimeout > m_configuredTimeout)
+        return;
+    m_responseTimeout = 2 * m_configuredTimeout;
+    applyResponseTimeout();
+    DLOG() << QStringLiteral("Answers arrive after the response time-out; waiting up to %1 ms from now on")
+                  .arg(m_responseTimeout.count());
+}
+
+// True when input arrived before `deadline`; false when the line stayed
+// silent until then.
+bool ModbusMaster::waitForInput(Clock::time_point deadline)
+{
+    const int fd = modbus_get_socket(m_ctx);
+    for (;;) {
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return bytesWaiting() > 0;
+        if (deadline - now > kSpinStretch) {
+            pollfd p { fd, POLLIN, 0 };
+            const timespec rest = timespecOf(deadline - kSpinStretch - now);
+            const int ready = ::ppoll(&p, 1, &rest, nullptr);
+            if (ready > 0 && (p.revents & POLLIN))
+                return true;
+            if (ready > 0 || (ready < 0 && errno != EINTR)) {
+                // A hung-up or failing port reports at once and for ever:
+                // sleep instead of spinning on it.
+                std::this_thread::sleep_until(deadline);
+                return bytesWaiting() > 0;
+            }
+            continue;
+        }
+        if (bytesWaiting() > 0)
+            return true;
+    }
+}
+
+// Waits until the line has been silent for the silent interval and any
+// guard after a failure has passed, discarding whatever arrives meanwhile.
+// "" when the line is ready for a request.
+QString ModbusMaster::awaitSilentLine()
+{
+    const auto giveUp = std::max(m_guardUntil, Clock::now()) + 2 * m_responseTimeout;
+    for (;;) {
+        discardInput();
+        const auto ready = std::max(m_lastByteAt + m_silentInterval, m_guardUntil);
+        if (ready > giveUp)
+            return lineBusyText();
+        if (!waitForInput(ready))
+            return {};
+    }
+}
+
+// After a failed request no request goes out until an answer to it, late
+// by up to twice the response time-out, would have arrived and been
+// discarded.
+void ModbusMaster::guardLine()
+{
+    m_guardUntil = std::max(m_guardUntil, m_requestSentAt + 2 * m_responseTimeout);
+}
+
+// `answerLength`: bytes of a good answer with CRC, for when it can come.
+ModbusMaster::Exchange ModbusMaster::exchange(
+    const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength)
+{
+    Exchange result;
+    modbus_set_slave(m_ctx, request[0]);
+    result.lineError = awaitSilentLine();
+    if (!result.lineError.isEmpty())
+        return result;
+    m_inStrayFrame = false;
+    m_lateAnswerPossible = false;
+    m_requestSentAt = Clock::now();
+    if (modbus_send_raw_request(m_ctx, request, length) < 0) {
+        result.errorNumber = errno;
+        m_lastByteAt = Clock::now();
+        guardLine();
+        return result;
+    }
+    // Watched for from shortly before a good answer can be complete, so
+    // that it is taken as soon as it is there; libmodbus waits the rest of
+    // the time-out, counted from the request.
+    waitForInput(m_requestSentAt
+        + rtu::characterTime(
+            length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
+        + m_silentInterval);
+    const auto left
+        = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
+    const auto wait = std::max(left, std::chrono::microseconds { 1 });
+    modbus_set_response_timeout(
+        m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
+    result.length = modbus_receive_confirmation(m_ctx, answer);
+    result.errorNumber = errno;
+    m_lastByteAt = Clock::now();
+    applyResponseTimeout();
+    if (result.length < 0) {
+        guardLine();
+        m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
+    }
+    return result;
 }
 
 ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count)
@@ -191,22 +330,35 @@ ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_
         result.error = errorText(EINVAL);
         return result;
     }
-    setStation(station);
-    waitSilentInterval();
-    std::uint16_t values[MODBUS_MAX_READ_REGISTERS];
-    const int rc = modbus_read_registers(m_ctx, address, count, values);
-    const int errorNumber = errno;
-    if (rc < 0) {
-        result.error = errorText(errorNumber);
-        if (lineMayCarryLeftovers(errorNumber))
-            recoverLine();
-        markLineIdle();
+    const std::uint8_t request[6] = { station, MODBUS_FC_READ_HOLDING_REGISTERS,
+        static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
+        static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF) };
+    std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
+    const Exchange ex = exchange(request, sizeof request, answer, 5 + 2 * count);
+    if (!ex.lineError.isEmpty()) {
+        result.error = ex.lineError;
         return result;
     }
-    markLineIdle();
+    if (ex.length < 0) {
+        result.error = errorText(ex.errorNumber);
+        return result;
+    }
+    // An RTU answer is station, function, data and two CRC bytes; libmodbus
+    // has checked the CRC, and a foreign station gives length 0.
+    if (ex.length == 5 && answer[0] == station && answer[1] == (MODBUS_FC_READ_HOLDING_REGISTERS | 0x80)) {
+        result.error = exceptionText(answer[2]);
+        return result;
+    }
+    const int dataBytes = 2 * count;
+    if (ex.length != 3 + dataBytes + 2 || answer[0] != station || answer[1] != MODBUS_FC_READ_HOLDING_REGISTERS
+        || answer[2] != dataBytes) {
+        guardLine();
+        result.error = errorText(ex.length > 0 && answer[0] == station ? EMBBADDATA : EMBBADSLAVE);
+        return result;
+    }
     result.ok = true;
-    for (int i = 0; i < rc; ++i)
-        result.values.append(values[i]);
+    for (int i = 0; i < count; ++i)
+        result.values.append(static_cast<std::uint16_t>((answer[3 + 2 * i] << 8) | answer[4 + 2 * i]));
     return result;
 }
 
@@ -215,38 +367,23 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
     std::lock_guard lock(m_mutex);
     if (!m_open)
         return notOpenText();
-    setStation(station);
-    waitSilentInterval();
-    // Sent raw so that the whole answer can be compared with the request:
-    // libmodbus does not check the echoed value.
+    // The whole answer is compared with the request: libmodbus does not
+    // check the echoed value.
     const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
         static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value & 0xFF) };
-    if (modbus_send_raw_request(m_ctx, request, sizeof request) < 0) {
-        const int errorNumber = errno;
-        markLineIdle();
-        return errorText(errorNumber);
-    }
     std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
-    const int rc = modbus_receive_confirmation(m_ctx, answer);
-    const int errorNumber = errno;
-    if (rc < 0) {
-        if (lineMayCarryLeftovers(errorNumber))
-            recoverLine();
-        markLineIdle();
-        return errorText(errorNumber);
-    }
-    // An RTU answer is station, function, data and two CRC bytes.
-    if (rc == 5 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_SINGLE_REGISTER | 0x80)) {
-        markLineIdle();
-        return errorText(MODBUS_ENOBASE + answer[2]);
-    }
-    const bool echoed = rc == 8 && std::equal(request, request + 6, answer);
+    const Exchange ex = exchange(request, sizeof request, answer, 8);
+    if (!ex.lineError.isEmpty())
+        return ex.lineError;
+    if (ex.length < 0)
+        return errorText(ex.errorNumber);
+    if (ex.length == 5 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_SINGLE_REGISTER | 0x80))
+        return exceptionText(answer[2]);
+    const bool echoed = ex.length == 8 && std::equal(request, request + 6, answer);
     if (!echoed) {
-        recoverLine();
-        markLineIdle();
-        return rc > 0 && answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
+        guardLine();
+        return ex.length <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
     }
-    markLineIdle();
     return {};
 }

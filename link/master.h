@@ -1,8 +1,17 @@
 // The Modbus RTU master of the link, on libmodbus. It adds what libmodbus
 // lacks for talking to a drive: the real rate for baud rates without a
-// termios constant, the silent interval before each request, a quiet and
-// flushed line after a time-out or a corrupt answer, and the echo check of
-// a write. Each transaction holds the master's lock from request to answer.
+// termios constant, the silent interval before each request as silence on
+// the line, a guarded line after a time-out or a bad answer, and the checks
+// of the answer against the request. Each transaction holds the master's
+// lock from request to answer.
+//
+// A value counts as good only if it answers the request just sent. Bytes
+// waiting before a request are discarded (a stray frame); bytes arriving
+// during the silent interval are discarded too and start it again. After a
+// failed request no new request goes out until twice the response time-out
+// has passed since the failed one, so an answer that late is discarded
+// rather than taken for the next; a drive seen answering after the time-out
+// gets a doubled time-out from then on.
 #pragma once
 
 #include "modbus.h"
@@ -48,6 +57,10 @@ public:
     int lineBaudRate() const;
     // Response time-out as libmodbus holds it.
     std::chrono::milliseconds responseTimeout() const;
+    // Silence required on the line before each request.
+    std::chrono::nanoseconds silentInterval() const { return m_silentInterval; }
+    // Frames nobody asked for, discarded before requests since construction.
+    std::uint64_t strayFrames() const;
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);
@@ -56,22 +69,42 @@ public:
 
     static QString notOpenText();
     static QString echoMismatchText();
+    static QString lineBusyText();
+    // Text of an exception answer's code.
+    static QString exceptionText(int code);
 
 private:
-    void waitSilentInterval();
-    void markLineIdle();
-    void recoverLine();
-    void setStation(std::uint8_t station);
+    using Clock = std::chrono::steady_clock;
+    // Outcome of sending a request and receiving its answer: the answer's
+    // length with CRC, or -1 and the error number or text.
+    struct Exchange {
+        int length = -1;
+        int errorNumber = 0;
+        QString lineError;
+    };
+    Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
+    QString awaitSilentLine();
+    bool waitForInput(Clock::time_point deadline);
+    std::size_t bytesWaiting() const;
+    void discardInput();
+    void guardLine();
+    void lengthenTimeout();
+    void applyResponseTimeout();
 
     Modbusinis m_settings;
     QString m_device;
     char m_parity = 'N';
+    std::chrono::milliseconds m_configuredTimeout;
     std::chrono::milliseconds m_responseTimeout;
-    std::chrono::milliseconds m_lineQuiet;
     std::chrono::nanoseconds m_silentInterval;
 
     mutable std::mutex m_mutex;
     modbus_t *m_ctx = nullptr;
     bool m_open = false;
-    std::chrono::steady_clock::time_point m_lineIdleSince {};
+    Clock::time_point m_lastByteAt {}; // last byte seen on the line
+    Clock::time_point m_requestSentAt {};
+    Clock::time_point m_guardUntil {}; // no request before this
+    bool m_inStrayFrame = false;
+    bool m_lateAnswerPossible = false; // the last request timed out
+    std::uint64_t m_strayFrames = 0;
 };

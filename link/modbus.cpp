@@ -5,7 +5,6 @@
 #include "drv_rules.h"
 #include "master.h"
 #include "poll_task.h"
-#include "simulated_drive.h"
 
 #include <QSerialPortInfo>
 
@@ -99,9 +98,8 @@ struct LinkRuntime {
             const QString path = startSimulatedDrive(settings.InverterAddress, simError);
             if (!path.isEmpty())
                 settings.Address = path;
-        } else {
-            std::lock_guard lock(simMutex);
-            simulated.reset(); // the old master, its only user, is closed
+        } else if (const auto provider = simulatedPortProvider()) {
+            provider->stop(); // the old master, its only user, is closed
         }
         auto created = std::make_shared<ModbusMaster>(settings);
         std::lock_guard lock(linkMutex);
@@ -113,27 +111,30 @@ struct LinkRuntime {
 
     QString startSimulatedDrive(std::uint8_t station, QString &error)
     {
+        const auto provider = simulatedPortProvider();
+        if (!provider) {
+            error = QStringLiteral("No simulated drive in this program");
+            return {};
+        }
         DRV_data profile = activeProfileSnapshot();
         if (profile.DRV_model_name.isEmpty()) {
             if (const DRV_data *fallback = DRV_profile_for(DRV_model_name_RX650, QStringLiteral("en")))
                 profile = *fallback;
         }
-        auto drive = std::make_unique<sim::SimulatedDrive>(profile, station);
+        return provider->start(profile, station, error);
+    }
+
+    std::shared_ptr<SimulatedPortProvider> simulatedPortProvider()
+    {
         std::lock_guard lock(simMutex);
-        simulated.reset(); // its line was closed with the old master
-        if (!drive->start()) {
-            error = drive->errorText();
-            return {};
-        }
-        simulated = std::move(drive);
-        return simulated->devicePath();
+        return simulatedPort;
     }
 
     std::mutex linkMutex; // one transaction at a time; guards `master`
     std::shared_ptr<ModbusMaster> master;
 
     std::mutex simMutex;
-    std::unique_ptr<sim::SimulatedDrive> simulated;
+    std::shared_ptr<SimulatedPortProvider> simulatedPort;
 
     std::mutex queueMutex;
     std::condition_variable queueChanged;
@@ -182,13 +183,20 @@ QList<SerialPortDetails> comlist2()
         port.description = info.description();
         ports.append(port);
     }
-    if (sim::pseudoTerminalsAvailable()) {
+    if (const auto provider = runtime().simulatedPortProvider(); provider && provider->available()) {
         SerialPortDetails simulated;
         simulated.name = kSimulatedPortName;
         simulated.description = kSimulatedPortDescription;
         ports.append(simulated);
     }
     return ports;
+}
+
+void setSimulatedPortProvider(std::shared_ptr<SimulatedPortProvider> provider)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.simMutex);
+    r.simulatedPort = std::move(provider);
 }
 
 std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit()

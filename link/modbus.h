@@ -92,9 +92,6 @@ struct LinkTimings {
     std::chrono::milliseconds failWait { 1000 };
     std::chrono::milliseconds hiddenWait { 1000 };
     std::chrono::milliseconds responseTimeout { 500 };
-    // After a time-out or a corrupt answer the line must stay quiet this
-    // long before the next request, so that a late answer is discarded.
-    std::chrono::milliseconds lineQuiet { 100 };
 };
 LinkTimings &linkTimings();
 
@@ -108,6 +105,23 @@ bool linkWriteParameter(const DRV_code &row, bool eeprom);
 
 // The port list's entry for the simulated drive: confirming it runs a
 // simulated drive of the active profile's model inside the process, behind
-// a pseudo-terminal, and opens that like any serial port.
+// a pseudo-terminal, and opens that like any serial port. The program hands
+// the link what runs it; without a provider the entry is not listed.
 inline const QString kSimulatedPortName = QStringLiteral("vfd-sim");
 inline const QString kSimulatedPortDescription = QStringLiteral("Simulated drive (no hardware)");
+
+struct DRV_data;
+
+class SimulatedPortProvider {
+public:
+    virtual ~SimulatedPortProvider() = default;
+    // Whether a simulated drive can run on this system.
+    virtual bool available() const = 0;
+    // Runs a simulated drive of the profile's model at the station, in place
+    // of any earlier one; returns the device to open, or "" and `error`.
+    virtual QString start(const DRV_data &profile, std::uint8_t station, QString &error) = 0;
+    // Ends the simulated drive: the link has moved to another port.
+    virtual void stop() = 0;
+};
+
+void setSimulatedPortProvider(std::shared_ptr<SimulatedPortProvider> provider);

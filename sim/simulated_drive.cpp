@@ -7,6 +7,7 @@
 #include <modbus/modbus.h>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/poll.h>
 #include <sys/prctl.h>
 #include <termios.h>
@@ -215,6 +216,22 @@ void SimulatedDrive::setAnswerFault(AnswerFault fault)
     m_shared->answerFault = fault;
 }
 
+void SimulatedDrive::sendUnasked(const std::vector<std::uint8_t> &bytes)
+{
+    Shared &s = *m_shared;
+    [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
+    // A pseudo-terminal hands the bytes on a little later; wait until they
+    // are in the receiver's input, as they would be on a wire.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    int waiting = 0;
+    while (ioctl(s.slaveFd, FIONREAD, &waiting) == 0 && waiting < static_cast<int>(bytes.size())
+        && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    std::lock_guard lock(s.mutex);
+    s.lastAnswer = std::chrono::steady_clock::now();
+    s.answered = true;
+}
+
 std::vector<Request> SimulatedDrive::requests() const
 {
     std::lock_guard lock(m_shared->mutex);
@@ -336,13 +353,27 @@ void SimulatedDrive::serve()
         // Stamped before sending: the master cannot have the answer earlier,
         // so the gap measured to its next request is never too long.
         const auto sending = std::chrono::steady_clock::now();
-        if (fault == AnswerFault::BadCrc) {
-            std::vector<std::uint8_t> bytes = framed(answer);
-            if (!bytes.empty())
-                bytes.back() ^= 0xFF;
-            [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
-        } else {
+        if (fault == AnswerFault::None || fault == AnswerFault::WrongEcho) {
             modbus_send_raw_request(s.ctx, answer.data(), static_cast<int>(answer.size()));
+        } else {
+            // Spoilt answers go out in one write, so that what follows the
+            // answer is on the line by the time the master has read it.
+            const std::vector<std::uint8_t> plain = framed(answer);
+            std::vector<std::uint8_t> bytes = plain;
+            if (fault == AnswerFault::BadCrc && !bytes.empty())
+                bytes.back() ^= 0xFF;
+            if (fault == AnswerFault::Twice)
+                bytes.insert(bytes.end(), plain.begin(), plain.end());
+            if (fault == AnswerFault::SecondFrame) {
+                std::vector<std::uint8_t> other = answer;
+                for (std::size_t i = 4; answer.size() > 3 && i < other.size(); i += 2)
+                    ++other[i]; // low byte of each value (read answers)
+                const std::vector<std::uint8_t> second = framed(other);
+                bytes.insert(bytes.end(), second.begin(), second.end());
+            }
+            if (fault == AnswerFault::TrailingByte)
+                bytes.push_back(0x5A);
+            [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
         }
         std::lock_guard lock(s.mutex);
         s.lastAnswer = sending;

@@ -53,8 +53,8 @@ struct Request {
     std::uint8_t function = 0; // 0x03 read holding registers, 0x06 write single register, ...
     std::uint16_t address = 0;
     std::uint16_t value = 0; // written value (0x06) or register count (0x03)
-    // Silence on the line between the end of the drive's previous answer and
-    // this request; negative for the first request.
+    // Silence on the line between the last bytes the drive sent (answer or
+    // unasked) and this request; negative for the first request.
     std::chrono::microseconds gapBefore { -1 };
 };
 
@@ -71,6 +71,9 @@ enum class AnswerFault {
     None,
     BadCrc, // the answer's last byte is altered
     WrongEcho, // the answer to a write echoes another value
+    Twice, // the answer is sent twice, back to back
+    SecondFrame, // a second valid answer, with other values, follows
+    TrailingByte, // one noise byte follows the answer
 };
 
 class DriveModel;
@@ -115,6 +118,9 @@ public:
     // take on a real line with these settings.
     void setLineTime(std::optional<LineSettings> line);
     void setAnswerFault(AnswerFault fault);
+    // Puts bytes on the line now, unasked (noise, or a frame of another
+    // device); returns when they are in the master's input.
+    void sendUnasked(const std::vector<std::uint8_t> &bytes);
 
     std::vector<Request> requests() const;
     void clearRequests();

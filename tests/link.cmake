@@ -1,9 +1,9 @@
 # Tests of the drive link, the polling task and the simulated drive.
-vfd_add_test(tst_link vfd_link)
+vfd_add_test(tst_link vfd_link vfd_sim)
 target_link_libraries(tst_link PRIVATE PkgConfig::MODBUS)
-vfd_add_test(tst_poll vfd_link)
+vfd_add_test(tst_poll vfd_link vfd_sim)
 target_link_libraries(tst_poll PRIVATE PkgConfig::MODBUS)
-vfd_add_test(tst_link_restart vfd_link)
+vfd_add_test(tst_link_restart vfd_link vfd_sim)
 vfd_add_test(tst_sim vfd_sim vfd_link)
 vfd_add_test(tst_link_cli)
 add_dependencies(tst_link_cli vfd-sim vfdctl)

@@ -67,6 +67,9 @@ void TestControlPage::setPoint_data()
     QTest::newRow("+500 stays as typed") << "+500" << 500 << "";
     QTest::newRow("007 stays as typed") << "007" << 7 << "";
     QTest::newRow("32767") << "32767" << 32767 << "";
+    QTest::newRow("32768 clamps") << "32768" << 32767 << "32767";
+    QTest::newRow("-32768") << "-32768" << -32768 << "";
+    QTest::newRow("-32769 clamps") << "-32769" << -32768 << "-32768";
     QTest::newRow("beyond 32 bits") << "99999999999" << 99999 << "";
     QTest::newRow("2147483648") << "2147483648" << 99999 << "";
     QTest::newRow("-2147483648 fits 32 bits") << "-2147483648" << -32768 << "-32768";

@@ -2,8 +2,10 @@
 // both address forms of a parameter, error handling and the line rules the
 // master adds to libmodbus.
 #include "tst_link_fixture.h"
+#include "tst_poll_fixture.h"
 
 #include "master.h"
+#include "rtu_timing.h"
 #include "serial_line.h"
 
 #include <QtTest>
@@ -12,6 +14,8 @@
 #include <unistd.h>
 
 #include <modbus/modbus.h>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -33,11 +37,23 @@ private slots:
     void exceptionAnswers_data();
     void exceptionAnswers();
     void timeoutThenNextRequestWorks();
+    void lateAnswerIsNotTakenForTheNext_data();
     void lateAnswerIsNotTakenForTheNext();
+    void driveAnsweringLateGivesNoWrongValue();
+    void lateAnswerIsNotLeftForTheNextMaster();
+    void bytesBehindAnAnswerAreDiscarded_data();
+    void bytesBehindAnAnswerAreDiscarded();
+    void bytesWaitingBeforeARequestAreDiscarded();
+    void strayBytesStartTheSilentIntervalAgain();
+    void unknownExceptionCodesAreNamed_data();
+    void unknownExceptionCodesAreNamed();
     void corruptAnswerIsAnError();
     void writeAnswerMustEchoAddressAndValue();
     void silentIntervalBeforeEachRequest_data();
     void silentIntervalBeforeEachRequest();
+    void silentIntervalArithmetic_data();
+    void silentIntervalArithmetic();
+    void simulatedEntryComesFromTheProgram();
     void baudRateIsReadBack_data();
     void baudRateIsReadBack();
     void timeoutSettingsReachLibmodbus();
@@ -45,6 +61,7 @@ private slots:
 
 private:
     void openLink(const Modbusinis &settings);
+    void openWithTimeout(std::chrono::milliseconds timeout);
 
     DRV_data m_profile;
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -76,7 +93,32 @@ void TestLink::init()
 void TestLink::cleanup()
 {
     m_drive.reset();
+    fixture::shortenTimings();
 }
+
+// A late answer must be told from the next one at any time-out; the tests
+// of late answers take one long enough that the scheduler's delays on a
+// busy machine stay small against it.
+void TestLink::openWithTimeout(std::chrono::milliseconds timeout)
+{
+    linkTimings().responseTimeout = timeout;
+    openLink(fixture::settingsFor(m_drive->devicePath()));
+}
+
+namespace {
+
+// Distinct values in registers the drive has, so that an answer taken for
+// the wrong request shows.
+const QList<QPair<std::uint16_t, std::uint16_t>> kDistinctRegisters { { reg::Status, 3 }, { reg::Fault, 17 },
+    { 0x1002, 5000 }, { 0x1003, 5400 }, { 0x1005, 123 }, { 0x1007, 9 } };
+
+void giveDistinctValues(sim::SimulatedDrive &drive)
+{
+    for (const auto &[address, value] : kDistinctRegisters)
+        drive.setRegisterValue(address, value);
+}
+
+} // namespace
 
 void TestLink::openLink(const Modbusinis &settings)
 {
@@ -226,16 +268,145 @@ void TestLink::timeoutThenNextRequestWorks()
     QVERIFY(linkReadRegister(reg::Status).ok);
 }
 
+void TestLink::lateAnswerIsNotTakenForTheNext_data()
+{
+    QTest::addColumn<int>("percentOfTimeout");
+    QTest::newRow("just after the time-out") << 105;
+    QTest::newRow("at 1.5 time-outs") << 150;
+    QTest::newRow("at 1.9 time-outs") << 190;
+}
+
+// One late answer, then a drive that answers at once: every later read is
+// the answer to its own request.
 void TestLink::lateAnswerIsNotTakenForTheNext()
 {
-    m_drive->setRegisterValue(reg::Status, 3);
-    m_drive->setRegisterValue(reg::Fault, 17);
-    m_drive->setReplyDelay(linkTimings().responseTimeout + 10ms);
-    QVERIFY(!linkReadRegister(reg::Status).ok);
+    QFETCH(int, percentOfTimeout);
+    openWithTimeout(200ms);
+    giveDistinctValues(*m_drive);
+    m_drive->setReplyDelay(std::chrono::milliseconds(200 * percentOfTimeout / 100));
+    QVERIFY(!linkReadRegister(0x1002).ok);
     m_drive->setReplyDelay(0ms);
-    const ReadResult fault = linkReadRegister(reg::Fault);
-    QVERIFY2(fault.ok, qPrintable(fault.error));
-    QCOMPARE(fault.values.first(), 17);
+    for (const auto &[address, value] : kDistinctRegisters) {
+        const ReadResult read = linkReadRegister(address);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.values, QList<std::uint16_t> { value });
+    }
+}
+
+// Every answer comes after the time-out: reads fail or give the right
+// value, never another register's; once the link has seen the late
+// answers it waits longer for them and says so once.
+void TestLink::driveAnsweringLateGivesNoWrongValue()
+{
+    openWithTimeout(200ms);
+    giveDistinctValues(*m_drive);
+    m_drive->setReplyDelay(280ms);
+    LogCatcher log;
+    int good = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &[address, value] : kDistinctRegisters) {
+            const ReadResult read = linkReadRegister(address);
+            if (read.ok) {
+                QCOMPARE(read.values, QList<std::uint16_t> { value });
+                ++good;
+            }
+        }
+    }
+    QVERIFY2(good >= 2 * kDistinctRegisters.size() - 2, qPrintable(QString::number(good)));
+    QCOMPARE(client()->responseTimeout(), 400ms);
+    QCOMPARE(log.take().filter(QStringLiteral("after the response time-out")).size(), 1);
+}
+
+// Closing the master after a failed read keeps the line guarded: the late
+// answer does not reach the next master on the same port.
+void TestLink::lateAnswerIsNotLeftForTheNextMaster()
+{
+    openWithTimeout(200ms);
+    giveDistinctValues(*m_drive);
+    m_drive->setReplyDelay(300ms);
+    QVERIFY(!linkReadRegister(0x1002).ok);
+    m_drive->setReplyDelay(0ms);
+    openLink(fixture::settingsFor(m_drive->devicePath())); // the old master closes
+    const ReadResult status = linkReadRegister(reg::Status);
+    QVERIFY2(status.ok, qPrintable(status.error));
+    QCOMPARE(status.values.first(), 3);
+}
+
+void TestLink::bytesBehindAnAnswerAreDiscarded_data()
+{
+    QTest::addColumn<sim::AnswerFault>("fault");
+    QTest::newRow("answer twice") << sim::AnswerFault::Twice;
+    QTest::newRow("second valid frame") << sim::AnswerFault::SecondFrame;
+    QTest::newRow("noise byte") << sim::AnswerFault::TrailingByte;
+}
+
+// What follows an answer is discarded before the next request: every read
+// is right and none fails.
+void TestLink::bytesBehindAnAnswerAreDiscarded()
+{
+    QFETCH(sim::AnswerFault, fault);
+    giveDistinctValues(*m_drive);
+    m_drive->setAnswerFault(fault);
+    for (const auto &[address, value] : kDistinctRegisters) {
+        const ReadResult read = linkReadRegister(address);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.values, QList<std::uint16_t> { value });
+    }
+    QCOMPARE(linkWriteRegisterError(reg::SetPoint, 5000), QString());
+    m_drive->setAnswerFault(sim::AnswerFault::None);
+    const ReadResult status = linkReadRegister(reg::Status);
+    QVERIFY2(status.ok, qPrintable(status.error));
+    QCOMPARE(status.values.first(), 3);
+    QCOMPARE(client()->strayFrames(), std::uint64_t(kDistinctRegisters.size() + 1));
+}
+
+// A frame nobody asked for, waiting in the input, is not read as the answer.
+void TestLink::bytesWaitingBeforeARequestAreDiscarded()
+{
+    m_drive->setRegisterValue(reg::Status, 3);
+    m_drive->sendUnasked({ 0x01, 0x03, 0x02, 0xDE, 0xAD });
+    const ReadResult status = linkReadRegister(reg::Status);
+    QVERIFY2(status.ok, qPrintable(status.error));
+    QCOMPARE(status.values.first(), 3);
+    QCOMPARE(client()->strayFrames(), std::uint64_t(1));
+}
+
+// Bytes on the line during the silent interval start it again: the next
+// request keeps the full interval of silence behind them.
+void TestLink::strayBytesStartTheSilentIntervalAgain()
+{
+    openLink(fixture::settingsFor(m_drive->devicePath(), 4800));
+    const auto interval = client()->silentInterval();
+    for (int i = 0; i < 3; ++i) {
+        const ReadResult read = linkReadRegister(reg::Status);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        std::this_thread::sleep_for(interval / 2); // in the middle of the interval
+        m_drive->sendUnasked({ 0x00 });
+    }
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    const auto requests = m_drive->requests();
+    QCOMPARE(requests.size(), std::size_t(4));
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        QVERIFY2(requests[i].gapBefore >= interval,
+            qPrintable(QStringLiteral("gap %1 us after the stray byte").arg(requests[i].gapBefore.count())));
+}
+
+void TestLink::unknownExceptionCodesAreNamed_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("illegal data address") << 2 << QString::fromLocal8Bit(modbus_strerror(EMBXILADD));
+    QTest::newRow("gateway target") << 11 << QString::fromLocal8Bit(modbus_strerror(EMBXGTAR));
+    QTest::newRow("code 0") << 0 << "exception code 0";
+    QTest::newRow("code 12, not a CRC error") << 12 << "exception code 12";
+    QTest::newRow("code 255") << 255 << "exception code 255";
+}
+
+void TestLink::unknownExceptionCodesAreNamed()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(ModbusMaster::exceptionText(code), text);
 }
 
 void TestLink::corruptAnswerIsAnError()
@@ -283,6 +454,99 @@ void TestLink::silentIntervalBeforeEachRequest()
     for (std::size_t i = 1; i < requests.size(); ++i)
         QVERIFY2(requests[i].gapBefore.count() >= minimumGapUs,
             qPrintable(QStringLiteral("gap %1 us").arg(requests[i].gapBefore.count())));
+}
+
+void TestLink::silentIntervalArithmetic_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<qint64>("nanoseconds");
+    // 3.5 characters of start, data, parity and stop bits up to 19200 baud;
+    // a fixed 1.75 ms above.
+    QTest::newRow("4800 8N1: 10 bits") << 4800 << 8 << "N" << 1 << qint64(7291667);
+    QTest::newRow("9600 8N1: 10 bits") << 9600 << 8 << "N" << 1 << qint64(3645833);
+    QTest::newRow("9600 8E1: 11 bits") << 9600 << 8 << "E" << 1 << qint64(4010417);
+    QTest::newRow("9600 8N2: 11 bits") << 9600 << 8 << "N" << 2 << qint64(4010417);
+    QTest::newRow("9600 8O2: 12 bits") << 9600 << 8 << "O" << 2 << qint64(4375000);
+    QTest::newRow("9600 7N1: 9 bits") << 9600 << 7 << "N" << 1 << qint64(3281250);
+    QTest::newRow("14400 8E1: 11 bits") << 14400 << 8 << "E" << 1 << qint64(2673611);
+    QTest::newRow("19200 8N1: 10 bits") << 19200 << 8 << "N" << 1 << qint64(1822917);
+    QTest::newRow("19200 8E1: parity bit 182 us") << 19200 << 8 << "E" << 1 << qint64(2005208);
+    QTest::newRow("19200 7E1: 10 bits") << 19200 << 7 << "E" << 1 << qint64(1822917);
+    QTest::newRow("19200 8E2: 12 bits") << 19200 << 8 << "E" << 2 << qint64(2187500);
+    QTest::newRow("28800 8E1: fixed") << 28800 << 8 << "E" << 1 << qint64(1750000);
+    QTest::newRow("38400 8N1: fixed") << 38400 << 8 << "N" << 1 << qint64(1750000);
+    QTest::newRow("115200 8O2: fixed") << 115200 << 8 << "O" << 2 << qint64(1750000);
+}
+
+// The interval as arithmetic, in the timing model and in a master made
+// for those line settings: a pseudo-terminal's timing cannot tell 182 us.
+void TestLink::silentIntervalArithmetic()
+{
+    QFETCH(int, baud);
+    QFETCH(int, dataBits);
+    QFETCH(QString, parity);
+    QFETCH(int, stopBits);
+    QFETCH(qint64, nanoseconds);
+    const char letter = parity.at(0).toLatin1();
+    QVERIFY(std::abs(rtu::silentInterval(baud, dataBits, letter, stopBits).count() - nanoseconds) <= 1);
+    const ModbusMaster master(
+        fixture::settingsFor(m_drive->devicePath(), baud, dataBits, qPrintable(parity), stopBits));
+    QVERIFY(std::abs(master.silentInterval().count() - nanoseconds) <= 1);
+}
+
+namespace {
+
+// Runs the port list's simulated entry on a drive the test holds.
+class TestPort final : public SimulatedPortProvider {
+public:
+    explicit TestPort(sim::SimulatedDrive &drive)
+        : m_drive(drive)
+    {
+    }
+    bool available() const override { return true; }
+    QString start(const DRV_data &profile, std::uint8_t station, QString &) override
+    {
+        started << QStringLiteral("%1 %2").arg(profile.DRV_model_name).arg(station);
+        return m_drive.devicePath();
+    }
+    void stop() override { started << QStringLiteral("stop"); }
+    QStringList started;
+
+private:
+    sim::SimulatedDrive &m_drive;
+};
+
+} // namespace
+
+// The link lists and opens the simulated entry only through what the
+// program hands it.
+void TestLink::simulatedEntryComesFromTheProgram()
+{
+    const auto listed = [] {
+        const QList<SerialPortDetails> ports = comlist2();
+        return std::any_of(
+            ports.begin(), ports.end(), [](const SerialPortDetails &p) { return p.name == kSimulatedPortName; });
+    };
+    setSimulatedPortProvider(nullptr);
+    QVERIFY(!listed());
+    Modbusini = fixture::settingsFor(kSimulatedPortName, 9600, 8, "N", 1, 7);
+    QVERIFY(!modbusinit().second.isEmpty());
+
+    auto port = std::make_shared<TestPort>(*m_drive);
+    setSimulatedPortProvider(port);
+    QVERIFY(listed());
+    m_drive->setRegisterValue(reg::Fault, 17);
+    Modbusini = fixture::settingsFor(kSimulatedPortName, 9600, 8, "N", 1, 1);
+    const auto [master, error] = modbusinit();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(master->deviceName(), m_drive->devicePath());
+    QCOMPARE(linkReadRegister(reg::Fault).values, QList<std::uint16_t> { 17 });
+    openLink(fixture::settingsFor(m_drive->devicePath()));
+    QCOMPARE(port->started, (QStringList { QStringLiteral("TEST650 1"), QStringLiteral("stop") }));
+    setSimulatedPortProvider(nullptr);
 }
 
 void TestLink::baudRateIsReadBack_data()

@@ -10,8 +10,12 @@ class TestLinkCli : public QObject {
 private slots:
     void cleanup();
     void readAndWrite();
+    void optionsBeforeTheCommand();
     void usageErrors_data();
     void usageErrors();
+    void usageErrorTexts_data();
+    void usageErrorTexts();
+    void lateAnswerIsNotTakenByTheNextRun();
     void linkErrors_data();
     void linkErrors();
     void simulatorOptions_data();
@@ -83,6 +87,20 @@ void TestLinkCli::readAndWrite()
     QCOMPARE(vfdctl({ "read", "4096", "--port", device }).out, QStringLiteral("65535\n"));
 }
 
+void TestLinkCli::optionsBeforeTheCommand()
+{
+    const QString device = startSimulator();
+    Run status = vfdctl({ "--port", device, "read", "0x3000" });
+    QCOMPARE(status.exitCode, 0);
+    QCOMPARE(status.out, QStringLiteral("3\n"));
+    QCOMPARE(vfdctl({ "--port", device, "--baud", "9600", "write", "0x1000", "-1" }).exitCode, 0);
+    Run mixed = vfdctl({ "--station", "1", "read", "--port", device, "4096" });
+    QCOMPARE(mixed.exitCode, 0);
+    QCOMPARE(mixed.out, QStringLiteral("65535\n"));
+    // A port named like a command is still the port's value.
+    QCOMPARE(vfdctl({ "--port", "read", "read", "0x3000" }).exitCode, 1);
+}
+
 void TestLinkCli::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -105,6 +123,42 @@ void TestLinkCli::usageErrors()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith(QStringLiteral("vfdctl: ")));
     QCOMPARE(run.out, QString());
+}
+
+void TestLinkCli::usageErrorTexts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("baud in hexadecimal") << QStringList { "read", "1", "--port", "x", "--baud", "0x2580" }
+                                         << "--baud takes 4800";
+    QTest::newRow("cycles beyond 64 bits")
+        << QStringList { "poll", "--port", "x", "--cycles", "99999999999999999999999" } << "too large";
+    QTest::newRow("no command after the options") << QStringList { "--port", "x" } << "usage: vfdctl";
+}
+
+void TestLinkCli::usageErrorTexts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    const Run run = vfdctl(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(text), qPrintable(run.err));
+}
+
+// The first run's request is answered after its time-out; the second run
+// must not take that answer for its own.
+void TestLinkCli::lateAnswerIsNotTakenByTheNextRun()
+{
+    const QString device = startSimulator({ "--reply-delay", "950" });
+    QVERIFY(!device.isEmpty());
+    const Run first = vfdctl({ "read", "0xF00E", "--port", device });
+    QCOMPARE(first.exitCode, 1);
+    const Run second = vfdctl({ "read", "0x3000", "--port", device });
+    QVERIFY2(second.out != QStringLiteral("5000\n"), "the late answer to the first run was taken");
+    if (second.exitCode == 0)
+        QCOMPARE(second.out, QStringLiteral("3\n"));
+    else
+        QCOMPARE(second.exitCode, 1);
 }
 
 void TestLinkCli::linkErrors_data()

@@ -7,9 +7,12 @@
 #include "modbus.h"
 #include "simulated_drive.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(sim::AnswerFault)
 
 namespace fixture {
 
@@ -103,7 +106,6 @@ inline void shortenTimings()
     t.failWait = std::chrono::milliseconds(20);
     t.hiddenWait = std::chrono::milliseconds(20);
     t.responseTimeout = std::chrono::milliseconds(100);
-    t.lineQuiet = std::chrono::milliseconds(100);
 }
 
 inline Modbusinis settingsFor(const QString &device, int baud = 9600, int dataBits = 8, const char *parity = "N",

@@ -7,7 +7,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fixture;
 using ValueList = QList<QPair<int, int>>;
@@ -46,6 +50,41 @@ ParameterFileValues oracle(const QByteArray &bytes)
     return values;
 }
 
+mode_t permissionBits(const QString &path)
+{
+    struct stat st { };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+void setPermissionBits(const QString &path, mode_t mode)
+{
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// The test as a user without special rights: a program run by root may
+// write any file, so permissions are tried as "nobody".
+class AsPlainUser {
+public:
+    AsPlainUser()
+    {
+        if (::geteuid() == 0)
+            m_switched = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~AsPlainUser()
+    {
+        if (m_switched) {
+            [[maybe_unused]] const int user = ::seteuid(0);
+            [[maybe_unused]] const int group = ::setegid(0);
+        }
+    }
+
+private:
+    bool m_switched = false;
+};
+
+const QByteArray kOld("model=RX210\r\n0xF00E=60000\r\n");
+const QByteArray kNew("model=RX210\r\n0xF00E=5000\r\n");
+
 } // namespace
 
 class TestParamFile : public QObject {
@@ -59,6 +98,16 @@ private slots:
     void mergeKeepsUnnamedRowsAndMarksGroupRows();
     void saveThenOpenRestoresSameValues();
     void failedSaveKeepsOldFile();
+    void saveThroughSymbolicLinkWritesItsTarget_data();
+    void saveThroughSymbolicLinkWritesItsTarget();
+    void saveKeepsPermissionBits_data();
+    void saveKeepsPermissionBits();
+    void newFileTakesTheProcessMask_data();
+    void newFileTakesTheProcessMask();
+    void saveWithLongFileName();
+    void saveRespectsWritePermission_data();
+    void saveRespectsWritePermission();
+    void pipesAndDevicesAreRefusedAtOnce();
     void readsOnlyWholeLinesOfFirst100000Bytes();
     void randomFilesReadAsTheFormatSays();
 };
@@ -193,6 +242,169 @@ void TestParamFile::failedSaveKeepsOldFile()
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("set.txt") });
+}
+
+void TestParamFile::saveThroughSymbolicLinkWritesItsTarget_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("linkText");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link beside its target") << "set.txt"
+                                            << "real.txt"
+                                            << "real.txt" << true;
+    QTest::newRow("relative link into a directory") << "set.txt"
+                                                    << "sub/real.txt"
+                                                    << "sub/real.txt" << true;
+    QTest::newRow("link from a directory") << "sub/set.txt"
+                                           << "../real.txt"
+                                           << "real.txt" << true;
+    QTest::newRow("link to a file not yet made") << "set.txt"
+                                                 << "new.txt"
+                                                 << "new.txt" << false;
+    QTest::newRow("chain of two links") << "set.txt"
+                                        << "middle.txt"
+                                        << "real.txt" << true;
+}
+
+void TestParamFile::saveThroughSymbolicLinkWritesItsTarget()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, linkText);
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    if (targetExists)
+        writeAll(dir.filePath(target), kOld);
+    QVERIFY(QFile::link(linkText, dir.filePath(link)));
+    if (linkText == QLatin1String("middle.txt"))
+        QVERIFY(QFile::link(target, dir.filePath(linkText)));
+
+    QCOMPARE(saveParameterFileBytes(dir.filePath(link), kNew), QString());
+    QVERIFY(QFileInfo(dir.filePath(link)).isSymLink());
+    char text[256] = {};
+    QVERIFY(::readlink(QFile::encodeName(dir.filePath(link)).constData(), text, sizeof text - 1) > 0);
+    QCOMPARE(QString::fromLocal8Bit(text), linkText);
+    QVERIFY(!QFileInfo(dir.filePath(target)).isSymLink());
+    QCOMPARE(readAll(dir.filePath(target)), kNew);
+}
+
+void TestParamFile::saveKeepsPermissionBits_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0600") << 0600;
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("0664") << 0664;
+    QTest::newRow("0604") << 0604;
+}
+
+void TestParamFile::saveKeepsPermissionBits()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    writeAll(path, kOld);
+    setPermissionBits(path, mode_t(mode));
+    QCOMPARE(saveParameterFileBytes(path, kNew), QString());
+    QCOMPARE(readAll(path), kNew);
+    QCOMPARE(int(permissionBits(path)), mode);
+}
+
+void TestParamFile::newFileTakesTheProcessMask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("022") << 022 << 0644;
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("002") << 002 << 0664;
+}
+
+void TestParamFile::newFileTakesTheProcessMask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    const mode_t saved = ::umask(mode_t(mask));
+    const QString error = saveParameterFileBytes(path, kNew);
+    ::umask(saved);
+    QCOMPARE(error, QString());
+    QCOMPARE(int(permissionBits(path)), mode);
+}
+
+void TestParamFile::saveWithLongFileName()
+{
+    QTemporaryDir dir;
+    const QString name = QString(246, QLatin1Char('p')) + QStringLiteral(".txt");
+    QCOMPARE(name.size(), 250);
+    const QString path = dir.filePath(name);
+    QCOMPARE(saveParameterFileBytes(path, kOld), QString());
+    QCOMPARE(saveParameterFileBytes(path, kNew), QString());
+    QCOMPARE(readAll(path), kNew);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { name });
+}
+
+void TestParamFile::saveRespectsWritePermission_data()
+{
+    QTest::addColumn<int>("directoryMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("read-only file in an open directory") << 0777 << 0444 << false;
+    QTest::newRow("writable file in a closed directory") << 0555 << 0666 << true;
+    QTest::newRow("writable file in an open directory") << 0777 << 0666 << true;
+}
+
+// A file the user may not write is refused, as truncating it would be,
+// rather than replaced; a file he may write is saved even where no new
+// file can be made beside it.
+void TestParamFile::saveRespectsWritePermission()
+{
+    QFETCH(int, directoryMode);
+    QFETCH(int, fileMode);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    writeAll(path, kOld);
+    setPermissionBits(path, mode_t(fileMode));
+    setPermissionBits(dir.path(), mode_t(directoryMode));
+    QString error;
+    {
+        AsPlainUser user;
+        error = saveParameterFileBytes(path, kNew);
+    }
+    setPermissionBits(dir.path(), 0700);
+    QCOMPARE(error.isEmpty(), saved);
+    QCOMPARE(readAll(path), saved ? kNew : kOld);
+    QCOMPARE(int(permissionBits(path)), fileMode);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("set.txt") });
+}
+
+// Opening a pipe or a device fails at once instead of waiting for data
+// that may never come; saving does not replace one with a file.
+void TestParamFile::pipesAndDevicesAreRefusedAtOnce()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    // A writer is kept open so that a reader that did wait could be let go.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    QByteArray bytes;
+    QString error;
+    auto loading = std::async(std::launch::async, [&] { return loadParameterFileBytes(fifo, &bytes, &error); });
+    const bool prompt = loading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    ::close(writer);
+    const bool loaded = loading.get();
+    QVERIFY(prompt);
+    QVERIFY(!loaded);
+    QVERIFY(!error.isEmpty());
+
+    QVERIFY(!loadParameterFileBytes(QStringLiteral("/dev/zero"), &bytes, &error));
+    QVERIFY(!error.isEmpty());
+
+    QVERIFY(!saveParameterFileBytes(fifo, kNew).isEmpty());
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 
 void TestParamFile::readsOnlyWholeLinesOfFirst100000Bytes()

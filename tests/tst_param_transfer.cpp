@@ -64,7 +64,6 @@ void TestParamTransfer::initTestCase()
 {
     LinkTimings &t = linkTimings();
     t.responseTimeout = 100ms;
-    t.lineQuiet = 20ms;
     auto *form = new QWidget;
     mainForm = form;
     auto *page = new QWidget(form);

@@ -44,6 +44,8 @@ private slots:
     void statusLamps();
     void faultLampAndLine();
     void frequencyToKnobAndSpeed();
+    void bytesBehindAnswersCostNoRead_data();
+    void bytesBehindAnswersCostNoRead();
     void driveSwitchedOffAndOnAgain();
     void driveSwitchedOffDuringTheSlots();
     void hiddenPagePollsOnlyTheStatus();
@@ -225,6 +227,38 @@ void TestPoll::frequencyToKnobAndSpeed()
     QVERIFY(calls.contains("speed 5000"));
     QVERIFY(calls.indexOf("knob 50.00") < calls.indexOf("speed 5000"));
     QCOMPARE(m_log->take(), QStringList { "[5000]" });
+}
+
+void TestPoll::bytesBehindAnswersCostNoRead_data()
+{
+    QTest::addColumn<sim::AnswerFault>("fault");
+    QTest::newRow("noise byte") << sim::AnswerFault::TrailingByte;
+    QTest::newRow("answer twice") << sim::AnswerFault::Twice;
+    QTest::newRow("second valid frame") << sim::AnswerFault::SecondFrame;
+}
+
+// A drive that puts something behind every answer: lamps, knob, gauge and
+// slots show the drive's own values, and no read fails.
+void TestPoll::bytesBehindAnswersCostNoRead()
+{
+    QFETCH(sim::AnswerFault, fault);
+    m_drive->setRegisterValue(reg::Status, reg::StatusStopped);
+    m_drive->setRegisterValue(0x1002, 5000);
+    m_drive->setRegisterValue(0x1003, 5400);
+    selectSlots(m_ui, { 3, 0, 0, 0, 0, 0 });
+    m_drive->setAnswerFault(fault);
+    PollTask task(&m_view, m_ui);
+    task.runCycle();
+    task.runCycle();
+    const QStringList calls = m_view.take();
+    QCOMPARE(RecordingView::lastLamp(calls, "STOP"), QStringLiteral("on"));
+    QCOMPARE(RecordingView::lastLamp(calls, "RUN"), QStringLiteral("off"));
+    QCOMPARE(RecordingView::lastLamp(calls, "F_R"), QStringLiteral("off"));
+    QCOMPARE(RecordingView::lastLamp(calls, "ERR"), QStringLiteral("off"));
+    QCOMPARE(calls.filter(QStringLiteral("knob")), (QStringList { "knob 50.00", "knob 50.00" }));
+    QCOMPARE(calls.filter(QStringLiteral("speed")), (QStringList { "speed 5000", "speed 5000" }));
+    QCOMPARE(calls.filter(QStringLiteral("slot")), QStringList { "slot 0 540.0" });
+    QCOMPARE(m_log->take(), (QStringList { "[5000]", "[5000]" }));
 }
 
 void TestPoll::driveSwitchedOffAndOnAgain()

@@ -61,6 +61,8 @@ private slots:
     void liveCheck();
     void okStores_data();
     void okStores();
+    void okTracesTheNumberItStores_data();
+    void okTracesTheNumberItStores();
     void optionValues_data();
     void optionValues();
     void optionLayout_data();
@@ -134,6 +136,32 @@ void TestValueEditor::entryConversion_data()
                                    << "0.001" << true << 500.0;
     QTest::newRow("too many decimals") << "50.004"
                                        << "0.01" << true << 5000.0;
+    QTest::newRow("1.005 at 0.01 is 100.5, rounded up") << "1.005"
+                                                        << "0.01" << true << 101.0;
+    QTest::newRow("0.285 at 0.01 is 28.5, rounded up") << "0.285"
+                                                       << "0.01" << true << 29.0;
+    QTest::newRow("-1.005 at 0.01 rounds away from zero") << "-1.005"
+                                                          << "0.01" << true << -101.0;
+    QTest::newRow("2.675 at 0.01") << "2.675"
+                                   << "0.01" << true << 268.0;
+    QTest::newRow("1.0005 at 0.001") << "1.0005"
+                                     << "0.001" << true << 1001.0;
+    QTest::newRow("0.00005 at 0.0001") << "0.00005"
+                                       << "0.0001" << true << 1.0;
+    QTest::newRow("0.15 at 0.1") << "0.15"
+                                 << "0.1" << true << 2.0;
+    QTest::newRow("just below the half") << "0.28499999999999999999"
+                                         << "0.01" << true << 28.0;
+    QTest::newRow("exponent moves the point exactly") << "1005e-3"
+                                                      << "0.01" << true << 101.0;
+    QTest::newRow("negative exponent beyond the digits") << "5e-3"
+                                                         << "0.1" << true << 0.0;
+    QTest::newRow("half reached through the exponent") << "5e-3"
+                                                       << "0.01" << true << 1.0;
+    QTest::newRow("large exponent") << "1.5E3"
+                                    << "" << true << 1500.0;
+    QTest::newRow("negative zero") << "-0.000"
+                                   << "0.01" << true << 0.0;
     QTest::newRow("option kind takes the number") << "7"
                                                   << "Hex" << true << 7.0;
     QTest::newRow("letters") << "abc"
@@ -244,6 +272,32 @@ void TestValueEditor::okStores()
         QCOMPARE(int(store.value), value);
     if (action == StoreAction::Refuse)
         QCOMPARE(store.message, ::liveCheck(row, text).message);
+}
+
+void TestValueEditor::okTracesTheNumberItStores_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("traced");
+    QTest::addColumn<int>("value");
+    QTest::newRow("1.005") << "1.005"
+                           << "100.5 true" << 101;
+    QTest::newRow("0.285") << "0.285"
+                           << "28.5 true" << 29;
+    QTest::newRow("600") << "600"
+                         << "60000 true" << 60000;
+}
+
+// The trace line shows the scaled number; the value stored is that number
+// rounded, halves away from zero.
+void TestValueEditor::okTracesTheNumberItStores()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, traced);
+    QFETCH(int, value);
+    const NumericStore store = numericStore(maxFrequency(), text);
+    QCOMPARE(m_traces, QStringList { traced });
+    QCOMPARE(store.action, StoreAction::Store);
+    QCOMPARE(int(store.value), value);
 }
 
 void TestValueEditor::optionValues_data()

@@ -6,9 +6,11 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,22 +92,60 @@ QByteArray wholeLinesWithin(const QByteArray &bytes, qsizetype limit)
     return lastEnd < 0 ? QByteArray() : head.left(lastEnd + kLineEnd.size());
 }
 
-QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
-{
-    // Written here rather than with QSaveFile: QSaveFile commits a file
-    // that a full disk or a size limit cut short.
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target + ".tmp" + QByteArray::number(::getpid()) + '-' + QByteArray::number(attempt);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+namespace {
 
+QString systemError(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+QString notRegularText()
+{
+    return QStringLiteral("Not a regular file");
+}
+
+// The file a save writes: the path itself, or the file its chain of
+// symbolic links ends at (which need not exist yet). The links stay.
+QByteArray saveTarget(QByteArray path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st { };
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), link.data(), static_cast<std::size_t>(link.size()));
+        if (n < 0)
+            return path;
+        link.truncate(n);
+        if (!link.startsWith('/')) {
+            const qsizetype slash = path.lastIndexOf('/');
+            link.prepend(slash < 0 ? QByteArray() : path.left(slash + 1));
+        }
+        path = link;
+    }
+    return path; // a loop: stat() reports it
+}
+
+QByteArray directoryOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Permission bits of a new file: read and write for everyone, less the
+// process's mask.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes all bytes; 0 or the error number. Logs what was written.
+int writeAll(int fd, const QByteArray &bytes)
+{
     qsizetype written = 0;
     int writeError = 0;
     while (written < bytes.size()) {
@@ -123,26 +163,119 @@ QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
         writeError = errno;
     if (::close(fd) != 0 && writeError == 0)
         writeError = errno;
-    if (writeError == 0 && std::rename(temporary.constData(), target.constData()) != 0)
-        writeError = errno;
-    if (writeError != 0) {
+    return writeError;
+}
+
+// Where no new file may be made beside the target but the target itself
+// may be written, it is written in place, as a plain save would.
+QString saveInPlace(const QByteArray &target, const QByteArray &bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return systemError(errno);
+    const int error = writeAll(fd, bytes);
+    return error == 0 ? QString() : systemError(error);
+}
+
+} // namespace
+
+QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
+{
+    // Written here rather than with QSaveFile: QSaveFile commits a file
+    // that a full disk or a size limit cut short.
+    const QByteArray target = saveTarget(QFile::encodeName(path));
+    struct stat old { };
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return systemError(errno);
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            return notRegularText(); // a pipe or device is not replaced by a file
+        // Refused wherever truncating the file would be refused.
+        const int probe = ::open(target.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0)
+            return systemError(errno);
+        ::close(probe);
+    }
+
+    // A short name of its own beside the target, so that a long file name
+    // still fits, and the rename stays on one file system.
+    const QByteArray directory = directoryOf(target);
+    QByteArray temporary = directory + "/.vfd-save-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM))
+            return saveInPlace(target, bytes);
+        return systemError(error);
+    }
+    if (exists) {
+        // The file keeps its owner and permission bits (ownership only where
+        // the system lets this process give it).
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        ::fchmod(fd, newFileMode());
+    }
+
+    int error = writeAll(fd, bytes);
+    if (error == 0 && std::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temporary.constData());
-        return QString::fromLocal8Bit(std::strerror(writeError));
+        return systemError(error);
+    }
+    // The rename itself reaches the disk with the directory.
+    const int directoryFd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd >= 0) {
+        ::fsync(directoryFd);
+        ::close(directoryFd);
     }
     return {};
 }
 
 bool loadParameterFileBytes(const QString &path, QByteArray *bytes, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    // A pipe or a device would block the window or never end: only a
+    // regular file is read, and opening never waits.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    if (::stat(name.constData(), &st) != 0) {
+        *error = systemError(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = notRegularText();
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = systemError(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = notRegularText();
         return false;
     }
     // One byte more than the limit tells whether a line was cut there.
-    const QByteArray head = file.read(kParameterFileReadLimit + 1);
+    QByteArray head(kParameterFileReadLimit + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    int readError = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, static_cast<std::size_t>(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            readError = n < 0 ? errno : 0;
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
     if (head.isEmpty()) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("end of file");
+        *error = readError != 0 ? systemError(readError) : QStringLiteral("end of file");
         return false;
     }
     *bytes = wholeLinesWithin(head, kParameterFileReadLimit);

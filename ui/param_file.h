@@ -29,11 +29,15 @@ int mergeParameterFile(DRV_code_list &rows, const ParameterFileValues &values);
 // The first `limit` bytes of a longer file, without the line cut there.
 QByteArray wholeLinesWithin(const QByteArray &bytes, qsizetype limit);
 
-// Writes the bytes to a temporary file beside `path` and renames it over
-// `path`, so that a failed write leaves the old file as it was. Returns the
-// error text, empty on success.
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target, so that a failed write leaves the old file as it was.
+// The target is `path` or, for a symbolic link, the file the link leads to
+// (the link stays); it keeps its permission bits. A file this process may
+// not write, and anything but a regular file, is refused. Returns the error
+// text, empty on success.
 QString saveParameterFileBytes(const QString &path, const QByteArray &bytes);
 
-// Reads at most the first kParameterFileReadLimit bytes; false with the
-// error text when the file cannot be opened or holds nothing.
+// Reads at most the first kParameterFileReadLimit bytes of a regular file;
+// false with the error text when the file cannot be opened, is a pipe or a
+// device, or holds nothing.
 bool loadParameterFileBytes(const QString &path, QByteArray *bytes, QString *error);

@@ -10,10 +10,63 @@
 
 namespace {
 
-double entryScale(const QString &types)
+// Decimal places the scale of a value kind moves the point: 2 for "0.01".
+int scaleDigits(const QString &types)
 {
-    const int divisor = drv::scaleDivisor(types);
-    return divisor > 1 ? divisor : 1;
+    int digits = 0;
+    for (int divisor = drv::scaleDivisor(types); divisor >= 10; divisor /= 10)
+        ++digits;
+    return digits;
+}
+
+// Adds one to a string of decimal digits.
+void incrementDigits(QByteArray &digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.prepend('1');
+}
+
+// The entry's decimal digits with the point moved `shift` places to the
+// right, taken exactly: the scaled number as text, and its integer with the
+// half rounded away from zero (both without sign).
+struct ScaledDigits {
+    QByteArray number;
+    QByteArray rounded;
+};
+
+ScaledDigits scaleExactly(const QByteArray &mantissa, long long shift)
+{
+    const qsizetype point = mantissa.indexOf('.');
+    QByteArray digits = mantissa;
+    long long integerLength = point < 0 ? mantissa.size() : point;
+    if (point >= 0)
+        digits.remove(point, 1);
+    integerLength += shift;
+    ScaledDigits scaled;
+    QByteArray whole;
+    QByteArray fraction;
+    if (integerLength <= 0) {
+        whole = "0";
+        // Far beyond the digits only zeros follow: the first fraction digit
+        // is all the rounding needs.
+        fraction = integerLength < -1 ? QByteArray("0") : QByteArray(-integerLength, '0') + digits;
+    } else if (integerLength >= digits.size()) {
+        whole = digits + QByteArray(integerLength - digits.size(), '0');
+    } else {
+        whole = digits.left(integerLength);
+        fraction = digits.mid(integerLength);
+    }
+    scaled.number = fraction.isEmpty() ? whole : whole + '.' + fraction;
+    scaled.rounded = whole;
+    if (!fraction.isEmpty() && fraction.at(0) >= '5')
+        incrementDigits(scaled.rounded);
+    return scaled;
 }
 
 struct RegisterRange {
@@ -28,19 +81,40 @@ RegisterRange registerRange(const DRV_code &row)
 
 } // namespace
 
+// The entry is scaled on its decimal digits, not on a binary double: 1.005
+// at "0.01" is exactly 100.5 and rounds to 101.
 EntryNumber convertEntry(const QString &text, const QString &types)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression decimal(QStringLiteral("^([+-]?)(\\d+\\.?\\d*|\\.\\d+)(?:[eE]([+-]?\\d+))?$"));
     EntryNumber entry;
-    if (!decimal.match(text).hasMatch())
+    const QRegularExpressionMatch match = decimal.match(text);
+    if (!match.hasMatch())
         return entry;
     bool ok = false;
     const double number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return entry;
     entry.isNumber = true;
-    entry.f = number * entryScale(types);
-    entry.n = std::round(entry.f);
+    if (number == 0.0)
+        return entry; // zero at any exponent
+    // A finite non-zero entry has an exponent within a double's range, give
+    // or take its own digits.
+    const QString exponentText = match.captured(3);
+    long long exponent = 0;
+    if (!exponentText.isEmpty()) {
+        const bool negative = exponentText.startsWith(QLatin1Char('-'));
+        const QString magnitude = exponentText.mid(exponentText.startsWith(QLatin1Char('+')) || negative ? 1 : 0);
+        bool fits = false;
+        exponent = std::min(magnitude.toLongLong(&fits), 1000000LL);
+        if (!fits)
+            exponent = 1000000;
+        if (negative)
+            exponent = -exponent;
+    }
+    const ScaledDigits scaled = scaleExactly(match.captured(2).toLatin1(), exponent + scaleDigits(types));
+    const double sign = match.captured(1) == QLatin1String("-") ? -1.0 : 1.0;
+    entry.f = sign * scaled.number.toDouble();
+    entry.n = sign * scaled.rounded.toDouble() + 0.0; // no negative zero
     return entry;
 }
 
