@@ -14,7 +14,8 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: vfdctl COMMAND [options]\n"
-                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE\n"
+                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE,\n"
+                           "          download --out FILE, upload FILE, compare FILE\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n";
     return 2;
 }
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
         {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
         {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
         {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
+        {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
+        {QStringLiteral("compare"), cmdCompare},
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

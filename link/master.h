@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -56,6 +57,14 @@ public:
 
     static QString notOpenText();
     static QString echoMismatchText();
+    // Error text of a request that got no answer within the time-out.
+    static QString timeoutText();
+
+    // Largest read of several registers that this drive is known to take;
+    // 0 while nothing is known. Learnt by the transfers, kept for the life
+    // of this master (the link to one drive).
+    int readBlockLimit() const { return m_readBlockLimit.load(); }
+    void limitReadBlocks(int registers) { m_readBlockLimit.store(registers); }
 
 private:
     void waitSilentInterval();
@@ -74,4 +83,5 @@ private:
     modbus_t *m_ctx = nullptr;
     bool m_open = false;
     std::chrono::steady_clock::time_point m_lineIdleSince {};
+    std::atomic<int> m_readBlockLimit { 0 };
 };
