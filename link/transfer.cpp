@@ -133,19 +133,22 @@ QString summaryText(Job::Kind kind, const Job::Summary &summary, int total)
     const QString action = kind == Job::Kind::Download ? QStringLiteral("Download")
         : kind == Job::Kind::Compare                   ? QStringLiteral("Compare")
                                                        : QStringLiteral("Upload");
+    const QString done = kind == Job::Kind::Upload ? QStringLiteral("written") : QStringLiteral("read");
     QString text;
     switch (summary.end) {
     case End::Completed:
-        text = QStringLiteral("%1 finished").arg(action);
+        text = QStringLiteral("%1: %2 of %3 %4").arg(action).arg(summary.done).arg(total).arg(done);
         break;
     case End::Cancelled:
-        text = QStringLiteral("%1 cancelled").arg(action);
+        text = QStringLiteral("%1 cancelled after %2 of %3").arg(action).arg(summary.done).arg(total);
         break;
     case End::DriveSilent:
-        text = QStringLiteral("%1 stopped: %2").arg(action, summary.message);
+        text = QStringLiteral("%1 stopped after %2 of %3: the drive does not answer")
+                   .arg(action)
+                   .arg(summary.done)
+                   .arg(total);
         break;
     }
-    text += QStringLiteral(": %1 of %2 parameters").arg(summary.done).arg(total);
     if (summary.failed > 0)
         text += QStringLiteral(", %1 failed").arg(summary.failed);
     if (summary.verified > 0 || summary.mismatches > 0)

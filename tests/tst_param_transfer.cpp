@@ -331,7 +331,7 @@ void TestParamTransfer::silentDriveEndsDownloadWithMessage()
     m_drive->setSilent(false);
     btn_Download->click();
     QVERIFY(!progress->isVisible());
-    QVERIFY(listTransferText->text().startsWith(QStringLiteral("Download finished: 12 of 12")));
+    QVERIFY(listTransferText->text().startsWith(QStringLiteral("Download: 12 of 12 read")));
 }
 
 void TestParamTransfer::compareMarksWhatChangedOnTheDrive()

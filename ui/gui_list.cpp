@@ -178,8 +178,10 @@ QProgressDialog *transferDialog()
 
 void showTransferText(const QString &text)
 {
-    if (listTransferText)
+    if (listTransferText) {
         listTransferText->setText(text);
+        listTransferText->setToolTip(text);
+    }
 }
 
 std::shared_ptr<DRV_code_list> pageRows()
@@ -249,7 +251,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     const bool troubled = summary.end == transfer::End::DriveSilent
         || (kind == ParamTransfer::Kind::Upload && (summary.failed > 0 || summary.mismatches > 0));
     if (troubled && !transfer.wasCancelled()) {
-        progress->setLabelText(text);
+        progress->setLabelText(summary.message.isEmpty() ? text : text + QLatin1Char('\n') + summary.message);
         progress->setCancelButtonText(uiText("Close", "关闭"));
     } else {
         progress->hide();
@@ -414,38 +416,39 @@ void listOpenFrom(const QString &path)
 
 namespace {
 
-// Below the list: comparing with the drive and writing what differs.
-void makeCompareBar(QWidget *page)
+// Below the list: comparing with the drive, the count of what differs and
+// the outcome of the last transfer; beside Save: writing what differs.
+void makeCompareBar(QWidget *page, QWidget *side)
 {
     btn_Compare = new QPushButton(uiText("Compare with drive", "与驱动器比较"), page);
     btn_Compare->setObjectName(QStringLiteral("compareButton"));
     btn_Compare->setToolTip(uiText("Reads the drive's value of every parameter that holds one and marks those that "
                                    "differ",
         "读取驱动器的参数值并标出不同的参数"));
-    btn_Compare->setGeometry(30, 591, 160, 26);
+    btn_Compare->setGeometry(30, 591, 150, 26);
     QObject::connect(btn_Compare, &QPushButton::clicked, [] { listCompare(); });
 
     listOnlyDifferences = new QCheckBox(uiText("Show only differences", "只显示不同的参数"), page);
     listOnlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
-    listOnlyDifferences->move(204, 595);
+    listOnlyDifferences->move(192, 595);
     listOnlyDifferences->adjustSize();
     QObject::connect(listOnlyDifferences, &QCheckBox::toggled, [](bool on) { listShowOnlyDifferences(on); });
 
-    btn_UploadChanged = new QPushButton(uiText("Upload changed", "上传更改"), page);
+    btn_UploadChanged = new QPushButton(uiText("Upload changed", "上传更改"), side);
     btn_UploadChanged->setObjectName(QStringLiteral("uploadChangedButton"));
     btn_UploadChanged->setToolTip(
         uiText("Writes only the parameters that differ from the drive", "只写入与驱动器不同的参数"));
-    btn_UploadChanged->setGeometry(380, 591, 140, 26);
+    btn_UploadChanged->setGeometry(150, 374, 135, 30);
     btn_UploadChanged->setEnabled(false);
     QObject::connect(btn_UploadChanged, &QPushButton::clicked, [] { listUploadChanged(); });
 
     listCompareText = new QLabel(page);
     listCompareText->setObjectName(QStringLiteral("compareText"));
-    listCompareText->setGeometry(536, 591, 424, 26);
+    listCompareText->setGeometry(366, 591, 174, 26);
 
     listTransferText = new QLabel(page);
     listTransferText->setObjectName(QStringLiteral("transferText"));
-    listTransferText->setGeometry(30, 619, 930, 20);
+    listTransferText->setGeometry(540, 591, 420, 26);
     listTransferText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
@@ -537,7 +540,7 @@ void Gui_list(QWidget *form, QWidget *page)
         header->resizeSection(c, widths[c]);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
 
-    makeCompareBar(page);
+    makeCompareBar(page, side);
 
     // The page may be destroyed before the process ends (tests build it
     // more than once); the globals must not outlive it.

@@ -6,9 +6,9 @@
 #include "value_text.h"
 
 #include "catalogue.h"
-#include "gui_globals.h"
 
 #include <QColor>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -25,6 +25,25 @@ QString driveValueText(const DriveValues &values, int tableRow)
     drive.CurrentValueValid = true;
     return PrintValue(drive);
 }
+
+// A dot in the symbol column of a marked row.
+QIcon markIcon(const QColor &fill)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(fill.darker(140));
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+const QColor kDiffersColour(255, 221, 170);
+const QColor kDiffersMark(230, 126, 34);
+const QColor kUnreadColour(235, 235, 235);
+const QColor kUnreadMark(150, 150, 150);
 
 } // namespace
 
@@ -91,15 +110,22 @@ QVariant ParamListModel::data(const QModelIndex &index, int role) const
     if (tableRow < 0)
         return {};
     const TTempItem &item = tempData[static_cast<std::size_t>(tableRow)];
-    if (role == Qt::DecorationRole)
-        return m_symbols[symbolOf(tableRow)];
     const bool differs = m_driveValues && m_driveValues->differs(tableRow);
     const bool unread = m_driveValues && m_driveValues->unreadable(tableRow);
+    if (role == Qt::DecorationRole) {
+        static const QIcon differsIcon = markIcon(kDiffersMark);
+        static const QIcon unreadIcon = markIcon(kUnreadMark);
+        if (differs)
+            return differsIcon;
+        if (unread)
+            return unreadIcon;
+        return m_symbols[symbolOf(tableRow)];
+    }
     if (role == Qt::BackgroundRole) {
         if (differs)
-            return QColor(255, 221, 170);
+            return kDiffersColour;
         if (unread)
-            return QColor(235, 235, 235);
+            return kUnreadColour;
         return {};
     }
     if (role == Qt::ToolTipRole) {

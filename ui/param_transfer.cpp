@@ -4,6 +4,10 @@
 
 #include <QMetaObject>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include <algorithm>
 
 void DriveValues::reset(std::shared_ptr<const DRV_code_list> rows)
@@ -117,6 +121,11 @@ void ParamTransfer::start()
 
 void ParamTransfer::run()
 {
+#if defined(__linux__)
+    // Each request waits out the silent interval; the default timer slack
+    // would be added to every one.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     transfer::Job job(m_kind, m_steps, m_link);
     job.verify = m_verify;
     job.cancel = &m_cancel;
