@@ -10,6 +10,7 @@
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "modbus.h"
+#include "page_bench.h"
 #include "param_list_model.h"
 #include "param_rows.h"
 #include "poll.h"
@@ -29,14 +30,6 @@
 #include <vector>
 
 namespace {
-
-class QuietView : public PollView {
-public:
-    void setLamp(Lamp, bool) override { }
-    void setKnob(double) override { }
-    void setSpeed(double) override { }
-    void setSlotText(int, const QString &) override { }
-};
 
 double threadCpuSeconds()
 {
@@ -74,14 +67,9 @@ std::vector<int> requestPlan(int blockSize)
 bool benchDownload(int baud, int blockSize)
 {
     QProcess drive;
-    drive.start(QStringLiteral(VFD_SIM_PATH),
-        { QStringLiteral("--model"), QStringLiteral("RB650M"), QStringLiteral("--line-time"), QStringLiteral("--baud"),
-            QString::number(baud) });
-    if (!drive.waitForStarted() || !drive.waitForReadyRead(5000)) {
-        std::printf("vfd-sim did not start\n");
+    const QString device = bench::startLineTimedDrive(drive, baud);
+    if (device.isEmpty())
         return false;
-    }
-    const QString device = QString::fromLocal8Bit(drive.readLine()).trimmed();
 #ifdef HAVE_BLOCK_READS
     transfer::settings().blockSize = blockSize;
 #endif
@@ -135,15 +123,8 @@ int main(int argc, char **argv)
     linkTimings().restartPause = std::chrono::milliseconds(0);
 
     QWidget form;
-    mainForm = &form;
-    form.resize(1280, 760);
-    pnlList = new QWidget(&form);
-    pnlList->setGeometry(0, 60, 1280, 700);
-    Gui_list(&form, pnlList);
-    form.show();
-    QuietView view;
-    setPollView(&view);
-    pollUiState().controlPanelVisible = false; // the parameter page is the visible one
+    bench::QuietView view;
+    bench::buildVisiblePage(form, view);
 
     DRV_choose_active(DRV_model_name_RX650, QStringLiteral("en"));
     DRV_name_overlay(DRV_data_main, DRV_language);
