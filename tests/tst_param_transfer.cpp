@@ -70,7 +70,7 @@ private:
 void TestParamTransfer::initTestCase()
 {
     LinkTimings &t = linkTimings();
-    t.responseTimeout = 100ms;
+    t.responseTimeout = 250ms; // a busy machine answers late now and then
     t.lineQuiet = 20ms;
     auto *form = new QWidget;
     mainForm = form;

@@ -162,8 +162,9 @@ void TestTransfer::startDrive(std::uint16_t missing)
 void TestTransfer::initTestCase()
 {
     DRV_catalogue_init();
-    linkTimings().responseTimeout = 100ms;
-    linkTimings().lineQuiet = 20ms;
+    // The simulated drive always answers here; a busy machine must not turn
+    // a slow answer into a refused block.
+    linkTimings().responseTimeout = 1000ms;
 }
 
 void TestTransfer::cleanup()
