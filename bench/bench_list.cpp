@@ -6,6 +6,7 @@
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "modbus.h"
+#include "page_bench.h"
 #include "param_rows.h"
 #include "poll.h"
 #include "rtu_timing.h"
@@ -20,14 +21,6 @@
 #include <vector>
 
 namespace {
-
-class QuietView : public PollView {
-public:
-    void setLamp(Lamp, bool) override { }
-    void setKnob(double) override { }
-    void setSpeed(double) override { }
-    void setSlotText(int, const QString &) override { }
-};
 
 void benchRebuild()
 {
@@ -60,14 +53,9 @@ int parameterRows(const DRV_data &profile)
 bool benchDownload(int baud)
 {
     QProcess drive;
-    drive.start(QStringLiteral(VFD_SIM_PATH),
-        { QStringLiteral("--model"), QStringLiteral("RB650M"), QStringLiteral("--line-time"), QStringLiteral("--baud"),
-            QString::number(baud) });
-    if (!drive.waitForStarted() || !drive.waitForReadyRead(5000)) {
-        std::printf("vfd-sim did not start\n");
+    const QString device = bench::startLineTimedDrive(drive, baud);
+    if (device.isEmpty())
         return false;
-    }
-    const QString device = QString::fromLocal8Bit(drive.readLine()).trimmed();
 
     DRV_choose_active(DRV_model_name_RX650, QStringLiteral("en"));
     DRV_name_overlay(DRV_data_main, DRV_language);
@@ -115,15 +103,8 @@ int main(int argc, char **argv)
     setTraceSink([](const QString &) {}); // 200 timing lines
 
     QWidget form;
-    mainForm = &form;
-    form.resize(1280, 760);
-    pnlList = new QWidget(&form);
-    pnlList->setGeometry(0, 60, 1280, 700);
-    Gui_list(&form, pnlList);
-    form.show();
-    QuietView view;
-    setPollView(&view);
-    pollUiState().controlPanelVisible = false; // the parameter page is the visible one
+    bench::QuietView view;
+    bench::buildVisiblePage(form, view);
 
     benchRebuild();
     for (int baud : { 9600, 115200 }) {

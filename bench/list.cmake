@@ -3,6 +3,11 @@ target_link_libraries(bench_list PRIVATE vfd_ui)
 target_include_directories(bench_list PRIVATE ${PROJECT_SOURCE_DIR}/link)
 target_compile_definitions(bench_list PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>")
 add_dependencies(bench_list vfd-sim)
+add_executable(bench_transfer bench_transfer.cpp)
+target_link_libraries(bench_transfer PRIVATE vfd_ui)
+target_include_directories(bench_transfer PRIVATE ${PROJECT_SOURCE_DIR}/link)
+target_compile_definitions(bench_transfer PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>")
+add_dependencies(bench_transfer vfd-sim)
 
 # Not a benchmark: walks through the parameter page on an X display and
 # takes screenshots.

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -173,6 +174,23 @@ int main(int argc, char **argv)
     listEepromBox->setChecked(false);
     btn_Upload->click();
     shoot("after_upload");
+
+    // Changed on the drive behind the page's back, then compared.
+    linkWriteRegister(0x000E, 6000);
+    linkWriteRegister(0x0003, 12);
+    btn_Compare->click();
+    settle();
+    shoot("after_compare");
+    listOnlyDifferences->setChecked(true);
+    shoot("only_differences");
+    listVerifyBox->setChecked(true);
+    btn_UploadChanged->click();
+    shoot("after_upload_changed");
+    std::printf("transfer text '%s' at %d,%d visible %d; parent height %d\n", qPrintable(listTransferText->text()),
+        listTransferText->mapTo(mainForm, QPoint()).x(), listTransferText->mapTo(mainForm, QPoint()).y(),
+        listTransferText->isVisible(), mainForm->height());
+    listOnlyDifferences->setChecked(false);
+    shoot("all_rows_again");
 
     std::printf("P0-14 %u valid %d; P0-03 %u; file %s\n", (*DRV_data_main.DRV_code)[maxFrequency].CurrentValue,
         (*DRV_data_main.DRV_code)[maxFrequency].CurrentValueValid, (*DRV_data_main.DRV_code)[motorControl].CurrentValue,

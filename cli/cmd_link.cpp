@@ -367,3 +367,24 @@ int cmdPoll(const QStringList &arguments)
     task.run(cycleCount);
     return 0;
 }
+
+int runLinkCommand(const QStringList &arguments, const LinkCommand &command)
+{
+    QCommandLineParser parser;
+    const LinkOptions link;
+    link.addTo(parser);
+    parser.addOptions(command.options);
+    QString error;
+    const QStringList words = parse(parser, arguments, command.syntax, error);
+    if (error == QLatin1String("help"))
+        return 0;
+    if (!error.isEmpty())
+        return usageError(error);
+    if (const QString bad = command.check(parser, words); !bad.isEmpty())
+        return usageError(bad);
+    if (const QString bad = link.apply(parser); !bad.isEmpty())
+        return usageError(bad);
+    if (const QString failed = openLink(); !failed.isEmpty())
+        return linkError(failed);
+    return command.run(parser, words);
+}

@@ -3,7 +3,11 @@
 // 2 usage error.
 #pragma once
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
+
+#include <functional>
 
 int cmdPorts(const QStringList &arguments);
 int cmdRead(const QStringList &arguments);
@@ -11,3 +15,18 @@ int cmdWrite(const QStringList &arguments);
 int cmdPoll(const QStringList &arguments);
 int cmdProfiles(const QStringList &arguments);
 int cmdDump(const QStringList &arguments);
+int cmdDownload(const QStringList &arguments);
+int cmdUpload(const QStringList &arguments);
+int cmdCompare(const QStringList &arguments);
+
+// A command that talks to the drive: the link options (--port, --baud, ...)
+// and its own are parsed, `check` looks at its words and options (a usage
+// error text, or ""), then the link is opened on the active profile of
+// --model and `run` gives the exit status.
+struct LinkCommand {
+    QString syntax;
+    QList<QCommandLineOption> options;
+    std::function<QString(const QCommandLineParser &, const QStringList &words)> check;
+    std::function<int(const QCommandLineParser &, const QStringList &words)> run;
+};
+int runLinkCommand(const QStringList &arguments, const LinkCommand &command);

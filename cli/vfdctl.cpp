@@ -14,7 +14,8 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
-                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE\n"
+                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE,\n"
+                           "          download --out FILE, upload FILE, compare FILE\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--verbose (with any command) also prints the diagnostic log on standard error\n";
     return 2;
@@ -36,7 +37,8 @@ QStringList commandFirst(const QStringList &arguments)
 {
     static const QStringList optionsWithValue { QStringLiteral("port"), QStringLiteral("baud"),
         QStringLiteral("data-bits"), QStringLiteral("parity"), QStringLiteral("stop-bits"), QStringLiteral("station"),
-        QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang") };
+        QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang"),
+        QStringLiteral("out") };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments.at(i);
         if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {
@@ -71,6 +73,8 @@ int main(int argc, char **argv)
         {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
         {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
         {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
+        {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
+        {QStringLiteral("compare"), cmdCompare},
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

@@ -59,6 +59,10 @@ QString ModbusMaster::notOpenText()
 {
     return QStringLiteral("Port not open");
 }
+QString ModbusMaster::timeoutText()
+{
+    return errorText(ETIMEDOUT);
+}
 QString ModbusMaster::echoMismatchText()
 {
     return QStringLiteral("Answer does not echo the written address and value");

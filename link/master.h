@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -72,6 +73,14 @@ public:
     static QString lineBusyText();
     // Text of an exception answer's code.
     static QString exceptionText(int code);
+    // Error text of a request that got no answer within the time-out.
+    static QString timeoutText();
+
+    // Largest read of several registers that this drive is known to take;
+    // 0 while nothing is known. Learnt by the transfers, kept for the life
+    // of this master (the link to one drive).
+    int readBlockLimit() const { return m_readBlockLimit.load(); }
+    void limitReadBlocks(int registers) { m_readBlockLimit.store(registers); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -107,4 +116,5 @@ private:
     bool m_inStrayFrame = false;
     bool m_lateAnswerPossible = false; // the last request timed out
     std::uint64_t m_strayFrames = 0;
+    std::atomic<int> m_readBlockLimit { 0 };
 };

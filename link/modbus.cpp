@@ -218,11 +218,28 @@ bool linkWaitForRestarts(std::uint64_t count, std::chrono::milliseconds timeout)
 
 ReadResult linkReadRegister(std::uint16_t address)
 {
+    return linkReadRegisters(address, 1);
+}
+
+ReadResult linkReadRegisters(std::uint16_t address, int count)
+{
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
         return { false, {}, QStringLiteral("No link to a drive") };
-    return r.master->readHoldingRegisters(r.master->station(), address, 1);
+    return r.master->readHoldingRegisters(r.master->station(), address, count);
+}
+
+int linkReadBlockLimit()
+{
+    const std::shared_ptr<ModbusMaster> master = client();
+    return master ? master->readBlockLimit() : 0;
+}
+
+void linkLimitReadBlocks(int registers)
+{
+    if (const std::shared_ptr<ModbusMaster> master = client())
+        master->limitReadBlocks(registers);
 }
 
 QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value)

@@ -82,6 +82,13 @@ void modbusRun();
 ReadResult linkReadRegister(std::uint16_t address);
 bool linkWriteRegister(std::uint16_t address, std::uint16_t value);
 bool linkHasClient();
+// Read of `count` consecutive registers (function 0x03) on the current
+// `client`, under the link lock.
+ReadResult linkReadRegisters(std::uint16_t address, int count);
+// What the current `client` has learnt of the drive's block reads (see
+// ModbusMaster::readBlockLimit); 0 without a master.
+int linkReadBlockLimit();
+void linkLimitReadBlocks(int registers);
 // The same write with the master's error text ("" on success).
 QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value);
 
@@ -91,6 +98,8 @@ struct LinkTimings {
     std::chrono::milliseconds cycleWait { 10 };
     std::chrono::milliseconds failWait { 1000 };
     std::chrono::milliseconds hiddenWait { 1000 };
+    // Between status reads while a parameter transfer runs.
+    std::chrono::milliseconds transferWait { 2500 };
     std::chrono::milliseconds responseTimeout { 500 };
 };
 LinkTimings &linkTimings();

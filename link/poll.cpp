@@ -160,7 +160,7 @@ void PollTask::runCycle()
     }
 
     if (!m_ui.controlPanelVisible.load()) {
-        pause(timings.hiddenWait);
+        pause(m_ui.transferRunning.load() ? timings.transferWait : timings.hiddenWait);
         return;
     }
 

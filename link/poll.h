@@ -31,6 +31,9 @@ constexpr int kSlotNoComboBox = -2; // slot without a combo box
 // What the UI thread publishes for the polling task.
 struct PollUiState {
     std::atomic<bool> controlPanelVisible { true };
+    // A Download, Upload or Compare runs: the task only keeps the lamps
+    // alive, so that it costs the transfer little of the line.
+    std::atomic<bool> transferRunning { false };
     std::array<std::atomic<int>, kSlotCount> slotIndex { kSlotNoComboBox, kSlotNoComboBox, kSlotNoComboBox,
         kSlotNoComboBox, kSlotNoComboBox, kSlotNoComboBox };
 };

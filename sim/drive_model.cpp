@@ -205,6 +205,12 @@ void DriveModel::setDynamics(bool on)
     m_lastTick = m_now();
 }
 
+void DriveModel::setMaxBlock(int registers)
+{
+    std::lock_guard lock(m_mutex);
+    m_maxBlock = registers;
+}
+
 std::optional<std::uint16_t> DriveModel::parameterAddressOf(std::uint16_t address) const
 {
     if (m_parameters.count(address))
@@ -511,7 +517,7 @@ std::vector<std::uint8_t> DriveModel::handle(const std::uint8_t *pdu, std::size_
             return exceptionAnswer(function, kIllegalValue);
         const std::uint16_t start = be16(pdu + 1);
         const std::uint16_t count = be16(pdu + 3);
-        if (count < 1 || count > 125)
+        if (count < 1 || count > 125 || count > m_maxBlock)
             return exceptionAnswer(function, kIllegalValue);
         std::vector<std::uint8_t> answer { function, static_cast<std::uint8_t>(2 * count) };
         for (std::uint32_t a = start; a < std::uint32_t { start } + count; ++a) {

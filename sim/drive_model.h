@@ -32,6 +32,10 @@ public:
     void setValue(std::uint16_t address, std::uint16_t value);
     void setFault(std::uint16_t code);
     void setDynamics(bool on);
+    // Largest read of several registers the drive takes; a longer one gets
+    // the exception answer illegal data value. 125 (the protocol's limit) at
+    // start.
+    void setMaxBlock(int registers);
     // Time source of the motion; tests pass one they advance themselves.
     void setClock(std::function<Clock::time_point()> now);
 
@@ -98,6 +102,7 @@ private:
     bool m_jog = false;
     bool m_stopping = false;
     bool m_dynamics = true;
+    int m_maxBlock = 125;
     std::function<Clock::time_point()> m_now;
     Clock::time_point m_started;
     Clock::time_point m_lastTick;

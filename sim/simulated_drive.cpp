@@ -180,6 +180,10 @@ void SimulatedDrive::setDynamics(bool on)
 {
     m_shared->model.setDynamics(on);
 }
+void SimulatedDrive::setMaxBlock(int registers)
+{
+    m_shared->model.setMaxBlock(registers);
+}
 void SimulatedDrive::setFault(std::uint16_t code)
 {
     m_shared->model.setFault(code);

@@ -10,6 +10,7 @@
 //   drive.setSilent(true);                       // switched off: no answers
 //   drive.setFault(17);                          // trips the drive
 //   drive.setReplyDelay(std::chrono::milliseconds(200));
+//   drive.setMaxBlock(1);                        // refuses reads of several registers
 //   drive.requests();                            // what it received, in order
 //
 // What the drive holds:
@@ -17,7 +18,9 @@
 //   and at its working-memory address (one value for both), with a default
 //   within the row's bounds; a write outside the bounds, or to a register the
 //   drive does not have, gets an exception answer (illegal data value 3,
-//   illegal data address 2);
+//   illegal data address 2); a read of several registers answers them all,
+//   or gets illegal data address when one of them is missing, or illegal
+//   data value when it is longer than setMaxBlock allows;
 // - the set-point 0x1000 (signed, 10000 = P0-14), the command register
 //   0x2000, the status 0x3000 (1 forward, 2 reverse, 3 stopped), the fault
 //   register 0x8000, the running frequency at the profile's DRV_RUN_HZ
@@ -103,6 +106,9 @@ public:
     std::optional<std::uint16_t> registerValue(std::uint16_t address) const;
     void setRegisterValue(std::uint16_t address, std::uint16_t value);
     void setDynamics(bool on);
+    // Reads of more registers than this get an exception answer (1: a drive
+    // that reads one register per request).
+    void setMaxBlock(int registers);
 
     // Switched off: the drive receives nothing and answers nothing.
     void setSilent(bool silent);

@@ -66,7 +66,12 @@ int main(int argc, char **argv)
         QStringLiteral("parity"), QStringLiteral("Parity N, O or E."), QStringLiteral("N|O|E"), QStringLiteral("N"));
     const QCommandLineOption stopBits(
         QStringLiteral("stop-bits"), QStringLiteral("Stop bits."), QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({ model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits });
+    const QCommandLineOption maxBlock(QStringLiteral("max-block"),
+        QStringLiteral("Largest read of several registers answered; longer reads get an exception (1: single "
+                       "reads only)."),
+        QStringLiteral("N"), QStringLiteral("125"));
+    parser.addOptions(
+        { model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits, maxBlock });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -76,7 +81,7 @@ int main(int argc, char **argv)
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
-    int stationNumber = 0, faultCode = 0, delay = 0;
+    int stationNumber = 0, faultCode = 0, delay = 0, blockLimit = 0;
     sim::LineSettings line;
     if (!parseInt(parser.value(station), 1, 247, stationNumber))
         return usageError(QStringLiteral("--station takes a number from 1 to 247"));
@@ -90,6 +95,8 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("--data-bits takes 5 to 8"));
     if (!parseInt(parser.value(stopBits), 1, 2, line.stopBits))
         return usageError(QStringLiteral("--stop-bits takes 1 or 2"));
+    if (!parseInt(parser.value(maxBlock), 1, 125, blockLimit))
+        return usageError(QStringLiteral("--max-block takes 1 to 125"));
     const QString parityText = parser.value(parity).toUpper();
     if (parityText != QLatin1String("N") && parityText != QLatin1String("O") && parityText != QLatin1String("E"))
         return usageError(QStringLiteral("--parity takes N, O or E"));
@@ -101,6 +108,7 @@ int main(int argc, char **argv)
     if (faultCode)
         drive->setFault(static_cast<std::uint16_t>(faultCode));
     drive->setReplyDelay(std::chrono::milliseconds(delay));
+    drive->setMaxBlock(blockLimit);
     drive->setSilent(parser.isSet(silent));
     if (parser.isSet(lineTime))
         drive->setLineTime(line);

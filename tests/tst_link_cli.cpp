@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 class TestLinkCli : public QObject {
     Q_OBJECT
@@ -26,6 +27,11 @@ private slots:
     void portsEndWithTheSimulatedDrive();
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
+    void parameterSetCommands();
+    void downloadFromRefusingDrives_data();
+    void downloadFromRefusingDrives();
+    void transferUsageErrors_data();
+    void transferUsageErrors();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -284,6 +290,112 @@ void TestLinkCli::simulatorEndsOnSigterm()
     QCOMPARE(m_sim->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_sim->exitCode(), 0);
     m_sim.reset();
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void TestLinkCli::parameterSetCommands()
+{
+    QTemporaryDir dir;
+    const QString device = startSimulator();
+    const QStringList port { "--port", device };
+    const QString blocks = dir.filePath("blocks.txt");
+    const QString single = dir.filePath("single.txt");
+
+    QCOMPARE(vfdctl(QStringList { "download", "--out", blocks } + port).exitCode, 0);
+    QCOMPARE(vfdctl(QStringList { "download", "--out", single, "--single" } + port).exitCode, 0);
+    const QByteArray saved = fileBytes(blocks);
+    QVERIFY(saved.startsWith("model=RX210\r\n"));
+    QVERIFY(saved.contains("\r\n0xF00E=5000\r\n"));
+    QCOMPARE(saved.count("\r\n"), 1 + 526);
+    QCOMPARE(fileBytes(single), saved);
+
+    Run same = vfdctl(QStringList { "compare", blocks } + port);
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(same.out, QString());
+
+    QCOMPARE(vfdctl(QStringList { "write", "0xF00E", "6000" } + port).exitCode, 0); // behind its back
+    QCOMPARE(vfdctl(QStringList { "write", "0x0003", "12" } + port).exitCode, 0);
+    Run differs = vfdctl(QStringList { "compare", blocks } + port);
+    QCOMPARE(differs.exitCode, 1);
+    QCOMPARE(differs.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+    QVERIFY2(differs.out.contains(QStringLiteral("P0.14 file 50.00 drive 60.00\n")), qPrintable(differs.out));
+
+    Run upload = vfdctl(QStringList { "upload", blocks, "--verify" } + port);
+    QCOMPARE(upload.exitCode, 0);
+    QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("5000\n"));
+    QCOMPARE(vfdctl(QStringList { "compare", blocks } + port).exitCode, 0);
+
+    // A value the drive refuses, and a file of nothing this model has.
+    const QString refused = dir.filePath("refused.txt");
+    QVERIFY(writeFile(refused, "model=RX210\r\n0xF00E=100\r\n0xF00F=1\r\n"));
+    Run bad = vfdctl(QStringList { "upload", refused, "--eeprom" } + port);
+    QCOMPARE(bad.exitCode, 1);
+    QVERIFY2(bad.err.contains(QStringLiteral("P0.14: not written: Illegal data value")), qPrintable(bad.err));
+    const QString foreign = dir.filePath("foreign.txt");
+    QVERIFY(writeFile(foreign, "model=RX210\r\n0x9999=1\r\n"));
+    QCOMPARE(vfdctl(QStringList { "compare", foreign } + port).exitCode, 1);
+    QCOMPARE(vfdctl(QStringList { "upload", dir.filePath("none.txt") } + port).exitCode, 1);
+}
+
+void TestLinkCli::downloadFromRefusingDrives_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("single reads only") << QStringList { "--max-block", "1" } << 0 << QString();
+    QTest::newRow("blocks of 3") << QStringList { "--max-block", "3" } << 0 << QString();
+    QTest::newRow("switched off") << QStringList { "--silent" } << 1 << QStringLiteral("does not answer");
+}
+
+void TestLinkCli::downloadFromRefusingDrives()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString reference = dir.filePath("reference.txt");
+    QCOMPARE(vfdctl({ "download", "--out", reference, "--port", startSimulator() }).exitCode, 0);
+    cleanup();
+
+    const QString out = dir.filePath("out.txt");
+    const Run run = vfdctl({ "download", "--out", out, "--port", startSimulator(simArguments) });
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0)
+        QCOMPARE(fileBytes(out), fileBytes(reference));
+    else
+        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+}
+
+void TestLinkCli::transferUsageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("download without --out") << QStringList { "download", "--port", "x" };
+    QTest::newRow("download with a word") << QStringList { "download", "f", "--out", "g", "--port", "x" };
+    QTest::newRow("upload without file") << QStringList { "upload", "--port", "x" };
+    QTest::newRow("compare with two files") << QStringList { "compare", "a", "b", "--port", "x" };
+}
+
+void TestLinkCli::transferUsageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = vfdctl(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.startsWith(QStringLiteral("vfdctl: ")));
 }
 
 QTEST_GUILESS_MAIN(TestLinkCli)

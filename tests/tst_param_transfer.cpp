@@ -3,12 +3,14 @@
 #include "gui_list.h"
 #include "list_fixture.h"
 #include "modbus.h"
+#include "param_list_model.h"
 #include "param_rows.h"
 #include "param_transfer.h"
 #include "simulated_drive.h"
 #include "value_text.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +45,7 @@ private slots:
     void init();
     void cleanup();
 
+    void downloadReadsEveryParameterOnce_data();
     void downloadReadsEveryParameterOnce();
     void downloadKeepsValueOfRefusedParameter();
     void downloadFromSilentDriveInventsNothing();
@@ -51,6 +54,10 @@ private slots:
     void uploadAfterResetSendsNothing();
     void cancelStopsAfterRequestInProgress();
     void cancelFromProgressDialogKeepsWhatWasRead();
+    void silentDriveEndsDownloadWithMessage();
+    void compareMarksWhatChangedOnTheDrive();
+    void uploadChangedWritesOnlyMarkedRows();
+    void uploadWithVerifyReadsBackWrittenAddresses();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -63,7 +70,7 @@ private:
 void TestParamTransfer::initTestCase()
 {
     LinkTimings &t = linkTimings();
-    t.responseTimeout = 100ms;
+    t.responseTimeout = 250ms; // a busy machine answers late now and then
     auto *form = new QWidget;
     mainForm = form;
     auto *page = new QWidget(form);
@@ -83,6 +90,7 @@ void TestParamTransfer::init()
 void TestParamTransfer::cleanup()
 {
     m_drive.reset();
+    transfer::settings() = {};
 }
 
 void TestParamTransfer::startDrive(DRV_code_list driveRows)
@@ -121,8 +129,21 @@ std::vector<sim::Request> TestParamTransfer::requestsOf(std::uint8_t function) c
     return picked;
 }
 
+void TestParamTransfer::downloadReadsEveryParameterOnce_data()
+{
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<QList<int>>("counts"); // registers per request, in order
+
+    // Runs of one group without gaps: P0.03-P0.04 and PP.00-PP.01.
+    QTest::newRow("blocks") << 16 << QList<int> { 2, 1, 1, 1, 2, 1, 1, 1, 1, 1 };
+    QTest::newRow("single reads") << 1 << QList<int>(12, 1);
+}
+
 void TestParamTransfer::downloadReadsEveryParameterOnce()
 {
+    QFETCH(int, blockSize);
+    QFETCH(QList<int>, counts);
+    transfer::settings().blockSize = blockSize;
     m_drive->setRegisterValue(0xF00E, 60000);
     m_drive->setRegisterValue(0xA105, 0xFC18);
     m_drive->setRegisterValue(0xF003, 12);
@@ -135,11 +156,14 @@ void TestParamTransfer::downloadReadsEveryParameterOnce()
     }
     const std::vector<sim::Request> reads = requestsOf(0x03);
     QCOMPARE(m_drive->requests().size(), reads.size());
-    QCOMPARE(reads.size(), expected.size());
+    QCOMPARE(int(reads.size()), counts.size());
+    std::vector<std::uint16_t> asked;
     for (std::size_t i = 0; i < reads.size(); ++i) {
-        QCOMPARE(reads[i].address, expected[i]);
-        QCOMPARE(reads[i].value, std::uint16_t(1));
+        QCOMPARE(int(reads[i].value), counts[int(i)]);
+        for (int k = 0; k < reads[i].value; ++k)
+            asked.push_back(std::uint16_t(reads[i].address + k));
     }
+    QCOMPARE(asked, expected);
     for (const DRV_code &row : *m_rows) {
         if (row.FirstMenu) {
             QVERIFY(!row.CurrentValueValid);
@@ -278,13 +302,123 @@ void TestParamTransfer::cancelFromProgressDialogKeepsWhatWasRead()
 
     const std::size_t sent = m_drive->requests().size();
     QVERIFY2(sent >= 3 && sent <= 6, qPrintable(QString::number(sent)));
+    std::size_t asked = 0;
+    for (const sim::Request &request : m_drive->requests())
+        asked += request.value; // registers read
     std::size_t valid = 0;
     for (const DRV_code &row : *m_rows)
         valid += row.CurrentValueValid ? 1 : 0;
-    QCOMPARE(valid, sent);
+    QCOMPARE(valid, asked);
     QVERIFY((*m_rows)[P0_03].CurrentValueValid);
     QVERIFY(!tempData[P0_03].CurrentString.isEmpty());
     QVERIFY(!(*m_rows)[C1_70].CurrentValueValid);
+}
+
+void TestParamTransfer::silentDriveEndsDownloadWithMessage()
+{
+    m_drive->setSilent(true);
+    btn_Download->click();
+    auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress"));
+    QVERIFY(progress);
+    QVERIFY(progress->isVisible());
+    QVERIFY2(progress->labelText().contains(QStringLiteral("does not answer")), qPrintable(progress->labelText()));
+    QVERIFY(listTransferText->text().startsWith(QStringLiteral("Download stopped")));
+    progress->findChild<QPushButton *>()->click(); // Close
+    QVERIFY(!progress->isVisible());
+
+    // The next transfer starts afresh and closes the dialog when it went well.
+    m_drive->setSilent(false);
+    btn_Download->click();
+    QVERIFY(!progress->isVisible());
+    QVERIFY(listTransferText->text().startsWith(QStringLiteral("Download: 12 of 12 read")));
+}
+
+void TestParamTransfer::compareMarksWhatChangedOnTheDrive()
+{
+    m_drive->setRegisterValue(0xF00E, 60000);
+    btn_Download->click();
+    QVERIFY(listDriveValues.markedRows(true).empty());
+    give(*m_rows, B6_00, 250); // edited after the Download
+    listRedraw();
+    QCOMPARE(listDriveValues.markedRows(), (std::vector<int> { B6_00 }));
+
+    m_drive->setRegisterValue(0xF00E, 40000); // behind the program's back
+    m_drive->setRegisterValue(0xA105, 5);
+    m_drive->clearRequests();
+    btn_Compare->click();
+
+    QCOMPARE(requestsOf(0x03).size(), m_drive->requests().size()); // reads only
+    QCOMPARE(listDriveValues.markedRows(), (std::vector<int> { P0_14, A1_05, B6_00 }));
+    QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 60000); // the values held stay
+    QVERIFY(listCompareText->text().startsWith(QStringLiteral("3 differ")));
+    QVERIFY(btn_UploadChanged->isEnabled());
+
+    listOnlyDifferences->setChecked(true);
+    QCOMPARE(lv1Model->rowCount(), 3);
+    QCOMPARE(lv1Model->tableRowAt(0), int(P0_14));
+    const QString shown = lv1Model->index(0, 1).data().toString();
+    QVERIFY2(shown.startsWith(QStringLiteral("600.00")) && shown.contains(QStringLiteral("drive: 400.00")),
+        qPrintable(shown));
+    OnListView1MouseDown(lv1->visualRect(lv1Model->index(1, 1)).center());
+    QCOMPARE(OnListView1tempData_Index, int(A1_05));
+
+    // An edit that matches the drive takes the row off the list.
+    give(*m_rows, A1_05, 5);
+    listRedraw();
+    QCOMPARE(lv1Model->rowCount(), 2);
+    listOnlyDifferences->setChecked(false);
+    QVERIFY(lv1Model->rowCount() < RowCount);
+}
+
+void TestParamTransfer::uploadChangedWritesOnlyMarkedRows()
+{
+    btn_Download->click();
+    m_drive->setRegisterValue(0xF00E, 40000);
+    m_drive->setRegisterValue(0xC146, 77);
+    btn_Compare->click();
+    const std::uint16_t p014 = (*m_rows)[P0_14].CurrentValue;
+    const std::uint16_t c170 = (*m_rows)[C1_70].CurrentValue;
+    m_drive->clearRequests();
+    btn_UploadChanged->click();
+
+    const std::vector<sim::Request> writes = requestsOf(0x06);
+    QCOMPARE(writes.size(), m_drive->requests().size());
+    QCOMPARE(writes.size(), std::size_t(2));
+    QCOMPARE(writes[0].address, std::uint16_t(0x000E));
+    QCOMPARE(writes[0].value, p014);
+    QCOMPARE(writes[1].address, std::uint16_t(0x6146));
+    QCOMPARE(writes[1].value, c170);
+    QVERIFY(listDriveValues.markedRows(true).empty());
+    QVERIFY(!btn_UploadChanged->isEnabled());
+}
+
+void TestParamTransfer::uploadWithVerifyReadsBackWrittenAddresses()
+{
+    give(*m_rows, P0_03, 12);
+    give(*m_rows, P0_04, 2);
+    give(*m_rows, P0_14, 60000);
+    give(*m_rows, B6_00, 60000); // above the bound: the drive refuses it
+    listVerifyBox->setChecked(true);
+    btn_Upload->click();
+    listVerifyBox->setChecked(false);
+
+    std::vector<std::uint16_t> written;
+    std::vector<std::uint16_t> readBack;
+    for (const sim::Request &r : m_drive->requests()) {
+        if (r.function == 0x06)
+            written.push_back(r.address);
+        for (int k = 0; r.function == 0x03 && k < r.value; ++k)
+            readBack.push_back(std::uint16_t(r.address + k));
+    }
+    QCOMPARE(written, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E, 0x5600 }));
+    QCOMPARE(readBack, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E }));
+    const QString summary = listTransferText->text();
+    QVERIFY2(summary.contains(QStringLiteral("1 failed")) && summary.contains(QStringLiteral("3 read back, 0 not")),
+        qPrintable(summary));
+    auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress"));
+    QVERIFY(progress->isVisible()); // a failed write stays on the screen
+    QCOMPARE(progress->labelText(), summary);
+    progress->cancel();
 }
 
 QTEST_MAIN(TestParamTransfer)

@@ -11,6 +11,7 @@
 #include "param_rows.h"
 #include "param_transfer.h"
 #include "pictures.h"
+#include "poll.h"
 #include "value_text.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -36,6 +38,13 @@ QAbstractButton *btn_Download = nullptr;
 QAbstractButton *btn_Save = nullptr;
 QFileDialog *dlSave = nullptr;
 QFileDialog *dlgOpen = nullptr;
+QCheckBox *listVerifyBox = nullptr;
+QPushButton *btn_Compare = nullptr;
+QPushButton *btn_UploadChanged = nullptr;
+QCheckBox *listOnlyDifferences = nullptr;
+QLabel *listCompareText = nullptr;
+QLabel *listTransferText = nullptr;
+DriveValues listDriveValues;
 
 int OnListView1tempData_Index = 0;
 std::int32_t OnListView1idx = 0;
@@ -137,47 +146,130 @@ void showValueTexts()
     listRedraw();
 }
 
-// Runs a Download or Upload behind a modal progress dialog; the window
-// keeps painting while the worker waits for the drive.
-void runTransfer(ParamTransfer::Kind kind)
+QString actionName(ParamTransfer::Kind kind)
+{
+    switch (kind) {
+    case ParamTransfer::Kind::Download:
+        return QStringLiteral("Download");
+    case ParamTransfer::Kind::Compare:
+        return QStringLiteral("Compare");
+    case ParamTransfer::Kind::Upload:
+        break;
+    }
+    return QStringLiteral("Upload");
+}
+
+// The one progress dialog of the page. A transfer that ends early or with
+// failures leaves it open with its summary until the user closes it.
+QProgressDialog *transferDialog()
+{
+    static QPointer<QProgressDialog> dialog;
+    if (!dialog) {
+        dialog = new QProgressDialog(mainForm);
+        dialog->setObjectName(QStringLiteral("transferProgress"));
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setAutoReset(false);
+        dialog->setAutoClose(false);
+        dialog->setMinimumDuration(0);
+        dialog->setMinimumWidth(480);
+    }
+    return dialog;
+}
+
+void showTransferText(const QString &text)
+{
+    if (listTransferText) {
+        listTransferText->setText(text);
+        listTransferText->setToolTip(text);
+    }
+}
+
+std::shared_ptr<DRV_code_list> pageRows()
 {
     const std::shared_ptr<DRV_code_list> rows = DRV_data_main.DRV_code;
-    ParamTransfer transfer(kind, rows, TransferLink {}, eepromChecked);
-    if (transfer.total() == 0)
+    if (!listDriveValues.belongsTo(rows))
+        listDriveValues.reset(rows);
+    return rows;
+}
+
+// Runs a transfer behind the modal progress dialog; the window keeps
+// painting while the worker waits for the drive. The list and the dialog
+// are refreshed at most every 100 ms, and only the rows that changed.
+void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr)
+{
+    const std::shared_ptr<DRV_code_list> rows = pageRows();
+    ParamTransfer transfer(kind, rows, transfer::Link::current(), eepromChecked, nullptr, &listDriveValues);
+    if (onlyRows)
+        transfer.restrictTo(*onlyRows);
+    transfer.setVerify(kind == ParamTransfer::Kind::Upload && listVerifyBox && listVerifyBox->isChecked());
+    const QString action = actionName(kind);
+    if (transfer.total() == 0) {
+        showTransferText(QStringLiteral("%1: no parameter to transfer").arg(action));
         return;
-    const QString action
-        = kind == ParamTransfer::Kind::Download ? QStringLiteral("Download") : QStringLiteral("Upload");
-    QProgressDialog progress(mainForm);
-    progress.setObjectName(QStringLiteral("transferProgress"));
-    progress.setWindowTitle(action);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setMinimumDuration(0);
-    progress.setRange(0, transfer.total());
-    progress.setLabelText(QStringLiteral("%1: parameter 0 of %2").arg(action).arg(transfer.total()));
-    QObject::connect(&progress, &QProgressDialog::canceled, &transfer, &ParamTransfer::cancel);
-    QObject::connect(&progress, &QDialog::rejected, &transfer, &ParamTransfer::cancel); // Escape
-    QObject::connect(&transfer, &ParamTransfer::progress, &progress, [&](int done, int total) {
+    }
+    QProgressDialog *progress = transferDialog();
+    QObject guard; // the connections below end with this transfer
+    progress->setWindowTitle(action);
+    progress->setCancelButtonText(uiText("Cancel", "取消"));
+    progress->setRange(0, transfer.total());
+    progress->setValue(0);
+    progress->setLabelText(QStringLiteral("%1: parameter 0 of %2").arg(action).arg(transfer.total()));
+    QObject::connect(progress, &QProgressDialog::canceled, &guard, [&transfer] { transfer.cancel(); });
+    QObject::connect(progress, &QDialog::rejected, &guard, [&transfer] { transfer.cancel(); }); // Escape
+    QObject::connect(&transfer, &ParamTransfer::progress, &guard, [&](int done, int total) {
         if (transfer.wasCancelled())
             return; // the dialog has closed; the request in progress still ends
-        progress.setValue(done);
-        progress.setLabelText(QStringLiteral("%1: parameter %2 of %3").arg(action).arg(done).arg(total));
+        progress->setValue(done);
+        progress->setLabelText(QStringLiteral("%1: parameter %2 of %3").arg(action).arg(done).arg(total));
     });
-    QObject::connect(&transfer, &ParamTransfer::rowChanged, &progress, [rows](int row) {
+    QObject::connect(&transfer, &ParamTransfer::rowsChanged, &guard, [rows, kind](const QList<int> &changed) {
         if (rows != DRV_data_main.DRV_code || tempData.size() != rows->size())
             return;
-        tempData[static_cast<std::size_t>(row)].CurrentString = PrintValue((*rows)[static_cast<std::size_t>(row)]);
-        listRedraw();
+        if (kind == ParamTransfer::Kind::Download) {
+            for (int row : changed) {
+                const DRV_code &held = (*rows)[static_cast<std::size_t>(row)];
+                if (!held.FirstMenu)
+                    tempData[static_cast<std::size_t>(row)].CurrentString
+                        = held.CurrentValueValid ? PrintValue(held) : QString();
+            }
+        }
+        if (lv1Model)
+            lv1Model->tableRowsChanged(changed);
     });
     QEventLoop loop;
     QObject::connect(&transfer, &ParamTransfer::finished, &loop, &QEventLoop::quit);
-    progress.show();
+    progress->show();
+    pollUiState().transferRunning = true;
     transfer.start();
     loop.exec();
-    progress.hide();
+    pollUiState().transferRunning = false;
+    const transfer::Job::Summary &summary = transfer.summary();
+    const QString text = transfer.summaryText();
+    showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
+    const bool troubled = summary.end == transfer::End::DriveSilent
+        || (kind == ParamTransfer::Kind::Upload && (summary.failed > 0 || summary.mismatches > 0));
+    if (troubled && !transfer.wasCancelled()) {
+        progress->setLabelText(summary.message.isEmpty() ? text : text + QLatin1Char('\n') + summary.message);
+        progress->setCancelButtonText(uiText("Close", "关闭"));
+    } else {
+        progress->hide();
+    }
+}
+
+void updateCompareText()
+{
+    if (!listCompareText)
+        return;
+    pageRows();
+    const std::size_t differing = listDriveValues.markedRows(false).size();
+    const std::size_t unread = listDriveValues.markedRows(true).size() - differing;
+    QString text = uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing);
+    if (unread > 0)
+        text += uiText(", %1 not read", "，%1 个未读到").arg(unread);
+    listCompareText->setText(text);
+    btn_UploadChanged->setEnabled(differing > 0);
 }
 
 } // namespace
@@ -209,8 +301,10 @@ void OnListView1MouseDown(const QPoint &viewportPos)
     const QModelIndex hit = lv1->indexAt(viewportPos);
     if (!hit.isValid())
         return;
-    const VisibleRow found = tempData_get(hit.row());
-    OnListView1tempData_Index = found.index;
+    const int row = lv1Model->onlyMarked() ? lv1Model->tableRowAt(hit.row()) : tempData_get(hit.row()).index;
+    if (row < 0)
+        return;
+    OnListView1tempData_Index = row;
     OnListView1idx = hit.row();
     lv1->viewport()->update();
 }
@@ -233,6 +327,7 @@ void listRedraw()
         lv1Model->textsChanged();
     if (lv1)
         lv1->viewport()->update();
+    updateCompareText();
 }
 
 void listReset()
@@ -247,6 +342,7 @@ void listReset()
         row.CurrentValue = 0;
         row.CurrentValueValid = false;
     }
+    listDriveValues.reset(DRV_data_main.DRV_code);
     lv1Model->reload();
     listRedraw();
 }
@@ -262,6 +358,41 @@ void listUpload()
 {
     if (linkHasClient())
         runTransfer(ParamTransfer::Kind::Upload);
+    listRedraw();
+}
+
+void listCompare()
+{
+    if (!linkHasClient()) {
+        showTransferText(uiText("Compare: no link to a drive", "比较: 未连接驱动器"));
+        return;
+    }
+    if (transfer::stepsFor(ParamTransfer::Kind::Compare, *pageRows()).empty()) {
+        showTransferText(
+            uiText("Compare: no parameter holds a value; open a file or edit values first", "比较: 没有参数有值"));
+        return;
+    }
+    runTransfer(ParamTransfer::Kind::Compare);
+    listRedraw();
+}
+
+void listUploadChanged()
+{
+    const std::vector<int> changed = (pageRows(), listDriveValues.markedRows(false));
+    if (!linkHasClient() || changed.empty()) {
+        showTransferText(uiText("Upload changed: no parameter differs from the drive", "上传更改: 没有不同的参数"));
+        return;
+    }
+    runTransfer(ParamTransfer::Kind::Upload, &changed);
+    listRedraw();
+}
+
+void listShowOnlyDifferences(bool on)
+{
+    if (lv1Model)
+        lv1Model->setOnlyMarked(on);
+    if (listOnlyDifferences && listOnlyDifferences->isChecked() != on)
+        listOnlyDifferences->setChecked(on);
 }
 
 void listSaveTo(const QString &path)
@@ -282,6 +413,46 @@ void listOpenFrom(const QString &path)
     mergeParameterFile(*DRV_data_main.DRV_code, readParameterFile(bytes));
     showValueTexts();
 }
+
+namespace {
+
+// Below the list: comparing with the drive, the count of what differs and
+// the outcome of the last transfer; beside Save: writing what differs.
+void makeCompareBar(QWidget *page, QWidget *side)
+{
+    btn_Compare = new QPushButton(uiText("Compare with drive", "与驱动器比较"), page);
+    btn_Compare->setObjectName(QStringLiteral("compareButton"));
+    btn_Compare->setToolTip(uiText("Reads the drive's value of every parameter that holds one and marks those that "
+                                   "differ",
+        "读取驱动器的参数值并标出不同的参数"));
+    btn_Compare->setGeometry(30, 591, 150, 26);
+    QObject::connect(btn_Compare, &QPushButton::clicked, [] { listCompare(); });
+
+    listOnlyDifferences = new QCheckBox(uiText("Show only differences", "只显示不同的参数"), page);
+    listOnlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
+    listOnlyDifferences->move(192, 595);
+    listOnlyDifferences->adjustSize();
+    QObject::connect(listOnlyDifferences, &QCheckBox::toggled, [](bool on) { listShowOnlyDifferences(on); });
+
+    btn_UploadChanged = new QPushButton(uiText("Upload changed", "上传更改"), side);
+    btn_UploadChanged->setObjectName(QStringLiteral("uploadChangedButton"));
+    btn_UploadChanged->setToolTip(
+        uiText("Writes only the parameters that differ from the drive", "只写入与驱动器不同的参数"));
+    btn_UploadChanged->setGeometry(150, 374, 135, 30);
+    btn_UploadChanged->setEnabled(false);
+    QObject::connect(btn_UploadChanged, &QPushButton::clicked, [] { listUploadChanged(); });
+
+    listCompareText = new QLabel(page);
+    listCompareText->setObjectName(QStringLiteral("compareText"));
+    listCompareText->setGeometry(366, 591, 174, 26);
+
+    listTransferText = new QLabel(page);
+    listTransferText->setObjectName(QStringLiteral("transferText"));
+    listTransferText->setGeometry(540, 591, 420, 26);
+    listTransferText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+} // namespace
 
 void Gui_list(QWidget *form, QWidget *page)
 {
@@ -305,6 +476,14 @@ void Gui_list(QWidget *form, QWidget *page)
     listEepromBox->move(16, 268);
     listEepromBox->adjustSize();
     QObject::connect(listEepromBox, &QCheckBox::toggled, [](bool on) { eepromChecked->store(on); });
+
+    listVerifyBox = new QCheckBox(uiText("Verify", "校验"), side);
+    listVerifyBox->setObjectName(QStringLiteral("verifyBox"));
+    listVerifyBox->setToolTip(
+        uiText("Upload reads every written parameter back and reports those the drive does not hold as written",
+            "上传后读回每个参数并报告不一致的参数"));
+    listVerifyBox->move(130, 268);
+    listVerifyBox->adjustSize();
 
     btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), { 15, 31 });
     QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listReset(); });
@@ -338,6 +517,7 @@ void Gui_list(QWidget *form, QWidget *page)
     lv1->setGeometry(0, 0, 930, 560);
     lv1Model = new ParamListModel(lv1);
     lv1Model->setSymbols(rowSymbols());
+    lv1Model->setDriveValues(&listDriveValues);
     lv1->setModel(lv1Model);
     lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -359,6 +539,8 @@ void Gui_list(QWidget *form, QWidget *page)
     for (int c = 0; c < ParamListModel::kColumnCount; ++c)
         header->resizeSection(c, widths[c]);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
+
+    makeCompareBar(page, side);
 
     // The page may be destroyed before the process ends (tests build it
     // more than once); the globals must not outlive it.
@@ -384,6 +566,8 @@ void Gui_list_update()
     trace(QStringLiteral("t: %1 ns,  %2 ms %3").arg(ns).arg(ns / 1000000).arg(tempData.size()));
     // The editor's rows are gone with the old table.
     closeValueEditor();
+    listDriveValues.reset(DRV_data_main.DRV_code);
     if (lv1Model)
         lv1Model->reload();
+    updateCompareText();
 }

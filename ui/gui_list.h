@@ -11,7 +11,10 @@ class ParamListModel;
 class QAbstractButton;
 class QCheckBox;
 class QFileDialog;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class DriveValues;
 
 // The list view of the page; mouse presses and double clicks go to the
 // handlers below.
@@ -39,6 +42,14 @@ extern QAbstractButton *btn_Download;
 extern QAbstractButton *btn_Save;
 extern QFileDialog *dlSave;
 extern QFileDialog *dlgOpen;
+extern QCheckBox *listVerifyBox;
+extern QPushButton *btn_Compare;
+extern QPushButton *btn_UploadChanged;
+extern QCheckBox *listOnlyDifferences;
+extern QLabel *listCompareText;
+extern QLabel *listTransferText;
+// What the page knows of the drive's values (rows of DRV_data_main).
+extern DriveValues listDriveValues;
 
 extern int OnListView1tempData_Index;
 extern std::int32_t OnListView1idx;
@@ -58,6 +69,12 @@ void OnListView1DblClick();
 void listReset();
 void listDownload();
 void listUpload();
+// Reads the drive's value of every parameter holding a value and marks the
+// rows that differ.
+void listCompare();
+// Writes only the rows that differ from the drive.
+void listUploadChanged();
+void listShowOnlyDifferences(bool on);
 void listSaveTo(const QString &path);
 void listOpenFrom(const QString &path);
 // Redraws the list after values changed.

@@ -6,6 +6,9 @@
 #include <QIcon>
 
 #include <array>
+#include <vector>
+
+class DriveValues;
 
 class ParamListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -28,12 +31,31 @@ public:
     void reload();
     // Value texts changed in place.
     void textsChanged();
+    // Value texts or drive values of these table rows changed: only their
+    // visible rows are redrawn.
+    void tableRowsChanged(const QList<int> &tableRows);
+
+    // What is known of the drive's values; rows whose drive value differs
+    // from the value held are marked. Null: no marks.
+    void setDriveValues(const DriveValues *values);
+    // Shows only the marked rows (differing or not read), without groups.
+    void setOnlyMarked(bool on);
+    bool onlyMarked() const { return m_onlyMarked; }
+    // Table row (tempData index) of a visible row; -1 when there is none.
+    int tableRowAt(int visibleRow) const;
     // Flips the expand state of a group row and shows or hides its rows.
     void toggleGroup(int tableIndex);
 
     static Symbol symbolOf(int tableIndex);
 
 private:
+    int visibleRowCount() const;
+    // In the marked-rows view: takes the marks anew; true when they changed.
+    bool refilter();
+
     int m_rows = 0;
+    const DriveValues *m_driveValues = nullptr;
+    bool m_onlyMarked = false;
+    std::vector<int> m_marked;
     std::array<QIcon, 3> m_symbols;
 };

@@ -42,14 +42,16 @@ QString boundText(std::int32_t bound, bool isReference, std::uint16_t referenceA
 
 } // namespace
 
+QString listParameterCode(const DRV_code &row)
+{
+    return QStringLiteral("%1.%2").arg(groupCode(row.GroupAddr)).arg(row.SerialAddr, 2, 10, QLatin1Char('0'));
+}
+
 QString listCodeText(const DRV_code &row)
 {
     if (row.FirstMenu)
         return QStringLiteral("◆ %1 %2").arg(groupCode(row.GroupAddr), row.Name);
-    return QStringLiteral("├─◆ %1.%2 %3")
-        .arg(groupCode(row.GroupAddr))
-        .arg(row.SerialAddr, 2, 10, QLatin1Char('0'))
-        .arg(row.Name);
+    return QStringLiteral("├─◆ %1 %2").arg(listParameterCode(row), row.Name);
 }
 
 QString listMinText(const DRV_code &row)
@@ -118,26 +120,26 @@ VisibleRow tempData_get(int Index)
     return result;
 }
 
+std::vector<int> visibleIndexes(const std::vector<TTempItem> &items)
+{
+    std::vector<int> visible(items.size(), -1);
+    int count = 0;
+    bool expanded = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].FirstMenu)
+            expanded = items[i].Checked;
+        else if (!expanded)
+            continue;
+        visible[i] = count++;
+    }
+    return visible;
+}
+
 int visibleIndexOf(const std::vector<TTempItem> &items, int tableIndex)
 {
     if (tableIndex < 0 || tableIndex >= static_cast<int>(items.size()))
         return -1;
-    int count = 0;
-    bool expanded = false;
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const TTempItem &item = items[static_cast<std::size_t>(i)];
-        if (item.FirstMenu)
-            expanded = item.Checked;
-        else if (!expanded) {
-            if (i == tableIndex)
-                return -1;
-            continue;
-        }
-        if (i == tableIndex)
-            return count;
-        ++count;
-    }
-    return -1;
+    return visibleIndexes(items)[static_cast<std::size_t>(tableIndex)];
 }
 
 bool refreshValueTexts(std::vector<TTempItem> &items, const DRV_code_list &rows)

@@ -24,6 +24,8 @@ extern std::vector<TTempItem> tempData;
 
 // Column texts of one profile row.
 QString listCodeText(const DRV_code &row);
+// Code of a parameter as the list shows it: "P0.14", "PP.01", "A1.05".
+QString listParameterCode(const DRV_code &row);
 QString listMinText(const DRV_code &row);
 QString listMaxText(const DRV_code &row);
 QString listUnitText(const DRV_code &row);
@@ -45,6 +47,8 @@ VisibleRow tempData_get(int Index);
 
 // Visible index of a table row, -1 when the row is hidden or out of range.
 int visibleIndexOf(const std::vector<TTempItem> &items, int tableIndex);
+// The same for every table row at once.
+std::vector<int> visibleIndexes(const std::vector<TTempItem> &items);
 
 // Sets every parameter row's value text from the profile rows when both
 // tables have the same length; returns whether they had.

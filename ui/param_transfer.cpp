@@ -1,64 +1,93 @@
 #include "param_transfer.h"
 
 #include "diag.h"
-#include "drv_rules.h"
 
 #include <QMetaObject>
 
-namespace {
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
-QString rowLabel(const DRV_code &row)
+#include <algorithm>
+
+void DriveValues::reset(std::shared_ptr<const DRV_code_list> rows)
 {
-    return QStringLiteral("%1.%2").arg(row.GroupAddr & 0xFF, 2, 16, QLatin1Char('0')).toUpper().arg(row.SerialAddr);
+    m_rows = std::move(rows);
+    m_entries.assign(m_rows ? m_rows->size() : 0, Entry {});
 }
 
-} // namespace
-
-QString downloadValueLine(const DRV_code &row, std::uint16_t value)
+void DriveValues::setKnown(int row, std::uint16_t value)
 {
-    return QStringLiteral("%1:%2").arg(rowLabel(row)).arg(value);
+    if (row >= 0 && row < static_cast<int>(m_entries.size()))
+        m_entries[static_cast<std::size_t>(row)] = { State::Known, value };
 }
 
-QString downloadErrorLine(const DRV_code &row, const QString &error)
+void DriveValues::setUnreadable(int row)
 {
-    return QStringLiteral("%1:\t%2").arg(rowLabel(row), error);
+    if (row >= 0 && row < static_cast<int>(m_entries.size()))
+        m_entries[static_cast<std::size_t>(row)] = { State::Unreadable, 0 };
 }
 
-void applyDownloadResult(DRV_code &row, const ReadResult &result)
+DriveValues::State DriveValues::state(int row) const
 {
-    if (!result.ok) {
-        DLOG() << downloadErrorLine(row, result.error);
-        return;
+    if (row < 0 || row >= static_cast<int>(m_entries.size()))
+        return State::Unknown;
+    return m_entries[static_cast<std::size_t>(row)].state;
+}
+
+std::uint16_t DriveValues::value(int row) const
+{
+    return state(row) == State::Known ? m_entries[static_cast<std::size_t>(row)].value : 0;
+}
+
+bool DriveValues::differs(int row) const
+{
+    if (state(row) != State::Known || row >= static_cast<int>(m_rows->size()))
+        return false;
+    const DRV_code &held = (*m_rows)[static_cast<std::size_t>(row)];
+    return !held.FirstMenu && held.CurrentValueValid && held.CurrentValue != value(row);
+}
+
+bool DriveValues::unreadable(int row) const
+{
+    if (state(row) != State::Unreadable || row >= static_cast<int>(m_rows->size()))
+        return false;
+    const DRV_code &held = (*m_rows)[static_cast<std::size_t>(row)];
+    return !held.FirstMenu && held.CurrentValueValid;
+}
+
+std::vector<int> DriveValues::markedRows(bool withUnreadable) const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < static_cast<int>(m_entries.size()); ++i) {
+        if (differs(i) || (withUnreadable && unreadable(i)))
+            rows.push_back(i);
     }
-    if (result.values.isEmpty()) {
-        DLOG() << rowLabel(row) + QStringLiteral(": reply without values");
-        return;
-    }
-    DLOG() << downloadValueLine(row, result.values.first());
-    row.CurrentValue = result.values.first();
-    row.CurrentValueValid = true;
+    return rows;
 }
 
-ParamTransfer::ParamTransfer(Kind kind, std::shared_ptr<DRV_code_list> rows, TransferLink link,
-    std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent)
+TransferLink::operator transfer::Link() const
+{
+    transfer::Link link;
+    const auto single = read;
+    link.read = [single](std::uint16_t address, int) { return single(address); };
+    link.blockLimit = [] { return 1; };
+    link.write = linkWriteRegisterError;
+    return link;
+}
+
+ParamTransfer::ParamTransfer(Kind kind, std::shared_ptr<DRV_code_list> rows, transfer::Link link,
+    std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent, DriveValues *driveValues)
     : QObject(parent)
     , m_kind(kind)
     , m_rows(std::move(rows))
-    , m_link(std::move(link))
     , m_eeprom(std::move(eeprom))
+    , m_driveValues(driveValues && driveValues->belongsTo(m_rows) ? driveValues : nullptr)
+    , m_link(std::move(link))
+    , m_steps(transfer::stepsFor(kind, *m_rows))
 {
-    for (std::size_t i = 0; i < m_rows->size(); ++i) {
-        const DRV_code &row = (*m_rows)[i];
-        const bool wanted = kind == Kind::Download ? !row.FirstMenu : row.CurrentValueValid;
-        if (!wanted)
-            continue;
-        DRV_code snapshot;
-        snapshot.FirstMenu = row.FirstMenu;
-        snapshot.GroupAddr = row.GroupAddr;
-        snapshot.SerialAddr = row.SerialAddr;
-        snapshot.CurrentValue = row.CurrentValue;
-        m_steps.push_back({ static_cast<int>(i), snapshot });
-    }
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &ParamTransfer::applyPending);
 }
 
 ParamTransfer::~ParamTransfer()
@@ -68,37 +97,113 @@ ParamTransfer::~ParamTransfer()
         m_worker.join();
 }
 
+int ParamTransfer::total() const
+{
+    return static_cast<int>(m_steps.size()) * (m_kind == Kind::Upload && m_verify ? 2 : 1);
+}
+
+void ParamTransfer::restrictTo(const std::vector<int> &rows)
+{
+    std::erase_if(m_steps,
+        [&rows](const transfer::Job::Step &step) { return !std::binary_search(rows.begin(), rows.end(), step.row); });
+}
+
+QString ParamTransfer::summaryText() const
+{
+    return transfer::summaryText(m_kind, m_summary, static_cast<int>(m_steps.size()));
+}
+
 void ParamTransfer::start()
 {
+    m_refresh.start();
     m_worker = std::thread([this] { run(); });
 }
 
 void ParamTransfer::run()
 {
-    const int count = total();
-    int done = 0;
-    for (int s = 0; s < count && !m_cancel; ++s) {
-        const Step &step = m_steps[static_cast<std::size_t>(s)];
-        if (m_kind == Kind::Download) {
-            const ReadResult result = m_link.read(drv::parameterAddress(step.snapshot));
-            QMetaObject::invokeMethod(
-                this, [this, s, result] { applyRead(s, result); }, Qt::QueuedConnection);
-        } else {
-            m_link.writeParameter(step.snapshot, m_eeprom && m_eeprom->load());
-        }
-        done = s + 1;
-        QMetaObject::invokeMethod(
-            this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);
-    }
+#if defined(__linux__)
+    // Each request waits out the silent interval; the default timer slack
+    // would be added to every one.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
+    transfer::Job job(m_kind, m_steps, m_link);
+    job.verify = m_verify;
+    job.cancel = &m_cancel;
+    const auto eeprom = m_eeprom;
+    job.eeprom = [eeprom] { return eeprom && eeprom->load(); };
+    auto post = [this](Event event) {
+        std::lock_guard lock(m_pendingMutex);
+        m_pending.push_back(std::move(event));
+    };
+    job.onRead = [post](int step, const ReadResult &result) { post({ Event::Type::Read, step, result, {} }); };
+    job.onWritten = [post](int step, const QString &error) { post({ Event::Type::Written, step, {}, error }); };
+    job.onVerified = [post](int step, const ReadResult &result, bool) {
+        post({ Event::Type::Verified, step, result, {} });
+    };
+    job.onProgress = [this](int done, int) {
+        std::lock_guard lock(m_pendingMutex);
+        m_done = done;
+    };
+    const transfer::Job::Summary summary = job.run();
     QMetaObject::invokeMethod(
-        this, [this] { emit finished(); }, Qt::QueuedConnection);
+        this,
+        [this, summary] {
+            m_refresh.stop();
+            applyPending();
+            m_summary = summary;
+            const QString text = summaryText();
+            if (summary.end != transfer::End::Completed || summary.failed > 0 || summary.mismatches > 0)
+                DLOG() << text;
+            emit finished();
+        },
+        Qt::QueuedConnection);
 }
 
-void ParamTransfer::applyRead(int stepIndex, const ReadResult &result)
+void ParamTransfer::applyPending()
 {
-    const int row = m_steps[static_cast<std::size_t>(stepIndex)].row;
+    std::vector<Event> events;
+    int done = 0;
+    {
+        std::lock_guard lock(m_pendingMutex);
+        events.swap(m_pending);
+        done = m_done;
+    }
+    QList<int> changed;
+    for (const Event &event : events)
+        apply(event, changed);
+    if (!changed.isEmpty())
+        emit rowsChanged(changed);
+    if (done != m_reportedDone) {
+        m_reportedDone = done;
+        emit progress(done, total());
+    }
+}
+
+void ParamTransfer::apply(const Event &event, QList<int> &changed)
+{
+    const transfer::Job::Step &step = m_steps[static_cast<std::size_t>(event.step)];
+    const int row = step.row;
     if (row >= static_cast<int>(m_rows->size()))
         return;
-    applyDownloadResult((*m_rows)[static_cast<std::size_t>(row)], result);
-    emit rowChanged(row);
+    const bool answered = event.result.ok && !event.result.values.isEmpty();
+    switch (event.type) {
+    case Event::Type::Read:
+        if (m_kind == Kind::Download)
+            applyDownloadResult((*m_rows)[static_cast<std::size_t>(row)], event.result);
+        [[fallthrough]];
+    case Event::Type::Verified:
+        if (m_driveValues) {
+            if (answered)
+                m_driveValues->setKnown(row, event.result.values.first());
+            else
+                m_driveValues->setUnreadable(row);
+        }
+        break;
+    case Event::Type::Written:
+        if (m_driveValues && event.error.isEmpty() && !m_verify)
+            m_driveValues->setKnown(row, step.parameter.CurrentValue);
+        break;
+    }
+    if (changed.isEmpty() || changed.last() != row)
+        changed.append(row);
 }

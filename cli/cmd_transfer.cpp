@@ -1,0 +1,265 @@
+// Parameter-set commands of vfdctl: download to a parameter file, upload a
+// file, and compare a file with the drive. They run the same transfer code
+// as the parameter page, on the calling thread.
+#include "commands.h"
+
+#include "catalogue.h"
+#include "param_file.h"
+#include "param_rows.h"
+#include "transfer.h"
+#include "value_text.h"
+
+#include <QTextStream>
+
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int kFailed = 1;
+
+void printError(const QString &line)
+{
+    QTextStream(stderr) << line << '\n';
+}
+
+// "Download 120/526" on standard error, rewritten in place, while it is a
+// terminal; at most ten times a second.
+class ProgressLine {
+public:
+    explicit ProgressLine(const QString &action)
+        : m_action(action)
+        , m_shown(::isatty(STDERR_FILENO) == 1)
+    {
+    }
+    ~ProgressLine() { finish(); }
+    void update(int done, int total)
+    {
+        if (!m_shown)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (done < total && now - m_last < std::chrono::milliseconds(100))
+            return;
+        m_last = now;
+        QTextStream(stderr) << '\r' << m_action << ' ' << done << '/' << total << Qt::flush;
+        m_open = true;
+    }
+    void finish()
+    {
+        if (m_open)
+            QTextStream(stderr) << '\n' << Qt::flush;
+        m_open = false;
+    }
+
+private:
+    QString m_action;
+    bool m_shown;
+    bool m_open = false;
+    std::chrono::steady_clock::time_point m_last {};
+};
+
+// The active profile's rows without any value.
+DRV_code_list emptyRows()
+{
+    DRV_code_list rows = *DRV_data_main.DRV_code;
+    for (DRV_code &row : rows) {
+        row.CurrentValue = 0;
+        row.CurrentValueValid = false;
+    }
+    return rows;
+}
+
+// The active profile's rows with the values of a parameter file; "" or the
+// error text.
+QString rowsFromFile(const QString &path, DRV_code_list &rows)
+{
+    QByteArray bytes;
+    QString error;
+    if (!loadParameterFileBytes(path, &bytes, &error))
+        return QStringLiteral("%1: %2").arg(path, error);
+    rows = emptyRows();
+    mergeParameterFile(rows, readParameterFile(bytes));
+    if (transfer::stepsFor(transfer::Job::Kind::Upload, rows).empty())
+        return QStringLiteral("%1 holds no parameter of %2").arg(path, DRV_data_main.DRV_model_name);
+    return {};
+}
+
+// Value text of a row holding another value, as the list shows it.
+QString valueText(const DRV_code &row, std::uint16_t value)
+{
+    DRV_code shown = row;
+    shown.CurrentValue = value;
+    shown.CurrentValueValid = true;
+    return PrintValue(shown);
+}
+
+QString readErrorText(const ReadResult &result)
+{
+    return result.ok ? QStringLiteral("reply without values") : result.error;
+}
+
+// Runs a job with the progress line; an early end is reported on standard
+// error. Returns whether the job ran to its end.
+bool runJob(transfer::Job &job, const QString &action)
+{
+    ProgressLine progress(action);
+    job.onProgress = [&progress](int done, int total) { progress.update(done, total); };
+    const transfer::Job::Summary summary = job.run();
+    progress.finish();
+    if (summary.end == transfer::End::Completed)
+        return true;
+    printError(QStringLiteral("vfdctl: ") + transfer::summaryText(job.kind(), summary, job.total()));
+    return false;
+}
+
+const QCommandLineOption singleOption(QStringLiteral("single"),
+    QStringLiteral("Read one register per request (for drives that refuse reads of several registers)."));
+
+void applyBlockOption(const QCommandLineParser &parser)
+{
+    if (parser.isSet(singleOption))
+        transfer::settings().blockSize = 1;
+}
+
+const DRV_code &rowOfStep(const transfer::Job &job, const DRV_code_list &rows, int step)
+{
+    return rows[static_cast<std::size_t>(job.steps()[static_cast<std::size_t>(step)].row)];
+}
+
+// A command on one parameter file: `body` gets the active profile's rows
+// with the file's values.
+int runFileCommand(const QStringList &arguments, const QString &name, const QString &synopsis,
+    QList<QCommandLineOption> options,
+    const std::function<int(const QCommandLineParser &, const DRV_code_list &)> &body)
+{
+    LinkCommand command;
+    command.syntax = synopsis;
+    command.options = options << singleOption;
+    command.check = [name](const QCommandLineParser &, const QStringList &words) {
+        if (words.size() != 1)
+            return QStringLiteral("%1 takes one parameter file: vfdctl %1 FILE").arg(name);
+        return QString();
+    };
+    command.run = [&body](const QCommandLineParser &parser, const QStringList &words) {
+        applyBlockOption(parser);
+        DRV_code_list rows;
+        if (const QString error = rowsFromFile(words.first(), rows); !error.isEmpty()) {
+            printError(QStringLiteral("vfdctl: ") + error);
+            return kFailed;
+        }
+        return body(parser, rows);
+    };
+    return runLinkCommand(arguments, command);
+}
+
+} // namespace
+
+int cmdDownload(const QStringList &arguments)
+{
+    const QCommandLineOption out(
+        QStringLiteral("out"), QStringLiteral("Parameter file to write."), QStringLiteral("FILE"));
+    LinkCommand command;
+    command.syntax = QStringLiteral("download --out FILE [--single]");
+    command.options = { out, singleOption };
+    command.check = [&out](const QCommandLineParser &parser, const QStringList &words) {
+        if (!words.isEmpty())
+            return QStringLiteral("download takes no arguments: vfdctl download --out FILE");
+        if (parser.value(out).isEmpty())
+            return QStringLiteral("download needs --out FILE");
+        return QString();
+    };
+    command.run = [&out](const QCommandLineParser &parser, const QStringList &) {
+        applyBlockOption(parser);
+        DRV_code_list rows = emptyRows();
+        transfer::Job job(transfer::Job::Kind::Download, transfer::stepsFor(transfer::Job::Kind::Download, rows),
+            transfer::Link::current());
+        QStringList failures;
+        job.onRead = [&](int step, const ReadResult &result) {
+            DRV_code &row = rows[static_cast<std::size_t>(job.steps()[static_cast<std::size_t>(step)].row)];
+            if (result.ok && !result.values.isEmpty()) {
+                row.CurrentValue = result.values.first();
+                row.CurrentValueValid = true;
+            } else {
+                failures << QStringLiteral("%1: %2").arg(listParameterCode(row), readErrorText(result));
+            }
+        };
+        const bool complete = runJob(job, QStringLiteral("Download"));
+        const QString error = saveParameterFileBytes(parser.value(out), writeParameterFile(rows));
+        for (const QString &line : failures)
+            printError(line);
+        if (!error.isEmpty()) {
+            printError(QStringLiteral("vfdctl: %1: %2").arg(parser.value(out), error));
+            return kFailed;
+        }
+        return complete && failures.isEmpty() ? 0 : kFailed;
+    };
+    return runLinkCommand(arguments, command);
+}
+
+int cmdUpload(const QStringList &arguments)
+{
+    const QCommandLineOption eeprom(QStringLiteral("eeprom"),
+        QStringLiteral("Write to the EEPROM addresses (kept at power-off); default: working memory."));
+    const QCommandLineOption verify(
+        QStringLiteral("verify"), QStringLiteral("Read every written parameter back and report differences."));
+    return runFileCommand(arguments, QStringLiteral("upload"),
+        QStringLiteral("upload FILE [--eeprom] [--verify] [--single]"), { eeprom, verify },
+        [&](const QCommandLineParser &parser, const DRV_code_list &rows) {
+            transfer::Job job(transfer::Job::Kind::Upload, transfer::stepsFor(transfer::Job::Kind::Upload, rows),
+                transfer::Link::current());
+            const bool toEeprom = parser.isSet(eeprom);
+            job.eeprom = [toEeprom] { return toEeprom; };
+            job.verify = parser.isSet(verify);
+            QStringList failures;
+            job.onWritten = [&](int step, const QString &error) {
+                if (!error.isEmpty())
+                    failures << QStringLiteral("%1: not written: %2")
+                                    .arg(listParameterCode(rowOfStep(job, rows, step)), error);
+            };
+            job.onVerified = [&](int step, const ReadResult &result, bool matches) {
+                if (matches)
+                    return;
+                const DRV_code &row = rowOfStep(job, rows, step);
+                const QString drive = result.ok && !result.values.isEmpty()
+                    ? valueText(row, result.values.first())
+                    : QStringLiteral("not read back (%1)").arg(readErrorText(result));
+                failures
+                    << QStringLiteral("%1: written %2, drive %3").arg(listParameterCode(row), PrintValue(row), drive);
+            };
+            const bool complete = runJob(job, QStringLiteral("Upload"));
+            for (const QString &line : failures)
+                printError(line);
+            return complete && failures.isEmpty() ? 0 : kFailed;
+        });
+}
+
+int cmdCompare(const QStringList &arguments)
+{
+    return runFileCommand(arguments, QStringLiteral("compare"), QStringLiteral("compare FILE [--single]"), {},
+        [](const QCommandLineParser &, const DRV_code_list &rows) {
+            transfer::Job job(transfer::Job::Kind::Compare, transfer::stepsFor(transfer::Job::Kind::Compare, rows),
+                transfer::Link::current());
+            QStringList differences;
+            QStringList failures;
+            job.onRead = [&](int step, const ReadResult &result) {
+                const DRV_code &row = rowOfStep(job, rows, step);
+                if (!result.ok || result.values.isEmpty()) {
+                    failures << QStringLiteral("%1: not read: %2").arg(listParameterCode(row), readErrorText(result));
+                    return;
+                }
+                if (result.values.first() != row.CurrentValue)
+                    differences << QStringLiteral("%1 file %2 drive %3")
+                                       .arg(listParameterCode(row), PrintValue(row),
+                                           valueText(row, result.values.first()));
+            };
+            const bool complete = runJob(job, QStringLiteral("Compare"));
+            QTextStream out(stdout);
+            for (const QString &line : differences)
+                out << line << '\n';
+            out.flush();
+            for (const QString &line : failures)
+                printError(line);
+            return complete && failures.isEmpty() && differences.isEmpty() ? 0 : kFailed;
+        });
+}

@@ -1,0 +1,145 @@
+// Reading and writing many parameters: the widget-free core that the
+// parameter page and vfdctl share. Reads go in blocks of consecutive
+// registers of one group where the drive takes them, one register at a time
+// where it does not; a drive that stops answering ends the transfer after a
+// few time-outs instead of costing one time-out per parameter.
+#pragma once
+
+#include "drv_types.h"
+#include "modbus.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Diagnostic lines of a read of one parameter.
+QString downloadValueLine(const DRV_code &row, std::uint16_t value); // "F0.14:60000"
+QString downloadErrorLine(const DRV_code &row, const QString &error); // "F0.14:\t<error>"
+
+// Applies one read to a row: a value makes it valid; an error or an empty
+// reply leaves value and validity as they were. Writes the diagnostic line.
+void applyDownloadResult(DRV_code &row, const ReadResult &result);
+
+namespace transfer {
+
+constexpr int kMaxBlockSize = 16;
+
+struct Settings {
+    // Registers per block read, 1 to kMaxBlockSize; 1 reads one at a time.
+    int blockSize = kMaxBlockSize;
+    // Requests in a row without an answer after which the drive counts as
+    // gone and the transfer ends.
+    int silentLimit = 3;
+};
+Settings &settings();
+
+// Items [first, first + count) of an address list read with one request.
+struct Block {
+    int first = 0;
+    int count = 0;
+};
+
+// Splits addresses (in the order given) into runs of consecutive registers
+// of one group (same high byte), each at most maxBlock long.
+std::vector<Block> planBlocks(const std::vector<std::uint16_t> &addresses, int maxBlock);
+
+// The link operations a transfer uses; tests put in their own.
+struct Link {
+    std::function<ReadResult(std::uint16_t address, int count)> read;
+    // "" on success, else the error text.
+    std::function<QString(std::uint16_t address, std::uint16_t value)> write;
+    // What the link has learnt of the drive's block reads (0: nothing).
+    std::function<int()> blockLimit;
+    std::function<void(int)> limitBlocks;
+
+    // The program's link: the current `client`.
+    static Link current();
+};
+
+// Whether an error means that no answer came (time-out, port gone).
+bool meansNoAnswer(const QString &error);
+
+enum class End { Completed, Cancelled, DriveSilent };
+
+// One transfer over a list of parameter rows.
+class Job {
+public:
+    enum class Kind {
+        Download, // read every parameter
+        Compare, // read every parameter, nothing changes
+        Upload, // write every step's value
+    };
+    struct Step {
+        int row = 0; // index in the caller's table
+        DRV_code parameter; // group, serial and (Upload) the value to write
+    };
+    struct Summary {
+        End end = End::Completed;
+        int done = 0; // steps carried out
+        int failed = 0; // reads or writes that failed
+        int verified = 0; // writes read back
+        int mismatches = 0; // read back with another value, or not at all
+        QString message; // why the transfer ended early
+    };
+
+    Job(Kind kind, std::vector<Step> steps, Link link);
+
+    // Upload: true writes to EEPROM addresses; asked before each write.
+    std::function<bool()> eeprom;
+    // Upload: read every written parameter back.
+    bool verify = false;
+    // Stops after the request in progress.
+    const std::atomic<bool> *cancel = nullptr;
+
+    // Reports, called on the thread that runs the job, in table order.
+    // A read of a step (Download, Compare):
+    std::function<void(int step, const ReadResult &)> onRead;
+    // A write (Upload); `error` is "" when the drive took the value:
+    std::function<void(int step, const QString &error)> onWritten;
+    // A read back (Upload with verify); `matches` when it gave the value written:
+    std::function<void(int step, const ReadResult &, bool matches)> onVerified;
+    std::function<void(int done, int total)> onProgress;
+
+    Kind kind() const { return m_kind; }
+    int total() const { return static_cast<int>(m_steps.size()); }
+    // Requests of the whole job as onProgress counts them: the writes and,
+    // with verify, as many reads back.
+    int progressTotal() const { return total() * (m_kind == Kind::Upload && verify ? 2 : 1); }
+    const std::vector<Step> &steps() const { return m_steps; }
+    Summary run();
+
+private:
+    bool stopped();
+    bool noteAnswer(const QString &error);
+    void readAll(
+        const std::vector<std::uint16_t> &addresses, const std::function<void(int item, const ReadResult &)> &onItem);
+    void readBlock(const std::vector<std::uint16_t> &addresses, const Block &block,
+        const std::function<void(int item, const ReadResult &)> &onItem);
+    void writeAll(std::vector<int> &written, std::vector<std::uint16_t> &writtenAddresses);
+
+    Kind m_kind;
+    std::vector<Step> m_steps;
+    Link m_link;
+    Summary m_summary;
+    int m_silentInRow = 0;
+    int m_learntLimit = 0;
+};
+
+// The steps of a whole-table transfer: every parameter row (Download,
+// Compare: group rows are not read; Compare: only rows holding a value), or
+// every row holding a value (Upload, group rows included).
+std::vector<Job::Step> stepsFor(Job::Kind kind, const DRV_code_list &rows);
+
+// Address a step is written to; none for a row without a working-memory
+// address when EEPROM is off.
+std::optional<std::uint16_t> uploadAddress(const DRV_code &row, bool eeprom);
+
+// The text of a summary for the log, the progress dialog and vfdctl.
+QString summaryText(Job::Kind kind, const Job::Summary &summary, int total);
+
+} // namespace transfer

@@ -1,0 +1,421 @@
+// The transfer core: block plan, fallback to single reads and what the link
+// remembers of it, a drive that stops answering, Cancel, verify.
+#include "catalogue.h"
+#include "drv_rules.h"
+#include "master.h"
+#include "modbus.h"
+#include "simulated_drive.h"
+#include "transfer.h"
+
+#include <QTest>
+
+#include <map>
+#include <set>
+
+using namespace std::chrono_literals;
+using transfer::Job;
+
+namespace {
+
+// A drive in memory behind a transfer::Link: registers, registers it lacks,
+// the longest read it takes, and how it refuses a longer one.
+struct FakeDrive {
+    enum class Refusal { Exception, NoAnswer };
+
+    std::map<std::uint16_t, std::uint16_t> registers;
+    std::set<std::uint16_t> stuck; // take a write, keep the old value
+    int maxBlock = 125;
+    Refusal refusal = Refusal::Exception;
+    bool silent = false;
+    int learnt = 0;
+    std::vector<std::pair<std::uint16_t, int>> reads; // start, count
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> writes;
+    std::function<void()> onRead;
+
+    transfer::Link link()
+    {
+        transfer::Link l;
+        l.read = [this](std::uint16_t address, int count) {
+            reads.emplace_back(address, count);
+            if (onRead)
+                onRead();
+            if (silent || (count > maxBlock && refusal == Refusal::NoAnswer))
+                return ReadResult { false, {}, ModbusMaster::timeoutText() };
+            if (count > maxBlock)
+                return ReadResult { false, {}, QStringLiteral("Illegal data value") };
+            ReadResult result { true, {}, {} };
+            for (int k = 0; k < count; ++k) {
+                const auto it = registers.find(std::uint16_t(address + k));
+                if (it == registers.end())
+                    return ReadResult { false, {}, QStringLiteral("Illegal data address") };
+                result.values.append(it->second);
+            }
+            return result;
+        };
+        l.write = [this](std::uint16_t address, std::uint16_t value) {
+            writes.emplace_back(address, value);
+            if (silent)
+                return ModbusMaster::timeoutText();
+            if (!stuck.count(address))
+                registers[address] = value;
+            return QString();
+        };
+        l.blockLimit = [this] { return learnt; };
+        l.limitBlocks = [this](int n) { learnt = n; };
+        return l;
+    }
+
+    int blockReads() const
+    {
+        return int(std::count_if(reads.begin(), reads.end(), [](const auto &r) { return r.second > 1; }));
+    }
+};
+
+// Parameter rows at these parameter addresses, each holding `address & 0xFF`
+// plus 100 when `valued`.
+DRV_code_list rowsAt(const std::vector<std::uint16_t> &addresses, bool valued = false)
+{
+    DRV_code_list rows;
+    for (std::uint16_t address : addresses) {
+        DRV_code row;
+        row.GroupAddr = address >> 8;
+        row.SerialAddr = address & 0xFF;
+        row.CurrentValue = std::uint16_t((address & 0xFF) + 100);
+        row.CurrentValueValid = valued;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::uint16_t> run(std::uint16_t first, int count)
+{
+    std::vector<std::uint16_t> addresses;
+    for (int k = 0; k < count; ++k)
+        addresses.push_back(std::uint16_t(first + k));
+    return addresses;
+}
+
+std::vector<std::uint16_t> joined(std::vector<std::uint16_t> a, const std::vector<std::uint16_t> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Runs a Download of `rows`; returns the values read by row (-1: failed).
+std::vector<int> download(const DRV_code_list &rows, transfer::Link link, Job::Summary *summary = nullptr)
+{
+    Job job(Job::Kind::Download, transfer::stepsFor(Job::Kind::Download, rows), std::move(link));
+    std::vector<int> values(rows.size(), -1);
+    job.onRead = [&](int step, const ReadResult &result) {
+        if (result.ok && !result.values.isEmpty())
+            values[std::size_t(job.steps()[std::size_t(step)].row)] = result.values.first();
+    };
+    const Job::Summary s = job.run();
+    if (summary)
+        *summary = s;
+    return values;
+}
+
+} // namespace
+
+class TestTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void planBlocks_data();
+    void planBlocks();
+    void refusedBlockIsReadSinglyAndRemembered_data();
+    void refusedBlockIsReadSinglyAndRemembered();
+    void missingRegisterKeepsBlockReads();
+    void silentDriveEndsTransfer_data();
+    void silentDriveEndsTransfer();
+    void cancelInBlockKeepsTheBlock();
+    void verifyReadsBackWhatWasWritten();
+    void blockDownloadEqualsSingleDownload();
+    void refusingSimulatedDrivesGiveEveryValue_data();
+    void refusingSimulatedDrivesGiveEveryValue();
+
+private:
+    std::unique_ptr<sim::SimulatedDrive> m_drive;
+    // Starts a simulated RB650M without the parameter at `missing` (0: with
+    // all) and opens the link to it.
+    void startDrive(std::uint16_t missing = 0);
+};
+
+void TestTransfer::startDrive(std::uint16_t missing)
+{
+    DRV_data profile = *DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"));
+    auto rows = std::make_shared<DRV_code_list>(*profile.DRV_code);
+    std::erase_if(
+        *rows, [missing](const DRV_code &row) { return !row.FirstMenu && drv::parameterAddress(row) == missing; });
+    profile.DRV_code = rows;
+    m_drive = std::make_unique<sim::SimulatedDrive>(profile, 1);
+    QVERIFY(m_drive->start());
+    m_drive->setDynamics(false);
+    Modbusini = { m_drive->devicePath(), 115200, 8, QStringLiteral("N"), 1, 1 };
+    const auto [master, error] = modbusinit();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestTransfer::initTestCase()
+{
+    DRV_catalogue_init();
+    // The simulated drive always answers here; a busy machine must not turn
+    // a slow answer into a refused block.
+    linkTimings().responseTimeout = 1000ms;
+}
+
+void TestTransfer::cleanup()
+{
+    transfer::settings() = {};
+    m_drive.reset();
+}
+
+void TestTransfer::planBlocks_data()
+{
+    QTest::addColumn<QList<int>>("addresses");
+    QTest::addColumn<int>("maxBlock");
+    QTest::addColumn<QList<int>>("counts");
+
+    QTest::newRow("one run") << QList<int> { 0xF000, 0xF001, 0xF002 } << 16 << QList<int> { 3 };
+    QTest::newRow("gap") << QList<int> { 0xF000, 0xF001, 0xF003 } << 16 << QList<int> { 2, 1 };
+    QTest::newRow("next group") << QList<int> { 0xF0FE, 0xF0FF, 0xF100 } << 16 << QList<int> { 2, 1 };
+    QTest::newRow("descending") << QList<int> { 0xF001, 0xF000 } << 16 << QList<int> { 1, 1 };
+    QTest::newRow("block size 2") << QList<int> { 0xA100, 0xA101, 0xA102, 0xA103, 0xA104 } << 2
+                                  << QList<int> { 2, 2, 1 };
+    QTest::newRow("single reads") << QList<int> { 0xA100, 0xA101, 0xA102 } << 1 << QList<int> { 1, 1, 1 };
+    QList<int> twenty;
+    for (int k = 0; k < 20; ++k)
+        twenty << 0xB200 + k;
+    QTest::newRow("longer than a block") << twenty << 16 << QList<int> { 16, 4 };
+    QTest::newRow("block size above the largest") << twenty << 100 << QList<int> { 16, 4 };
+    QTest::newRow("nothing") << QList<int> {} << 16 << QList<int> {};
+}
+
+void TestTransfer::planBlocks()
+{
+    QFETCH(QList<int>, addresses);
+    QFETCH(int, maxBlock);
+    QFETCH(QList<int>, counts);
+    std::vector<std::uint16_t> list(addresses.begin(), addresses.end());
+    QList<int> planned;
+    int next = 0;
+    for (const transfer::Block &block : transfer::planBlocks(list, maxBlock)) {
+        QCOMPARE(block.first, next);
+        planned << block.count;
+        next += block.count;
+    }
+    QCOMPARE(planned, counts);
+}
+
+void TestTransfer::refusedBlockIsReadSinglyAndRemembered_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("exception answer") << int(FakeDrive::Refusal::Exception);
+    QTest::newRow("no answer") << int(FakeDrive::Refusal::NoAnswer);
+}
+
+void TestTransfer::refusedBlockIsReadSinglyAndRemembered()
+{
+    QFETCH(int, refusal);
+    const std::vector<std::uint16_t> addresses = joined(run(0xF000, 5), run(0xF100, 4));
+    FakeDrive drive;
+    drive.maxBlock = 1;
+    drive.refusal = FakeDrive::Refusal(refusal);
+    for (std::uint16_t a : addresses)
+        drive.registers[a] = std::uint16_t(a ^ 0x5A5A);
+    const DRV_code_list rows = rowsAt(addresses);
+
+    Job::Summary summary;
+    const std::vector<int> values = download(rows, drive.link(), &summary);
+    for (std::size_t i = 0; i < addresses.size(); ++i)
+        QCOMPARE(values[i], int(addresses[i] ^ 0x5A5A));
+    QCOMPARE(summary.end, transfer::End::Completed);
+    QCOMPARE(summary.failed, 0);
+    QCOMPARE(drive.blockReads(), 1); // one failed block, then single reads
+    QCOMPARE(int(drive.reads.size()), 1 + int(addresses.size()));
+    QCOMPARE(drive.learnt, 1);
+
+    drive.reads.clear();
+    download(rows, drive.link());
+    QCOMPARE(drive.blockReads(), 0);
+    QCOMPARE(int(drive.reads.size()), int(addresses.size()));
+}
+
+void TestTransfer::missingRegisterKeepsBlockReads()
+{
+    const std::vector<std::uint16_t> addresses = joined(run(0xF000, 5), run(0xF100, 4));
+    FakeDrive drive;
+    for (std::uint16_t a : addresses)
+        drive.registers[a] = a & 0xFF;
+    drive.registers.erase(0xF002);
+    const std::vector<int> values = download(rowsAt(addresses), drive.link());
+    for (std::size_t i = 0; i < addresses.size(); ++i)
+        QCOMPARE(values[i], addresses[i] == 0xF002 ? -1 : int(addresses[i] & 0xFF));
+    QCOMPARE(drive.learnt, 0);
+    // The failed block, its five registers one by one, the second block whole.
+    QCOMPARE(drive.reads.size(), std::size_t(7));
+    QCOMPARE(drive.reads.back(), (std::pair<std::uint16_t, int>(0xF100, 4)));
+}
+
+void TestTransfer::silentDriveEndsTransfer_data()
+{
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("block reads") << 16 << int(Job::Kind::Download);
+    QTest::newRow("single reads") << 1 << int(Job::Kind::Download);
+    QTest::newRow("writes") << 16 << int(Job::Kind::Upload);
+}
+
+void TestTransfer::silentDriveEndsTransfer()
+{
+    QFETCH(int, blockSize);
+    QFETCH(int, kind);
+    transfer::settings().blockSize = blockSize;
+    FakeDrive drive;
+    drive.silent = true;
+    const DRV_code_list rows = rowsAt(joined(run(0xF000, 40), run(0xF100, 40)), true);
+    Job job(Job::Kind(kind), transfer::stepsFor(Job::Kind(kind), rows), drive.link());
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::DriveSilent);
+    QVERIFY(summary.message.contains(QStringLiteral("does not answer")));
+    QCOMPARE(int(drive.reads.size() + drive.writes.size()), transfer::settings().silentLimit);
+    QVERIFY(summary.done < 4);
+}
+
+void TestTransfer::cancelInBlockKeepsTheBlock()
+{
+    const std::vector<std::uint16_t> addresses = joined(run(0xF000, 3), joined(run(0xF100, 6), run(0xF200, 3)));
+    FakeDrive drive;
+    for (std::uint16_t a : addresses)
+        drive.registers[a] = a;
+    std::atomic<bool> cancel { false };
+    drive.onRead = [&] {
+        if (drive.reads.size() == 2)
+            cancel = true; // the user cancels while the second block is on the line
+    };
+    const DRV_code_list rows = rowsAt(addresses);
+    Job job(Job::Kind::Download, transfer::stepsFor(Job::Kind::Download, rows), drive.link());
+    job.cancel = &cancel;
+    std::vector<std::uint16_t> read;
+    job.onRead = [&](int, const ReadResult &result) {
+        QVERIFY(result.ok);
+        read.push_back(result.values.first());
+    };
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::Cancelled);
+    QCOMPARE(drive.reads.size(), std::size_t(2));
+    QCOMPARE(read, joined(run(0xF000, 3), run(0xF100, 6)));
+    QCOMPARE(summary.done, 9);
+}
+
+void TestTransfer::verifyReadsBackWhatWasWritten()
+{
+    // Four parameters of P0 and two of A1 written to working memory.
+    DRV_code_list rows = rowsAt(joined(run(0xF005, 4), run(0xA101, 2)), true);
+    FakeDrive drive;
+    for (std::uint16_t a : joined(run(0x0005, 4), run(0x4101, 2)))
+        drive.registers[a] = 0;
+    drive.stuck.insert(0x0007);
+    Job job(Job::Kind::Upload, transfer::stepsFor(Job::Kind::Upload, rows), drive.link());
+    job.verify = true;
+    job.eeprom = [] { return false; };
+    QList<int> mismatched;
+    job.onVerified = [&](int step, const ReadResult &, bool matches) {
+        if (!matches)
+            mismatched << step;
+    };
+    int lastDone = 0;
+    job.onProgress = [&](int done, int total) {
+        QCOMPARE(total, 12);
+        lastDone = done;
+    };
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::Completed);
+    QCOMPARE(int(drive.writes.size()), 6);
+    QCOMPARE(summary.verified, 6);
+    QCOMPARE(summary.mismatches, 1);
+    QCOMPARE(mismatched, QList<int> { 2 });
+    QCOMPARE(lastDone, 12);
+    // Read back where they were written, in blocks.
+    QCOMPARE(drive.reads,
+        (std::vector<std::pair<std::uint16_t, int>> { { std::uint16_t(0x0005), 4 }, { std::uint16_t(0x4101), 2 } }));
+}
+
+void TestTransfer::blockDownloadEqualsSingleDownload()
+{
+    startDrive();
+    sim::SimulatedDrive *drive = m_drive.get();
+    const DRV_data *profile = DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"));
+    const DRV_code_list &rows = *profile->DRV_code;
+    // Values other than the factory settings, different for each parameter.
+    for (const DRV_code &row : rows) {
+        if (!row.FirstMenu && row.Types == QLatin1String("") && row.MaxValue > row.MinValue && row.MinValue >= 0
+            && row.MaxValue < 65536)
+            drive->setRegisterValue(drv::parameterAddress(row),
+                std::uint16_t(row.MinValue + (row.SerialAddr * 7 + row.GroupAddr) % (row.MaxValue - row.MinValue + 1)));
+    }
+    drive->clearRequests();
+    const std::vector<int> blocks = download(rows, transfer::Link::current());
+    const std::size_t blockRequests = drive->requests().size();
+    transfer::settings().blockSize = 1;
+    drive->clearRequests();
+    const std::vector<int> singles = download(rows, transfer::Link::current());
+    const std::size_t singleRequests = drive->requests().size();
+
+    int parameters = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].FirstMenu)
+            continue;
+        ++parameters;
+        QVERIFY2(singles[i] >= 0, qPrintable(drv::referenceText(drv::parameterAddress(rows[i]))));
+        QCOMPARE(blocks[i], singles[i]);
+    }
+    QCOMPARE(int(singleRequests), parameters);
+    QVERIFY2(blockRequests * 4 <= singleRequests,
+        qPrintable(QStringLiteral("%1 block reads for %2 parameters").arg(blockRequests).arg(parameters)));
+}
+
+void TestTransfer::refusingSimulatedDrivesGiveEveryValue_data()
+{
+    QTest::addColumn<int>("maxBlock");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<int>("failedBlocks");
+    QTest::newRow("single reads only") << 1 << 0 << 1;
+    QTest::newRow("blocks of 4 at most") << 4 << 0 << 1;
+    QTest::newRow("register missing in a run") << 125 << 0xF005 << 1;
+}
+
+void TestTransfer::refusingSimulatedDrivesGiveEveryValue()
+{
+    QFETCH(int, maxBlock);
+    QFETCH(int, missing);
+    QFETCH(int, failedBlocks);
+    startDrive(std::uint16_t(missing));
+    m_drive->setMaxBlock(maxBlock);
+    const DRV_code_list &rows = *DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"))->DRV_code;
+    m_drive->clearRequests();
+    Job::Summary summary;
+    const std::vector<int> values = download(rows, transfer::Link::current(), &summary);
+    QCOMPARE(summary.end, transfer::End::Completed);
+    QCOMPARE(summary.failed, missing ? 1 : 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].FirstMenu)
+            continue;
+        const std::uint16_t address = drv::parameterAddress(rows[i]);
+        if (address == missing) {
+            QCOMPARE(values[i], -1);
+            continue;
+        }
+        QCOMPARE(values[i], int(m_drive->registerValue(address).value()));
+    }
+    int refused = 0;
+    for (const sim::Request &r : m_drive->requests())
+        refused += r.value > maxBlock ? 1 : 0;
+    QCOMPARE(refused, maxBlock < 125 ? failedBlocks : 0);
+}
+
+QTEST_GUILESS_MAIN(TestTransfer)
+#include "tst_transfer.moc"
