@@ -11,3 +11,8 @@ int cmdWrite(const QStringList &arguments);
 int cmdPoll(const QStringList &arguments);
 int cmdProfiles(const QStringList &arguments);
 int cmdDump(const QStringList &arguments);
+int cmdScan(const QStringList &arguments);
+
+// Takes the global option --trace out of the arguments; when it was there,
+// every frame on the line is printed on standard error from now on.
+QStringList takeTraceOption(const QStringList &arguments);

@@ -13,8 +13,9 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "usage: vfdctl COMMAND [options]\n"
-                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE\n"
+    QTextStream(stderr) << "usage: vfdctl COMMAND [options] [--trace]\n"
+                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan\n"
+                           "--trace prints every frame on the line on standard error\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n";
     return 2;
 }
@@ -28,13 +29,14 @@ int main(int argc, char **argv)
     installDiagnosticLog();
     DRV_catalogue_init();
 
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments = takeTraceOption(QCoreApplication::arguments());
     if (arguments.size() < 2)
         return usage();
     const std::map<QString, std::function<int(const QStringList &)>> commands{
         {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
         {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
         {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
+        {QStringLiteral("scan"), cmdScan},
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

@@ -1,5 +1,6 @@
 #include "master.h"
 
+#include "line_trace.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
 
@@ -145,6 +146,17 @@ int ModbusMaster::lineBaudRate() const
 #endif
 }
 
+void ModbusMaster::setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet)
+{
+    std::lock_guard lock(m_mutex);
+    m_responseTimeout = response;
+    m_lineQuiet = lineQuiet;
+    if (m_ctx) {
+        modbus_set_response_timeout(m_ctx, wholeSeconds(response), restMicroseconds(response));
+        modbus_set_byte_timeout(m_ctx, wholeSeconds(response), restMicroseconds(response));
+    }
+}
+
 void ModbusMaster::setStation(std::uint8_t station)
 {
     modbus_set_slave(m_ctx, station);
@@ -173,8 +185,10 @@ void ModbusMaster::recoverLine()
         const int ready = ::poll(&p, 1, static_cast<int>(m_lineQuiet.count()));
         if (ready <= 0 || !(p.revents & POLLIN))
             break;
-        if (::read(fd, sink, sizeof sink) <= 0)
+        const ssize_t n = ::read(fd, sink, sizeof sink);
+        if (n <= 0)
             break;
+        linetrace::reportStray(sink, static_cast<std::size_t>(n));
     }
     modbus_flush(m_ctx);
 }
@@ -194,7 +208,7 @@ ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_
     setStation(station);
     waitSilentInterval();
     std::uint16_t values[MODBUS_MAX_READ_REGISTERS];
-    const int rc = modbus_read_registers(m_ctx, address, count, values);
+    const int rc = linetrace::readRegisters(m_ctx, station, address, count, values);
     const int errorNumber = errno;
     if (rc < 0) {
         result.error = errorText(errorNumber);
@@ -222,24 +236,14 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
     const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
         static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value & 0xFF) };
-    if (modbus_send_raw_request(m_ctx, request, sizeof request) < 0) {
-        const int errorNumber = errno;
-        markLineIdle();
-        return errorText(errorNumber);
-    }
     std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
-    const int rc = modbus_receive_confirmation(m_ctx, answer);
+    const int rc = linetrace::exchange(m_ctx, request, sizeof request, answer);
     const int errorNumber = errno;
     if (rc < 0) {
         if (lineMayCarryLeftovers(errorNumber))
             recoverLine();
         markLineIdle();
         return errorText(errorNumber);
-    }
-    // An RTU answer is station, function, data and two CRC bytes.
-    if (rc == 5 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_SINGLE_REGISTER | 0x80)) {
-        markLineIdle();
-        return errorText(MODBUS_ENOBASE + answer[2]);
     }
     const bool echoed = rc == 8 && std::equal(request, request + 6, answer);
     if (!echoed) {

@@ -48,6 +48,9 @@ public:
     int lineBaudRate() const;
     // Response time-out as libmodbus holds it.
     std::chrono::milliseconds responseTimeout() const;
+    // Other time-outs than linkTimings() gave, for a master of its own
+    // (the scan's short tries).
+    void setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet);
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);

@@ -18,6 +18,16 @@ Modbusinis Modbusini;
 
 namespace {
 
+sim::LineSettings simulatedLineFor(const Modbusinis &settings)
+{
+    sim::LineSettings line;
+    line.baudRate = settings.BaudRate;
+    line.dataBits = settings.DataBits;
+    line.parity = settings.Parity.isEmpty() ? 'N' : settings.Parity.at(0).toUpper().toLatin1();
+    line.stopBits = settings.StopBits;
+    return line;
+}
+
 // The link's state. The worker thread spends the pause of a restart, so the
 // UI thread never waits for it; restarts run one after another in the order
 // they were asked for.
@@ -96,7 +106,7 @@ struct LinkRuntime {
     {
         QString simError;
         if (settings.Address == kSimulatedPortName) {
-            const QString path = startSimulatedDrive(settings.InverterAddress, simError);
+            const QString path = startSimulatedDrive(settings, simError);
             if (!path.isEmpty())
                 settings.Address = path;
         } else {
@@ -111,14 +121,17 @@ struct LinkRuntime {
         return { created, created->open() };
     }
 
-    QString startSimulatedDrive(std::uint8_t station, QString &error)
+    // The drive takes the station and line settings it is opened with, so
+    // it answers whatever the dialog says.
+    QString startSimulatedDrive(const Modbusinis &settings, QString &error)
     {
         DRV_data profile = activeProfileSnapshot();
         if (profile.DRV_model_name.isEmpty()) {
             if (const DRV_data *fallback = DRV_profile_for(DRV_model_name_RX650, QStringLiteral("en")))
                 profile = *fallback;
         }
-        auto drive = std::make_unique<sim::SimulatedDrive>(profile, station);
+        auto drive = std::make_unique<sim::SimulatedDrive>(profile, settings.InverterAddress);
+        drive->setLineSettings(simulatedLineFor(settings));
         std::lock_guard lock(simMutex);
         simulated.reset(); // its line was closed with the old master
         if (!drive->start()) {
