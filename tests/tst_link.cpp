@@ -274,6 +274,7 @@ void TestLink::silentIntervalBeforeEachRequest()
     QFETCH(int, baud);
     QFETCH(QString, parity);
     QFETCH(int, minimumGapUs);
+    m_drive->setLineSettings({ baud, 8, parity.at(0).toLatin1(), 1 });
     openLink(fixture::settingsFor(m_drive->devicePath(), baud, 8, qPrintable(parity)));
     for (int i = 0; i < 4; ++i)
         QVERIFY(linkReadRegister(reg::Status).ok);
