@@ -19,6 +19,10 @@ private slots:
     void portsEndWithTheSimulatedDrive();
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
+    void scanFindsTheDrive_data();
+    void scanFindsTheDrive();
+    void traceShowsTheFrames_data();
+    void traceShowsTheFrames();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -93,6 +97,10 @@ void TestLinkCli::usageErrors_data()
     QTest::newRow("unknown model") << QStringList { "read", "1", "--port", "x", "--model", "XX1" };
     QTest::newRow("cycles not a number") << QStringList { "poll", "--port", "x", "--cycles", "many" };
     QTest::newRow("seven slots") << QStringList { "poll", "--port", "x", "--slots", "1,2,3,4,5,6,7" };
+    QTest::newRow("scan without port") << QStringList { "scan" };
+    QTest::newRow("scan of station 248") << QStringList { "scan", "--port", "x", "--stations", "1-248" };
+    QTest::newRow("scan with parity M") << QStringList { "scan", "--port", "x", "--parities", "N,M" };
+    QTest::newRow("scan with time-out 0") << QStringList { "scan", "--port", "x", "--timeout", "0" };
 }
 
 void TestLinkCli::usageErrors()
@@ -193,6 +201,61 @@ void TestLinkCli::simulatorEndsOnSigterm()
     QCOMPARE(m_sim->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_sim->exitCode(), 0);
     m_sim.reset();
+}
+
+void TestLinkCli::scanFindsTheDrive_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("scanArguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("station 7 at 19200 8E1")
+        << QStringList { "--station", "7", "--baud", "19200", "--parity", "E" }
+        << QStringList { "--stations", "5-8" } << 0 << "found station 7 at 19200 8E1\n";
+    QTest::newRow("only the settings asked for")
+        << QStringList { "--station", "2", "--baud", "38400", "--parity", "O" }
+        << QStringList { "--stations", "1-3", "--bauds", "38400", "--parities", "O" } << 0
+        << "found station 2 at 38400 8O1\n";
+    QTest::newRow("not among the stations") << QStringList { "--station", "9" } << QStringList { "--stations", "1-3" }
+                                            << 1 << "";
+    QTest::newRow("silent line") << QStringList { "--silent" } << QStringList { "--stations", "1-2" } << 1 << "";
+}
+
+void TestLinkCli::scanFindsTheDrive()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, scanArguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const QString device = startSimulator(simArguments);
+    QVERIFY(!device.isEmpty());
+    const Run run = vfdctl(QStringList { "scan", "--port", device, "--timeout", "5" } + scanArguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    // No progress while standard error is no terminal.
+    QVERIFY2(!run.err.contains(QLatin1Char('\r')), qPrintable(run.err));
+}
+
+void TestLinkCli::traceShowsTheFrames_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("status read") << QStringList { "read", "0x3000", "--trace" }
+                                 << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
+    QTest::newRow("--trace first") << QStringList { "--trace", "read", "0x3000" }
+                                   << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
+    QTest::newRow("exception")
+        << QStringList { "write", "0xF00E", "1", "--trace" }
+        << "-> 01 06 F0 0E 00 01 1A C9\n<- 01 86 03 02 61\nvfdctl: Illegal data value\n";
+}
+
+void TestLinkCli::traceShowsTheFrames()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const QString device = startSimulator();
+    const Run run = vfdctl(arguments + QStringList { "--port", device });
+    QCOMPARE(run.err, err);
 }
 
 QTEST_GUILESS_MAIN(TestLinkCli)
