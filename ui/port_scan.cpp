@@ -53,6 +53,12 @@ private:
 
 } // namespace
 
+std::chrono::milliseconds &portScanTimeout()
+{
+    static std::chrono::milliseconds timeout = scan::Plan().timeout;
+    return timeout;
+}
+
 QString portScanResultText(const scan::Result &result)
 {
     if (!result.error.isEmpty())
@@ -82,6 +88,7 @@ scan::Plan portScanPlan(const PortSetDialog &dialog)
     plan.port = settings.Address;
     plan.lines = scan::linesToTry(scan::lineOf(settings), rates, scan::commonParities());
     plan.stations = scan::stationsToTry(stations, settings.InverterAddress);
+    plan.timeout = portScanTimeout();
     return plan;
 }
 

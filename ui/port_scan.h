@@ -7,6 +7,9 @@
 
 class PortSetDialog;
 
+// Waiting for an answer per try of the dialog's scan; tests shorten it.
+std::chrono::milliseconds &portScanTimeout();
+
 // The plan for the dialog's port: its current settings first, then the
 // common baud rates the dialog offers with each parity; its stations, the
 // selected one first.
