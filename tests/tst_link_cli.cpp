@@ -17,6 +17,7 @@ private slots:
     void simulatorOptions();
     void pollPrintsWhatChanges();
     void portsEndWithTheSimulatedDrive();
+    void inProcessSimulatedDrive_data();
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
     void scanFindsTheDrive_data();
@@ -186,9 +187,19 @@ void TestLinkCli::portsEndWithTheSimulatedDrive()
     QVERIFY(run.out.endsWith(QStringLiteral("Simulated drive (no hardware)=vfd-sim\n")));
 }
 
+void TestLinkCli::inProcessSimulatedDrive_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("defaults") << QStringList {};
+    QTest::newRow("station 5 at 19200 8E2")
+        << QStringList { "--station", "5", "--baud", "19200", "--parity", "E", "--stop-bits", "2" };
+}
+
 void TestLinkCli::inProcessSimulatedDrive()
 {
-    const Run run = vfdctl({ "read", "0xF00E", "--port", "vfd-sim" });
+    // The simulated drive of the port list takes whatever settings it is opened with.
+    QFETCH(QStringList, settings);
+    const Run run = vfdctl(QStringList { "read", "0xF00E", "--port", "vfd-sim" } + settings);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("5000\n"));
 }
