@@ -147,7 +147,7 @@ public:
         if (paused)
             return;
         counters.count(exchange);
-        pending.push_back(linetrace::rowsFor(exchange));
+        keep(linetrace::rowsFor(exchange));
     }
     void strayDiscarded(const linetrace::Stray &stray) override
     {
@@ -155,7 +155,16 @@ public:
         if (paused)
             return;
         counters.count(stray);
-        pending.push_back({ linetrace::rowFor(stray) });
+        keep({ linetrace::rowFor(stray) });
+    }
+
+    // While the UI thread is busy (a parameter download blocks it), no more
+    // is kept than the window would show.
+    void keep(std::vector<linetrace::TraceRow> rows)
+    {
+        if (pending.size() >= CommMonitor::kTransactionLimit)
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pending.size() / 2));
+        pending.push_back(std::move(rows));
     }
 
     mutable std::mutex mutex;
