@@ -103,10 +103,11 @@ int cmdScan(const QStringList &arguments)
         QStringLiteral("Stations to try, e.g. 1-247 or 1,5,7-9 (default 1-247)."), QStringLiteral("LIST"),
         QStringLiteral("1-247"));
     const QCommandLineOption bauds(QStringLiteral("bauds"),
-        QStringLiteral("Baud rates to try after the port's current one (default 9600,19200,38400,57600,115200,4800,2400)."),
+        QStringLiteral(
+            "Baud rates to try after the port's current one (default 9600,19200,38400,57600,115200,4800,2400)."),
         QStringLiteral("LIST"));
-    const QCommandLineOption parities(QStringLiteral("parities"),
-        QStringLiteral("Parities to try (default N,E,O)."), QStringLiteral("LIST"), QStringLiteral("N,E,O"));
+    const QCommandLineOption parities(QStringLiteral("parities"), QStringLiteral("Parities to try (default N,E,O)."),
+        QStringLiteral("LIST"), QStringLiteral("N,E,O"));
     const QCommandLineOption timeout(QStringLiteral("timeout"),
         QStringLiteral("Waiting for an answer per try, in ms (default 50)."), QStringLiteral("MS"),
         QStringLiteral("50"));

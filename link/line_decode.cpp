@@ -104,7 +104,8 @@ QString describeAnswer(const Bytes &request, const Bytes &answer)
     if (answer[1] & 0x80) {
         const int code = answer[2];
         const QString name = exceptionName(code);
-        return station + QStringLiteral("exception %1").arg(code) + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+        return station + QStringLiteral("exception %1").arg(code)
+            + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
     }
     if (answer[1] == MODBUS_FC_READ_HOLDING_REGISTERS && answer.size() >= 5) {
         const std::size_t count = answer[2] / 2;

@@ -44,7 +44,11 @@ std::optional<int> number(const QString &text)
 
 QString lineText(const Line &line)
 {
-    return QStringLiteral("%1 %2%3%4").arg(line.baudRate).arg(line.dataBits).arg(QLatin1Char(line.parity)).arg(line.stopBits);
+    return QStringLiteral("%1 %2%3%4")
+        .arg(line.baudRate)
+        .arg(line.dataBits)
+        .arg(QLatin1Char(line.parity))
+        .arg(line.stopBits);
 }
 
 Line lineOf(const Modbusinis &settings)
@@ -186,7 +190,8 @@ Result run(const Plan &plan, Listener *listener, const std::atomic<bool> *cancel
             master = std::make_unique<ModbusMaster>(settingsFor(plan.port, attempt.line));
             const Line &l = attempt.line;
             master->setTimeouts(tryTimeout(l, plan.timeout),
-                std::max(std::chrono::milliseconds(2), roundUp(rtu::silentInterval(l.baudRate, l.dataBits, l.parity, l.stopBits))));
+                std::max(std::chrono::milliseconds(2),
+                    roundUp(rtu::silentInterval(l.baudRate, l.dataBits, l.parity, l.stopBits))));
             const QString error = master->open();
             if (!error.isEmpty()) {
                 if (!anyOpened) {

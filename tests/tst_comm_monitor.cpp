@@ -212,8 +212,10 @@ void TestCommMonitor::menuOpensTheMonitor_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("en") << "en" << "COMMUNICATION MONITOR";
-    QTest::newRow("cn") << "cn" << "通讯监视";
+    QTest::newRow("en") << "en"
+                        << "COMMUNICATION MONITOR";
+    QTest::newRow("cn") << "cn"
+                        << "通讯监视";
 }
 
 void TestCommMonitor::menuOpensTheMonitor()

@@ -124,24 +124,42 @@ void TestLineTrace::framesAreDecoded_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("requestMeaning");
     QTest::addColumn<QString>("answerMeaning");
-    QTest::newRow("read") << "01 03 30 00 00 01 8B 0A" << "01 03 02 00 03 F8 45"
-                          << "station 1 read 0x3000 count 1" << "station 1 0x3000 = 3";
-    QTest::newRow("read of two") << "07 03 10 02 00 02 00 00" << "07 03 04 13 88 00 11 00 00"
-                                 << "station 7 read 0x1002 count 2" << "station 7 0x1002 = 5000 17";
-    QTest::newRow("write") << "01 06 20 00 00 01 00 00" << "01 06 20 00 00 01 00 00"
-                           << "station 1 write 0x2000 = 1" << "station 1 wrote 0x2000 = 1";
-    QTest::newRow("write of 0xFFFF") << "02 06 10 00 FF FF 00 00" << "02 06 10 00 FF FF 00 00"
-                                     << "station 2 write 0x1000 = 65535" << "station 2 wrote 0x1000 = 65535";
-    QTest::newRow("exception 2") << "01 03 77 77 00 01 00 00" << "01 83 02 C0 F1"
-                                 << "station 1 read 0x7777 count 1" << "station 1 exception 2 illegal data address";
-    QTest::newRow("exception 3") << "01 06 F0 0E 00 00 00 00" << "01 86 03 02 61"
-                                 << "station 1 write 0xF00E = 0" << "station 1 exception 3 illegal data value";
-    QTest::newRow("exception without a name") << "01 06 F0 0E 00 00 00 00" << "01 86 63 02 61"
-                                              << "station 1 write 0xF00E = 0" << "station 1 exception 99";
-    QTest::newRow("short read answer") << "01 03 30 00 00 01 8B 0A" << "01 03 04 00 03 F8"
-                                       << "station 1 read 0x3000 count 1" << "station 1 short answer";
-    QTest::newRow("other function") << "01 10 30 00 00 01 02 00 03 00 00" << "01 10 30 00 00 01 00 00"
-                                    << "station 1 function 16" << "station 1 function 16";
+    QTest::newRow("read") << "01 03 30 00 00 01 8B 0A"
+                          << "01 03 02 00 03 F8 45"
+                          << "station 1 read 0x3000 count 1"
+                          << "station 1 0x3000 = 3";
+    QTest::newRow("read of two") << "07 03 10 02 00 02 00 00"
+                                 << "07 03 04 13 88 00 11 00 00"
+                                 << "station 7 read 0x1002 count 2"
+                                 << "station 7 0x1002 = 5000 17";
+    QTest::newRow("write") << "01 06 20 00 00 01 00 00"
+                           << "01 06 20 00 00 01 00 00"
+                           << "station 1 write 0x2000 = 1"
+                           << "station 1 wrote 0x2000 = 1";
+    QTest::newRow("write of 0xFFFF") << "02 06 10 00 FF FF 00 00"
+                                     << "02 06 10 00 FF FF 00 00"
+                                     << "station 2 write 0x1000 = 65535"
+                                     << "station 2 wrote 0x1000 = 65535";
+    QTest::newRow("exception 2") << "01 03 77 77 00 01 00 00"
+                                 << "01 83 02 C0 F1"
+                                 << "station 1 read 0x7777 count 1"
+                                 << "station 1 exception 2 illegal data address";
+    QTest::newRow("exception 3") << "01 06 F0 0E 00 00 00 00"
+                                 << "01 86 03 02 61"
+                                 << "station 1 write 0xF00E = 0"
+                                 << "station 1 exception 3 illegal data value";
+    QTest::newRow("exception without a name") << "01 06 F0 0E 00 00 00 00"
+                                              << "01 86 63 02 61"
+                                              << "station 1 write 0xF00E = 0"
+                                              << "station 1 exception 99";
+    QTest::newRow("short read answer") << "01 03 30 00 00 01 8B 0A"
+                                       << "01 03 04 00 03 F8"
+                                       << "station 1 read 0x3000 count 1"
+                                       << "station 1 short answer";
+    QTest::newRow("other function") << "01 10 30 00 00 01 02 00 03 00 00"
+                                    << "01 10 30 00 00 01 00 00"
+                                    << "station 1 function 16"
+                                    << "station 1 function 16";
 }
 
 void TestLineTrace::framesAreDecoded()
@@ -160,12 +178,16 @@ void TestLineTrace::failuresAreNamed_data()
     QTest::addColumn<bool>("withAnswer");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("errorText");
-    QTest::newRow("time-out") << ETIMEDOUT << false << "!! time-out" << "time-out";
-    QTest::newRow("CRC") << int(EMBBADCRC) << false << "!! CRC error" << "CRC error";
+    QTest::newRow("time-out") << ETIMEDOUT << false << "!! time-out"
+                              << "time-out";
+    QTest::newRow("CRC") << int(EMBBADCRC) << false << "!! CRC error"
+                         << "CRC error";
     QTest::newRow("other station") << int(EMBBADSLAVE) << false << "!! answer from another station"
                                    << "answer from another station";
-    QTest::newRow("exception") << int(EMBXILADD) << true << "<- 01 83 02 C0 F1" << "exception";
-    QTest::newRow("success") << 0 << true << "<- 01 83 02 C0 F1" << "";
+    QTest::newRow("exception") << int(EMBXILADD) << true << "<- 01 83 02 C0 F1"
+                               << "exception";
+    QTest::newRow("success") << 0 << true << "<- 01 83 02 C0 F1"
+                             << "";
 }
 
 void TestLineTrace::failuresAreNamed()
@@ -199,8 +221,7 @@ void TestLineTrace::transactionsAsTheyWentOverTheLine_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("answerMeaning");
-    QTest::newRow("read") << "read status"
-                          << QStringList { "-> 01 03 30 00 00 01 8B 0A", "<- 01 03 02 00 03 F8 45" }
+    QTest::newRow("read") << "read status" << QStringList { "-> 01 03 30 00 00 01 8B 0A", "<- 01 03 02 00 03 F8 45" }
                           << "station 1 0x3000 = 3";
     QTest::newRow("write") << "write command"
                            << QStringList { "-> 01 06 20 00 00 06 02 08", "<- 01 06 20 00 00 06 02 08" }
@@ -208,10 +229,8 @@ void TestLineTrace::transactionsAsTheyWentOverTheLine_data()
     QTest::newRow("exception") << "write out of bounds"
                                << QStringList { "-> 01 06 F0 0E 00 00 DB 09", "<- 01 86 03 02 61" }
                                << "station 1 exception 3 illegal data value";
-    QTest::newRow("time-out") << "read silent" << QStringList { "-> 01 03 30 00 00 01 8B 0A", "!! time-out" }
-                              << "";
-    QTest::newRow("CRC error") << "read bad CRC" << QStringList { "-> 01 03 30 00 00 01 8B 0A", "!! CRC error" }
-                               << "";
+    QTest::newRow("time-out") << "read silent" << QStringList { "-> 01 03 30 00 00 01 8B 0A", "!! time-out" } << "";
+    QTest::newRow("CRC error") << "read bad CRC" << QStringList { "-> 01 03 30 00 00 01 8B 0A", "!! CRC error" } << "";
 }
 
 void TestLineTrace::transactionsAsTheyWentOverTheLine()

@@ -89,8 +89,8 @@ void TestScan::linesCurrentFirstEachOnce()
     QCOMPARE(scan::lineText(all.at(1)), QStringLiteral("9600 8E1"));
     QCOMPARE(scan::lineText(all.last()), QStringLiteral("2400 8O1"));
     // Data and stop bits of the current setting are kept.
-    QCOMPARE(scan::lineText(scan::linesToTry(line(4800, 'O', 7, 2), { 2400 }, { 'N' }).last()),
-        QStringLiteral("2400 7N2"));
+    QCOMPARE(
+        scan::lineText(scan::linesToTry(line(4800, 'O', 7, 2), { 2400 }, { 'N' }).last()), QStringLiteral("2400 7N2"));
 }
 
 void TestScan::stationsCurrentFirst_data()
@@ -154,11 +154,16 @@ void TestScan::orderMostLikelyFirst()
     plan.stations = scan::stationsToTry({ 1, 2, 3, 40, 41 }, 3);
     const std::vector<scan::Try> tries = scan::order(plan);
     const std::vector<scan::Try> expected {
-        { line(9600, 'N'), 3 }, { line(19200, 'E'), 3 }, // the current station at every setting
-        { line(9600, 'N'), 1 }, { line(9600, 'N'), 2 }, // then the usual range, setting by setting
-        { line(19200, 'E'), 1 }, { line(19200, 'E'), 2 },
-        { line(9600, 'N'), 40 }, { line(9600, 'N'), 41 }, // then the rest
-        { line(19200, 'E'), 40 }, { line(19200, 'E'), 41 },
+        { line(9600, 'N'), 3 },
+        { line(19200, 'E'), 3 }, // the current station at every setting
+        { line(9600, 'N'), 1 },
+        { line(9600, 'N'), 2 }, // then the usual range, setting by setting
+        { line(19200, 'E'), 1 },
+        { line(19200, 'E'), 2 },
+        { line(9600, 'N'), 40 },
+        { line(9600, 'N'), 41 }, // then the rest
+        { line(19200, 'E'), 40 },
+        { line(19200, 'E'), 41 },
     };
     QVERIFY(tries == expected);
 }

@@ -32,7 +32,8 @@ public:
     }
     void trying(std::size_t done, std::size_t total, const scan::Try &attempt) override
     {
-        const QString text = uiText("Station %1 at %2", "站号 %1，%2").arg(attempt.station).arg(scan::lineText(attempt.line));
+        const QString text
+            = uiText("Station %1 at %2", "站号 %1，%2").arg(attempt.station).arg(scan::lineText(attempt.line));
         QPointer<QProgressDialog> progress = m_progress;
         QMetaObject::invokeMethod(
             m_progress,
@@ -136,8 +137,8 @@ scan::Result runPortScan(PortSetDialog &dialog)
         link->close();
 
     // Left open after the scan with what it found, until the user closes it.
-    auto *progress = new QProgressDialog(uiText("Looking for a drive...", "正在查找驱动器..."), uiText("Cancel", "取消"),
-        0, static_cast<int>(scan::order(plan).size()), &dialog);
+    auto *progress = new QProgressDialog(uiText("Looking for a drive...", "正在查找驱动器..."),
+        uiText("Cancel", "取消"), 0, static_cast<int>(scan::order(plan).size()), &dialog);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setObjectName(QStringLiteral("scanProgress"));
     progress->setWindowTitle(uiText("Scan", "扫描"));
@@ -151,12 +152,12 @@ scan::Result runPortScan(PortSetDialog &dialog)
     std::atomic<bool> cancel { false };
     scan::Result result;
     QEventLoop loop;
-    const auto cancelling
-        = QObject::connect(progress, &QProgressDialog::canceled, &loop, [&cancel] { cancel = true; });
+    const auto cancelling = QObject::connect(progress, &QProgressDialog::canceled, &loop, [&cancel] { cancel = true; });
     ProgressListener listener(progress);
     std::thread worker([&] {
         result = scan::run(plan, &listener, &cancel);
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();
