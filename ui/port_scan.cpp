@@ -174,7 +174,9 @@ scan::Result runPortScan(PortSetDialog &dialog)
     progress->hide();
     progress->setWindowModality(Qt::NonModal);
     progress->setLabelText(portScanResultText(result));
-    progress->setValue(progress->maximum());
+    // A cancelled scan shows how far it came.
+    progress->setValue(result.cancelled ? std::min(progress->maximum(), static_cast<int>(result.tries))
+                                        : progress->maximum());
     progress->setCancelButtonText(uiText("Close", "关闭"));
     QObject::connect(progress, &QProgressDialog::canceled, progress, &QWidget::close);
     progress->show();
