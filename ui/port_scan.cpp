@@ -175,8 +175,8 @@ scan::Result runPortScan(PortSetDialog &dialog)
     progress->setWindowModality(Qt::NonModal);
     progress->setLabelText(portScanResultText(result));
     // A cancelled scan shows how far it came.
-    progress->setValue(result.cancelled ? std::min(progress->maximum(), static_cast<int>(result.tries))
-                                        : progress->maximum());
+    progress->setValue(
+        result.cancelled ? std::min(progress->maximum(), static_cast<int>(result.tries)) : progress->maximum());
     progress->setCancelButtonText(uiText("Close", "关闭"));
     QObject::connect(progress, &QProgressDialog::canceled, progress, &QWidget::close);
     progress->show();
