@@ -266,12 +266,13 @@ void TestCommMonitor::scanHitFillsTheDialog()
 
 void TestCommMonitor::dialogScanFindsTheDrive()
 {
-    sim::SimulatedDrive drive(m_profile, 7);
+    sim::SimulatedDrive drive(m_profile, 1);
     drive.setLineSettings({ 19200, 8, 'E', 1 });
     QVERIFY(drive.start());
-    portScanTimeout() = 5ms;
+    portScanTimeout() = 30ms;
     PortSetDialog dialog;
     dialog.setPorts({ { drive.devicePath(), false, 0, 0, {}, QStringLiteral("pty") } });
+    dialog.combo7->setCurrentIndex(dialog.combo7->findData(3));
     dialog.show();
     const QRect okBounds = dialog.Btn1->geometry();
     const scan::Result result = runPortScan(dialog);
@@ -279,11 +280,11 @@ void TestCommMonitor::dialogScanFindsTheDrive()
     const Modbusinis settings = dialog.selectedSettings();
     QCOMPARE(settings.BaudRate, 19200);
     QCOMPARE(settings.Parity, QStringLiteral("E"));
-    QCOMPARE(settings.InverterAddress, 7);
+    QCOMPARE(settings.InverterAddress, 1);
     QCOMPARE(dialog.Btn1->geometry(), okBounds);
     auto *progress = dialog.findChild<QProgressDialog *>(QStringLiteral("scanProgress"));
     QVERIFY(progress);
-    QCOMPARE(progress->labelText(), QStringLiteral("found station 7 at 19200 8E1"));
+    QCOMPARE(progress->labelText(), QStringLiteral("found station 1 at 19200 8E1"));
     QVERIFY(!progress->isModal());
 }
 

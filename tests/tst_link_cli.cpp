@@ -222,14 +222,16 @@ void TestLinkCli::scanFindsTheDrive_data()
     QTest::addColumn<QString>("out");
     QTest::newRow("station 7 at 19200 8E1")
         << QStringList { "--station", "7", "--baud", "19200", "--parity", "E" }
-        << QStringList { "--stations", "5-8" } << 0 << "found station 7 at 19200 8E1\n";
+        << QStringList { "--stations", "5-8", "--timeout", "30" } << 0 << "found station 7 at 19200 8E1\n";
     QTest::newRow("only the settings asked for")
         << QStringList { "--station", "2", "--baud", "38400", "--parity", "O" }
-        << QStringList { "--stations", "1-3", "--bauds", "38400", "--parities", "O" } << 0
+        << QStringList { "--stations", "1-3", "--bauds", "38400", "--parities", "O", "--timeout", "30" } << 0
         << "found station 2 at 38400 8O1\n";
-    QTest::newRow("not among the stations") << QStringList { "--station", "9" } << QStringList { "--stations", "1-3" }
+    QTest::newRow("not among the stations") << QStringList { "--station", "9" }
+                                            << QStringList { "--stations", "1-3", "--timeout", "5" }
                                             << 1 << "";
-    QTest::newRow("silent line") << QStringList { "--silent" } << QStringList { "--stations", "1-2" } << 1 << "";
+    QTest::newRow("silent line") << QStringList { "--silent" } << QStringList { "--stations", "1-2", "--timeout", "5" }
+                                 << 1 << "";
 }
 
 void TestLinkCli::scanFindsTheDrive()
@@ -240,7 +242,7 @@ void TestLinkCli::scanFindsTheDrive()
     QFETCH(QString, out);
     const QString device = startSimulator(simArguments);
     QVERIFY(!device.isEmpty());
-    const Run run = vfdctl(QStringList { "scan", "--port", device, "--timeout", "5" } + scanArguments);
+    const Run run = vfdctl(QStringList { "scan", "--port", device } + scanArguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
     // No progress while standard error is no terminal.

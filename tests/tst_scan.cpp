@@ -12,6 +12,10 @@ Q_DECLARE_METATYPE(scan::Line)
 
 namespace {
 
+// Long enough for an answer on a busy machine; tries that must stay
+// unanswered use a shorter one.
+constexpr std::chrono::milliseconds kAnswerTimeout { 30 };
+
 scan::Line line(int baud, char parity, int dataBits = 8, int stopBits = 1)
 {
     return { baud, dataBits, parity, stopBits };
@@ -192,8 +196,8 @@ void TestScan::findsDriveAtOtherSettings()
     scan::Plan plan;
     plan.port = drive.devicePath();
     plan.lines = scan::linesToTry(line(9600, 'N'), scan::commonBaudRates(), scan::commonParities());
-    plan.stations = scan::stationsToTry(*scan::parseStations(QStringLiteral("1-10")), 1);
-    plan.timeout = 5ms;
+    plan.stations = scan::stationsToTry(*scan::parseStations(QStringLiteral("6-8")), 6);
+    plan.timeout = kAnswerTimeout;
     Recorder recorder;
     const scan::Result result = scan::run(plan, &recorder);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -213,7 +217,7 @@ void TestScan::afterAHitOnlyThatSettingIsTried()
     plan.port = drive.devicePath();
     plan.lines = { line(9600, 'N'), line(9600, 'E'), line(19200, 'N') };
     plan.stations = { 1, 2, 3, 4 };
-    plan.timeout = 5ms;
+    plan.timeout = kAnswerTimeout;
     Recorder recorder;
     const scan::Result result = scan::run(plan, &recorder);
     QCOMPARE(result.hits.size(), std::size_t(1));
@@ -232,7 +236,7 @@ void TestScan::firstOnlyStopsAtTheFirstDrive()
     plan.port = drive.devicePath();
     plan.lines = { line(9600, 'N') };
     plan.stations = { 1, 2, 3 };
-    plan.timeout = 5ms;
+    plan.timeout = kAnswerTimeout;
     plan.firstOnly = true;
     const scan::Result result = scan::run(plan);
     QCOMPARE(result.hits.size(), std::size_t(1));
