@@ -1,6 +1,7 @@
 #include "gui.h"
 
 #include "catalogue.h"
+#include "comm_monitor.h"
 #include "diag.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
@@ -107,10 +108,14 @@ MainForm::MainForm(QWidget *parent)
     parametersAction = functions->addAction(uiText("PARAMETERS", "参数"));
     parametersAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+2")));
     connect(parametersAction, &QAction::triggered, this, [] { Gui_page_SetVisitble(2); });
+    commMonitorAction = functions->addAction(uiText("COMMUNICATION MONITOR", "通讯监视"));
+    commMonitorAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+4")));
+    connect(commMonitorAction, &QAction::triggered, this, [] { showCommMonitor(); });
     // Shortcuts work while the main window has the focus.
     addAction(portSetAction);
     addAction(controlPanelAction);
     addAction(parametersAction);
+    addAction(commMonitorAction);
 
     // Fixed client size: the window follows its central widget and cannot
     // be resized or maximised.

@@ -13,6 +13,7 @@ public:
     QAction *portSetAction = nullptr;
     QAction *controlPanelAction = nullptr;
     QAction *parametersAction = nullptr;
+    QAction *commMonitorAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -30,3 +30,9 @@ struct LinkCommand {
     std::function<int(const QCommandLineParser &, const QStringList &words)> run;
 };
 int runLinkCommand(const QStringList &arguments, const LinkCommand &command);
+
+int cmdScan(const QStringList &arguments);
+
+// Takes the global option --trace out of the arguments; when it was there,
+// every frame on the line is printed on standard error from now on.
+QStringList takeTraceOption(const QStringList &arguments);

@@ -14,9 +14,10 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
-                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE,\n"
+                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
                            "          download --out FILE, upload FILE, compare FILE\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
+                           "--trace (with any command) prints every frame on the line on standard error\n"
                            "--verbose (with any command) also prints the diagnostic log on standard error\n";
     return 2;
 }
@@ -38,7 +39,8 @@ QStringList commandFirst(const QStringList &arguments)
     static const QStringList optionsWithValue { QStringLiteral("port"), QStringLiteral("baud"),
         QStringLiteral("data-bits"), QStringLiteral("parity"), QStringLiteral("stop-bits"), QStringLiteral("station"),
         QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang"),
-        QStringLiteral("out") };
+        QStringLiteral("out"), QStringLiteral("stations"), QStringLiteral("bauds"), QStringLiteral("parities"),
+        QStringLiteral("timeout") };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments.at(i);
         if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {
@@ -66,7 +68,7 @@ int main(int argc, char **argv)
         qInstallMessageHandler(quietLog);
     DRV_catalogue_init();
 
-    arguments = commandFirst(arguments);
+    arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)
         return usage();
     const std::map<QString, std::function<int(const QStringList &)>> commands{
@@ -75,6 +77,7 @@ int main(int argc, char **argv)
         {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
         {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
         {QStringLiteral("compare"), cmdCompare},
+        {QStringLiteral("scan"), cmdScan},
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

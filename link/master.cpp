@@ -1,6 +1,7 @@
 #include "master.h"
 
 #include "diag.h"
+#include "line_trace.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
 
@@ -99,6 +100,17 @@ ModbusMaster::ModbusMaster(const Modbusinis &settings)
 void ModbusMaster::applyResponseTimeout()
 {
     modbus_set_response_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
+}
+
+void ModbusMaster::setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet)
+{
+    std::lock_guard lock(m_mutex);
+    m_configuredTimeout = m_responseTimeout = response;
+    m_failureQuiet = lineQuiet;
+    if (m_ctx) {
+        applyResponseTimeout();
+        modbus_set_byte_timeout(m_ctx, wholeSeconds(response), restMicroseconds(response));
+    }
 }
 
 std::uint64_t ModbusMaster::strayFrames() const
@@ -200,8 +212,10 @@ void ModbusMaster::discardInput()
     std::uint8_t sink[256];
     bool any = false;
     for (std::size_t waiting = bytesWaiting(); waiting > 0; waiting = bytesWaiting()) {
-        if (::read(fd, sink, std::min(waiting, sizeof sink)) <= 0)
+        const ssize_t n = ::read(fd, sink, std::min(waiting, sizeof sink));
+        if (n <= 0)
             break;
+        linetrace::reportStray(sink, static_cast<std::size_t>(n));
         any = true;
     }
     if (!any)
@@ -221,7 +235,7 @@ void ModbusMaster::discardInput()
 // on, once, and say so once.
 void ModbusMaster::lengthenTimeout()
 {
-    if (m_responseTimeout > m_configuredTimeout)
+    if (m_responseTimeout > m_configuredTimeout || m_failureQuiet.count() > 0)
         return;
     m_responseTimeout = 2 * m_configuredTimeout;
     applyResponseTimeout();
@@ -278,7 +292,8 @@ QString ModbusMaster::awaitSilentLine()
 // discarded.
 void ModbusMaster::guardLine()
 {
-    m_guardUntil = std::max(m_guardUntil, m_requestSentAt + 2 * m_responseTimeout);
+    const auto quiet = m_failureQuiet.count() > 0 ? m_responseTimeout + m_failureQuiet : 2 * m_responseTimeout;
+    m_guardUntil = std::max(m_guardUntil, m_requestSentAt + quiet);
 }
 
 // `answerLength`: bytes of a good answer with CRC, for when it can come.
@@ -293,10 +308,12 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     m_inStrayFrame = false;
     m_lateAnswerPossible = false;
     m_requestSentAt = Clock::now();
+    linetrace::Transaction trace(request, length);
     if (modbus_send_raw_request(m_ctx, request, length) < 0) {
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
         guardLine();
+        trace.finish(answer, -1, result.errorNumber);
         return result;
     }
     // Watched for from shortly before a good answer can be complete, so
@@ -319,6 +336,8 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         guardLine();
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
     }
+    if (trace.recording())
+        trace.finish(answer, result.length, linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
     return result;
 }
 

@@ -62,6 +62,12 @@ public:
     std::chrono::nanoseconds silentInterval() const { return m_silentInterval; }
     // Frames nobody asked for, discarded before requests since construction.
     std::uint64_t strayFrames() const;
+    // Other time-outs than linkTimings() gave, for a master of its own (the
+    // scan's short tries): the response time-out, and the quiet kept after a
+    // failed try instead of twice the response time-out. Each try of a scan
+    // asks another station or line setting, so a late answer cannot pass
+    // for the next one.
+    void setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet);
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);
@@ -116,5 +122,6 @@ private:
     bool m_inStrayFrame = false;
     bool m_lateAnswerPossible = false; // the last request timed out
     std::uint64_t m_strayFrames = 0;
+    std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
     std::atomic<int> m_readBlockLimit { 0 };
 };

@@ -95,7 +95,7 @@ struct LinkRuntime {
     {
         QString simError;
         if (settings.Address == kSimulatedPortName) {
-            const QString path = startSimulatedDrive(settings.InverterAddress, simError);
+            const QString path = startSimulatedDrive(settings, simError);
             if (!path.isEmpty())
                 settings.Address = path;
         } else if (const auto provider = simulatedPortProvider()) {
@@ -109,7 +109,9 @@ struct LinkRuntime {
         return { created, created->open() };
     }
 
-    QString startSimulatedDrive(std::uint8_t station, QString &error)
+    // The drive takes the station and line settings it is opened with, so
+    // it answers whatever the dialog says.
+    QString startSimulatedDrive(const Modbusinis &settings, QString &error)
     {
         const auto provider = simulatedPortProvider();
         if (!provider) {
@@ -121,7 +123,7 @@ struct LinkRuntime {
             if (const DRV_data *fallback = DRV_profile_for(DRV_model_name_RX650, QStringLiteral("en")))
                 profile = *fallback;
         }
-        return provider->start(profile, station, error);
+        return provider->start(profile, settings, error);
     }
 
     std::shared_ptr<SimulatedPortProvider> simulatedPortProvider()

@@ -126,9 +126,10 @@ public:
     virtual ~SimulatedPortProvider() = default;
     // Whether a simulated drive can run on this system.
     virtual bool available() const = 0;
-    // Runs a simulated drive of the profile's model at the station, in place
-    // of any earlier one; returns the device to open, or "" and `error`.
-    virtual QString start(const DRV_data &profile, std::uint8_t station, QString &error) = 0;
+    // Runs a simulated drive of the profile's model at the station and line
+    // settings of `settings`, in place of any earlier one; returns the device
+    // to open, or "" and `error`.
+    virtual QString start(const DRV_data &profile, const Modbusinis &settings, QString &error) = 0;
     // Ends the simulated drive: the link has moved to another port.
     virtual void stop() = 0;
 };

@@ -31,6 +31,32 @@ int baudRate(int fd)
     return static_cast<int>(settings.c_ospeed);
 }
 
+std::optional<LineParameters> lineParameters(int fd)
+{
+    struct termios2 settings { };
+    if (ioctl(fd, TCGETS2, &settings) != 0)
+        return std::nullopt;
+    LineParameters line;
+    line.baudRate = static_cast<int>(settings.c_ospeed);
+    switch (settings.c_cflag & CSIZE) {
+    case CS5:
+        line.dataBits = 5;
+        break;
+    case CS6:
+        line.dataBits = 6;
+        break;
+    case CS7:
+        line.dataBits = 7;
+        break;
+    default:
+        line.dataBits = 8;
+    }
+    const bool parityOn = (settings.c_cflag & PARENB) || (settings.c_iflag & INPCK);
+    line.parity = !parityOn ? 'N' : (settings.c_cflag & PARODD) ? 'O' : 'E';
+    line.stopBits = (settings.c_cflag & CSTOPB) ? 2 : 1;
+    return line;
+}
+
 #else
 
 bool setBaudRate(int, int)
@@ -40,6 +66,10 @@ bool setBaudRate(int, int)
 int baudRate(int)
 {
     return 0;
+}
+std::optional<LineParameters> lineParameters(int)
+{
+    return std::nullopt;
 }
 
 #endif

@@ -2,7 +2,9 @@
 
 #include "catalogue.h"
 #include "drive_model.h"
+#include "rtu_frame.h"
 #include "rtu_timing.h"
+#include "serial_line.h"
 
 #include <modbus/modbus.h>
 
@@ -38,6 +40,7 @@ struct SimulatedDrive::Shared {
     bool stopping = false;
     std::chrono::milliseconds replyDelay { 0 };
     std::optional<LineSettings> line;
+    LineSettings own;
     AnswerFault answerFault = AnswerFault::None;
     std::chrono::steady_clock::time_point lastAnswer {};
     bool answered = false;
@@ -214,6 +217,27 @@ void SimulatedDrive::setLineTime(std::optional<LineSettings> line)
     std::lock_guard lock(m_shared->mutex);
     m_shared->line = line;
 }
+void SimulatedDrive::setLineSettings(const LineSettings &line)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->own = line;
+}
+LineSettings SimulatedDrive::lineSettings() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->own;
+}
+
+namespace {
+
+bool lineMatches(const LineSettings &own, const serialline::LineParameters &master)
+{
+    // A pseudo-terminal always holds 8 data bits, so they cannot be compared.
+    return own.baudRate == master.baudRate && own.parity == master.parity && own.stopBits == master.stopBits;
+}
+
+} // namespace
+
 void SimulatedDrive::setAnswerFault(AnswerFault fault)
 {
     std::lock_guard lock(m_shared->mutex);
@@ -252,28 +276,6 @@ bool SimulatedDrive::waitForRequests(std::size_t count, std::chrono::millisecond
     return m_shared->changed.wait_for(lock, timeout, [&] { return m_shared->requests.size() >= count; });
 }
 
-namespace {
-
-// The bytes libmodbus would send for an answer, so that one can be spoilt.
-std::vector<std::uint8_t> framed(const std::vector<std::uint8_t> &adu)
-{
-    int p[2];
-    if (pipe(p) != 0)
-        return {};
-    modbus_t *ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
-    modbus_set_socket(ctx, p[1]);
-    modbus_send_raw_request(ctx, adu.data(), static_cast<int>(adu.size()));
-    std::vector<std::uint8_t> frame(adu.size() + 2);
-    const ssize_t n = ::read(p[0], frame.data(), frame.size());
-    frame.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    modbus_free(ctx);
-    ::close(p[0]);
-    ::close(p[1]);
-    return frame;
-}
-
-} // namespace
-
 void SimulatedDrive::serve()
 {
     Shared &s = *m_shared;
@@ -297,9 +299,16 @@ void SimulatedDrive::serve()
         }
         const auto arrived = std::chrono::steady_clock::now();
         const int length = modbus_receive(s.ctx, frame);
-        if (length <= 0) {
-            if (length < 0)
-                tcflush(s.masterFd, TCIFLUSH);
+        if (length == 0) {
+            // A request for another station: libmodbus now takes the next
+            // frame for that station's answer and drops it. No other drive
+            // answers here, so that wait is ended at once.
+            modbus_set_response_timeout(s.ctx, 0, 1000);
+            modbus_receive(s.ctx, frame);
+            continue;
+        }
+        if (length < 0) {
+            tcflush(s.masterFd, TCIFLUSH);
             continue;
         }
         std::chrono::milliseconds delay { 0 };
@@ -312,6 +321,10 @@ void SimulatedDrive::serve()
                 s.silent = true;
             }
             if (s.silent)
+                continue;
+            // At other line settings a real drive receives only garbage.
+            const auto master = serialline::lineParameters(s.masterFd);
+            if (master && !lineMatches(s.own, *master))
                 continue;
             Request request;
             request.function = frame[1];

@@ -11,6 +11,7 @@
 //   drive.setFault(17);                          // trips the drive
 //   drive.setReplyDelay(std::chrono::milliseconds(200));
 //   drive.setMaxBlock(1);                        // refuses reads of several registers
+//   drive.setLineSettings({19200, 8, 'E', 1});  // answers only at 19200 8E1
 //   drive.requests();                            // what it received, in order
 //
 // What the drive holds:
@@ -61,7 +62,8 @@ struct Request {
     std::chrono::microseconds gapBefore { -1 };
 };
 
-// Line settings for emulating the time frames take on a real line.
+// Line settings of the drive, and for emulating the time frames take on a
+// real line.
 struct LineSettings {
     int baudRate = 9600;
     int dataBits = 8;
@@ -123,6 +125,11 @@ public:
     // Delays each answer by the time request, silent interval and answer
     // take on a real line with these settings.
     void setLineTime(std::optional<LineSettings> line);
+    // The drive's own line settings (9600 8N1 unless set): it answers only
+    // while the master's side of the line runs at the same baud rate,
+    // parity and stop bits, read from the pseudo-terminal on each request.
+    void setLineSettings(const LineSettings &line);
+    LineSettings lineSettings() const;
     void setAnswerFault(AnswerFault fault);
     // Puts bytes on the line now, unasked (noise, or a frame of another
     // device); returns when they are in the master's input.

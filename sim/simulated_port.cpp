@@ -8,15 +8,26 @@ namespace sim {
 
 namespace {
 
+LineSettings lineFor(const Modbusinis &settings)
+{
+    LineSettings line;
+    line.baudRate = settings.BaudRate;
+    line.dataBits = settings.DataBits;
+    line.parity = settings.Parity.isEmpty() ? 'N' : settings.Parity.at(0).toUpper().toLatin1();
+    line.stopBits = settings.StopBits;
+    return line;
+}
+
 // One simulated drive at a time, kept until the link moves elsewhere: its
 // line stays open between masters.
 class SimulatedPort final : public SimulatedPortProvider {
 public:
     bool available() const override { return pseudoTerminalsAvailable(); }
 
-    QString start(const DRV_data &profile, std::uint8_t station, QString &error) override
+    QString start(const DRV_data &profile, const Modbusinis &settings, QString &error) override
     {
-        auto drive = std::make_unique<SimulatedDrive>(profile, station);
+        auto drive = std::make_unique<SimulatedDrive>(profile, settings.InverterAddress);
+        drive->setLineSettings(lineFor(settings));
         std::lock_guard lock(m_mutex);
         m_drive.reset(); // its line was closed with the old master
         if (!drive->start()) {

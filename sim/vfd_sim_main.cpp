@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     const QCommandLineOption lineTime(
         QStringLiteral("line-time"), QStringLiteral("Delay answers by the time the frames take on a real line."));
     const QCommandLineOption baud(
-        QStringLiteral("baud"), QStringLiteral("Line baud rate."), QStringLiteral("N"), QStringLiteral("9600"));
+        QStringLiteral("baud"), QStringLiteral("Line baud rate; the drive answers only at its own settings."), QStringLiteral("N"), QStringLiteral("9600"));
     const QCommandLineOption dataBits(
         QStringLiteral("data-bits"), QStringLiteral("Data bits."), QStringLiteral("N"), QStringLiteral("8"));
     const QCommandLineOption parity(
@@ -110,6 +110,7 @@ int main(int argc, char **argv)
     drive->setReplyDelay(std::chrono::milliseconds(delay));
     drive->setMaxBlock(blockLimit);
     drive->setSilent(parser.isSet(silent));
+    drive->setLineSettings(line);
     if (parser.isSet(lineTime))
         drive->setLineTime(line);
     if (!drive->start()) {

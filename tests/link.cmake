@@ -10,3 +10,6 @@ add_dependencies(tst_link_cli vfd-sim vfdctl)
 target_compile_definitions(tst_link_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
                                                 VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
 vfd_add_test(tst_transfer vfd_link)
+vfd_add_test(tst_line_trace vfd_link)
+target_link_libraries(tst_line_trace PRIVATE PkgConfig::MODBUS)
+vfd_add_test(tst_scan vfd_link)

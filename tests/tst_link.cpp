@@ -445,6 +445,7 @@ void TestLink::silentIntervalBeforeEachRequest()
     QFETCH(int, baud);
     QFETCH(QString, parity);
     QFETCH(int, minimumGapUs);
+    m_drive->setLineSettings({ baud, 8, parity.at(0).toLatin1(), 1 });
     openLink(fixture::settingsFor(m_drive->devicePath(), baud, 8, qPrintable(parity)));
     for (int i = 0; i < 4; ++i)
         QVERIFY(linkReadRegister(reg::Status).ok);
@@ -507,9 +508,9 @@ public:
     {
     }
     bool available() const override { return true; }
-    QString start(const DRV_data &profile, std::uint8_t station, QString &) override
+    QString start(const DRV_data &profile, const Modbusinis &settings, QString &) override
     {
-        started << QStringLiteral("%1 %2").arg(profile.DRV_model_name).arg(station);
+        started << QStringLiteral("%1 %2").arg(profile.DRV_model_name).arg(settings.InverterAddress);
         return m_drive.devicePath();
     }
     void stop() override { started << QStringLiteral("stop"); }

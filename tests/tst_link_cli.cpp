@@ -25,6 +25,7 @@ private slots:
     void everyDisplayName_data();
     void everyDisplayName();
     void portsEndWithTheSimulatedDrive();
+    void inProcessSimulatedDrive_data();
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
     void parameterSetCommands();
@@ -32,6 +33,11 @@ private slots:
     void downloadFromRefusingDrives();
     void transferUsageErrors_data();
     void transferUsageErrors();
+
+    void scanFindsTheDrive_data();
+    void scanFindsTheDrive();
+    void traceShowsTheFrames_data();
+    void traceShowsTheFrames();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -120,6 +126,10 @@ void TestLinkCli::usageErrors_data()
     QTest::newRow("unknown model") << QStringList { "read", "1", "--port", "x", "--model", "XX1" };
     QTest::newRow("cycles not a number") << QStringList { "poll", "--port", "x", "--cycles", "many" };
     QTest::newRow("seven slots") << QStringList { "poll", "--port", "x", "--slots", "1,2,3,4,5,6,7" };
+    QTest::newRow("scan without port") << QStringList { "scan" };
+    QTest::newRow("scan of station 248") << QStringList { "scan", "--port", "x", "--stations", "1-248" };
+    QTest::newRow("scan with parity M") << QStringList { "scan", "--port", "x", "--parities", "N,M" };
+    QTest::newRow("scan with time-out 0") << QStringList { "scan", "--port", "x", "--timeout", "0" };
 }
 
 void TestLinkCli::usageErrors()
@@ -275,9 +285,19 @@ void TestLinkCli::portsEndWithTheSimulatedDrive()
     QVERIFY(run.out.endsWith(QStringLiteral("Simulated drive (no hardware)=vfd-sim\n")));
 }
 
+void TestLinkCli::inProcessSimulatedDrive_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("defaults") << QStringList {};
+    QTest::newRow("station 5 at 19200 8E2")
+        << QStringList { "--station", "5", "--baud", "19200", "--parity", "E", "--stop-bits", "2" };
+}
+
 void TestLinkCli::inProcessSimulatedDrive()
 {
-    const Run run = vfdctl({ "read", "0xF00E", "--port", "vfd-sim" });
+    // The simulated drive of the port list takes whatever settings it is opened with.
+    QFETCH(QStringList, settings);
+    const Run run = vfdctl(QStringList { "read", "0xF00E", "--port", "vfd-sim" } + settings);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("5000\n"));
 }
@@ -396,6 +416,62 @@ void TestLinkCli::transferUsageErrors()
     const Run run = vfdctl(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith(QStringLiteral("vfdctl: ")));
+
+void TestLinkCli::scanFindsTheDrive_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QStringList>("scanArguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("station 7 at 19200 8E1")
+        << QStringList { "--station", "7", "--baud", "19200", "--parity", "E" }
+        << QStringList { "--stations", "5-8", "--timeout", "30" } << 0 << "found station 7 at 19200 8E1\n";
+    QTest::newRow("only the settings asked for")
+        << QStringList { "--station", "2", "--baud", "38400", "--parity", "O" }
+        << QStringList { "--stations", "1-3", "--bauds", "38400", "--parities", "O", "--timeout", "30" } << 0
+        << "found station 2 at 38400 8O1\n";
+    QTest::newRow("not among the stations") << QStringList { "--station", "9" }
+                                            << QStringList { "--stations", "1-3", "--timeout", "5" }
+                                            << 1 << "";
+    QTest::newRow("silent line") << QStringList { "--silent" } << QStringList { "--stations", "1-2", "--timeout", "5" }
+                                 << 1 << "";
+}
+
+void TestLinkCli::scanFindsTheDrive()
+{
+    QFETCH(QStringList, simArguments);
+    QFETCH(QStringList, scanArguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    const QString device = startSimulator(simArguments);
+    QVERIFY(!device.isEmpty());
+    const Run run = vfdctl(QStringList { "scan", "--port", device } + scanArguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+    // No progress while standard error is no terminal.
+    QVERIFY2(!run.err.contains(QLatin1Char('\r')), qPrintable(run.err));
+}
+
+void TestLinkCli::traceShowsTheFrames_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("status read") << QStringList { "read", "0x3000", "--trace" }
+                                 << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
+    QTest::newRow("--trace first") << QStringList { "--trace", "read", "0x3000" }
+                                   << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
+    QTest::newRow("exception")
+        << QStringList { "write", "0xF00E", "1", "--trace" }
+        << "-> 01 06 F0 0E 00 01 1A C9\n<- 01 86 03 02 61\nvfdctl: Illegal data value\n";
+}
+
+void TestLinkCli::traceShowsTheFrames()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const QString device = startSimulator();
+    const Run run = vfdctl(arguments + QStringList { "--port", device });
+    QCOMPARE(run.err, err);
 }
 
 QTEST_GUILESS_MAIN(TestLinkCli)

@@ -75,9 +75,10 @@ void TestMainWindow::menuCaptions_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions");
-    const QStringList english{"PORT SET(&p)", "|", "FUNCTION INTERFACE(&f)", "CONTROL PANEL", "PARAMETERS"};
+    const QStringList english{"PORT SET(&p)",  "|",          "FUNCTION INTERFACE(&f)",
+                              "CONTROL PANEL", "PARAMETERS", "COMMUNICATION MONITOR"};
     QTest::newRow("en") << "en" << english;
-    QTest::newRow("cn") << "cn" << QStringList{"端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数"};
+    QTest::newRow("cn") << "cn" << QStringList{"端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数", "通讯监视"};
     QTest::newRow("CN") << "CN" << english;
     QTest::newRow("empty") << "" << english;
 }
@@ -96,13 +97,14 @@ void TestMainWindow::menuCaptions()
     for (QAction *action : bar)
         seen << action->text();
     const QList<QAction *> sub = bar[2]->menu()->actions();
-    QCOMPARE(sub.size(), 2);
-    seen << sub[0]->text() << sub[1]->text();
+    QCOMPARE(sub.size(), 3);
+    seen << sub[0]->text() << sub[1]->text() << sub[2]->text();
     QCOMPARE(seen, captions);
     QVERIFY(!bar[1]->isEnabled());
     QCOMPARE(bar[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
     QCOMPARE(sub[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     QCOMPARE(sub[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+    QCOMPARE(sub[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
 }
 
 void TestMainWindow::shortcutsSwitchPages()

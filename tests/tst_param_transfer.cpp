@@ -104,6 +104,7 @@ void TestParamTransfer::startDrive(DRV_code_list driveRows)
     profile.DRV_Frequency_source_value = 7;
     profile.DRV_code = std::make_shared<DRV_code_list>(std::move(driveRows));
     m_drive = std::make_unique<sim::SimulatedDrive>(profile, 1);
+    m_drive->setLineSettings({ 115200, 8, 'N', 1 });
     QVERIFY(m_drive->start());
     m_drive->setDynamics(false);
     Modbusinis settings;

@@ -115,6 +115,9 @@ private slots:
     void rb650mMonitorsFitTheirNames();
     void answersOnlyItsStation();
     void silentDriveRecordsNothing();
+    void answersOnlyAtItsLineSettings_data();
+    void answersOnlyAtItsLineSettings();
+    void requestForAnotherStationDoesNotSwallowTheNext();
 
 private:
     DRV_data m_rb650m;
@@ -477,6 +480,48 @@ void TestSim::silentDriveRecordsNothing()
     drive.setSilent(false);
     QVERIFY(linkReadRegister(reg::Status).ok);
     QCOMPARE(drive.requests().size(), std::size_t(1));
+}
+
+void TestSim::answersOnlyAtItsLineSettings_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("same: 19200 8E1") << 19200 << "E" << 1 << true;
+    QTest::newRow("other baud rate") << 9600 << "E" << 1 << false;
+    QTest::newRow("no parity") << 19200 << "N" << 1 << false;
+    QTest::newRow("odd parity") << 19200 << "O" << 1 << false;
+    QTest::newRow("two stop bits") << 19200 << "E" << 2 << false;
+}
+
+void TestSim::answersOnlyAtItsLineSettings()
+{
+    QFETCH(int, baud);
+    QFETCH(QString, parity);
+    QFETCH(int, stopBits);
+    QFETCH(bool, answers);
+    fixture::shortenTimings();
+    sim::SimulatedDrive drive(fixture::profile(), 1);
+    drive.setLineSettings({ 19200, 8, 'E', 1 });
+    QVERIFY(drive.start());
+    Modbusini = fixture::settingsFor(drive.devicePath(), baud, 8, qPrintable(parity), stopBits);
+    QVERIFY(modbusinit().second.isEmpty());
+    QCOMPARE(linkReadRegister(reg::Status).ok, answers);
+    QCOMPARE(drive.requests().size(), std::size_t(answers ? 1 : 0));
+}
+
+void TestSim::requestForAnotherStationDoesNotSwallowTheNext()
+{
+    fixture::shortenTimings();
+    sim::SimulatedDrive drive(fixture::profile(), 2);
+    QVERIFY(drive.start());
+    Modbusini = fixture::settingsFor(drive.devicePath(), 9600, 8, "N", 1, 1);
+    QVERIFY(modbusinit().second.isEmpty());
+    QVERIFY(!linkReadRegister(reg::Status).ok); // station 1: nobody there
+    Modbusini.InverterAddress = 2;
+    QVERIFY(modbusinit().second.isEmpty());
+    QVERIFY(linkReadRegister(reg::Status).ok);
 }
 
 QTEST_GUILESS_MAIN(TestSim)

@@ -5,6 +5,7 @@
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_list.h"
+#include "port_scan.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,6 +113,14 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     Btn1->setGeometry(60, 420, 88, 28);
     Btn1->setAutoDefault(false);
     connect(Btn1, &QPushButton::clicked, this, &PortSetDialog::okAction);
+    // In the free corner beside OK, so no control of the dialog moves.
+    scanButton = new QPushButton(uiText("Scan", "扫描"), panel);
+    scanButton->setObjectName(QStringLiteral("scanButton"));
+    scanButton->setGeometry(154, 420, 50, 28);
+    scanButton->setAutoDefault(false);
+    scanButton->setToolTip(uiText("Find the station and line settings at which a drive answers on this port",
+        "查找此端口上驱动器应答的站号和通讯参数"));
+    connect(scanButton, &QPushButton::clicked, this, [this] { runPortScan(*this); });
 
     // Key preview: the dialog sees every key before its controls.
     installEventFilter(this);

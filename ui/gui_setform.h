@@ -48,6 +48,7 @@ public:
     QComboBox *combo7 = nullptr; // station address
     QComboBox *combo8 = nullptr; // drive model
     QPushButton *Btn1 = nullptr;
+    QPushButton *scanButton = nullptr; // finds the drive's station and line settings
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,86 @@
+// What goes over the line: each transaction of a master with its exact
+// bytes, round-trip time and failure, and the stray bytes the line code
+// discards, handed to one observer (the communication monitor, or the
+// trace of vfdctl). While no observer is set, reporting is a single check
+// of a flag.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+typedef struct _modbus modbus_t;
+
+namespace linetrace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::system_clock;
+
+// One request and what came back.
+struct Exchange {
+    Bytes request; // as sent, CRC included
+    Bytes answer; // as received, CRC included; empty when no valid frame came
+    Clock::time_point sentAt {};
+    std::chrono::microseconds roundTrip { 0 }; // from sending to the answer or the failure
+    int error = 0; // 0, or the errno of the failure (time-out, CRC, exception, ...)
+};
+
+// Bytes that came when no answer was due, discarded by the line code.
+struct Stray {
+    Bytes bytes;
+    Clock::time_point at {};
+};
+
+class Observer {
+public:
+    virtual ~Observer() = default;
+    // Called on the thread of the transaction; must not block for long.
+    virtual void exchanged(const Exchange &exchange) = 0;
+    virtual void strayDiscarded(const Stray &stray) = 0;
+};
+
+// Makes `observer` the one that hears of everything from now on; nullptr
+// for nobody. A call in progress on the old observer may still finish
+// after this returns; it keeps the old observer alive until then.
+void setObserver(std::shared_ptr<Observer> observer);
+bool observed();
+
+// For the line code: bytes it found and discarded.
+void reportStray(const std::uint8_t *bytes, std::size_t count);
+
+// For the line code: one transaction, from the request it is about to send
+// (station, function, data; without CRC) to finish(). Takes nothing while
+// nobody listens.
+class Transaction {
+public:
+    Transaction(const std::uint8_t *adu, int aduLength);
+    bool recording() const { return m_observer != nullptr; }
+    // `length` of the answer with CRC, or -1; `error` as in Exchange.
+    void finish(const std::uint8_t *answer, int length, int error);
+
+private:
+    std::shared_ptr<Observer> m_observer;
+    Exchange m_exchange;
+    std::chrono::steady_clock::time_point m_started {};
+};
+
+// The verdict on an answer of `length` bytes (-1: none, with `receiveError`)
+// to the request `adu`: 0, EMBBADSLAVE for another station,
+// MODBUS_ENOBASE + code for an exception answer, EMBBADDATA for an answer of
+// another function or size than `expectedLength`.
+int answerError(const std::uint8_t *adu, const std::uint8_t *answer, int length, int expectedLength, int receiveError);
+
+// One transaction on libmodbus's raw calls: sends `adu` (station, function,
+// data; libmodbus adds the CRC) and receives the answer into `answer`
+// (MODBUS_RTU_MAX_ADU_LENGTH bytes). Returns the answer's length, or -1
+// with errno set: libmodbus's error, EMBBADSLAVE for an answer of another
+// station, or MODBUS_ENOBASE + code for an exception answer. Reported to
+// the observer.
+int exchange(modbus_t *ctx, const std::uint8_t *adu, int aduLength, std::uint8_t *answer);
+
+// Function 0x03 as one traced transaction: like modbus_read_registers,
+// also checking that the answer carries as many values as were asked for.
+int readRegisters(modbus_t *ctx, std::uint8_t station, std::uint16_t address, int count, std::uint16_t *values);
+
+} // namespace linetrace

@@ -1,0 +1,292 @@
+// The communication monitor window and the port dialog's scan, against a
+// simulated drive.
+#include "tst_link_fixture.h"
+
+#include "comm_monitor.h"
+#include "gui.h"
+#include "gui_globals.h"
+#include "gui_setform.h"
+#include "port_scan.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<linetrace::TraceRow> transactionRows(int n)
+{
+    linetrace::Exchange e;
+    e.request = { 0x01, 0x06, 0x10, 0x00, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n), 0, 0 };
+    e.answer = e.request;
+    return linetrace::rowsFor(e);
+}
+
+} // namespace
+
+class TestCommMonitor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void modelKeepsTheNewestTransactions_data();
+    void modelKeepsTheNewestTransactions();
+    void tenThousandTransactionsAtMost();
+    void showsTheLiveLinkWithCounters();
+    void listensOnlyWhileShown();
+    void pauseAndClear();
+    void saveWritesCountersAndLines();
+    void menuOpensTheMonitor_data();
+    void menuOpensTheMonitor();
+    void scanPlanOfTheDialog();
+    void scanHitFillsTheDialog();
+    void dialogScanFindsTheDrive();
+
+private:
+    DRV_data m_profile;
+    std::unique_ptr<sim::SimulatedDrive> m_drive;
+    std::unique_ptr<CommMonitor> m_monitor;
+};
+
+void TestCommMonitor::initTestCase()
+{
+    DRV_catalogue_init();
+    fixture::shortenTimings();
+    linkTimings().lineQuiet = 10ms;
+    m_profile = fixture::profile();
+    setActiveProfile(m_profile);
+}
+
+void TestCommMonitor::init()
+{
+    DRV_language = QStringLiteral("en");
+    m_drive = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
+    QVERIFY(m_drive->start());
+    m_drive->setDynamics(false);
+    Modbusini = fixture::settingsFor(m_drive->devicePath());
+    QVERIFY(modbusinit().second.isEmpty());
+    m_monitor = std::make_unique<CommMonitor>();
+}
+
+void TestCommMonitor::cleanup()
+{
+    m_monitor.reset();
+    m_drive.reset();
+}
+
+void TestCommMonitor::modelKeepsTheNewestTransactions_data()
+{
+    QTest::addColumn<QList<int>>("batches"); // transactions per batch
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("firstValue"); // written value of the oldest one kept
+    QTest::newRow("below the limit") << QList<int> { 2 } << 2 << 0;
+    QTest::newRow("one batch beyond") << QList<int> { 5 } << 3 << 2;
+    QTest::newRow("several batches") << QList<int> { 2, 2, 2 } << 3 << 3;
+}
+
+void TestCommMonitor::modelKeepsTheNewestTransactions()
+{
+    QFETCH(QList<int>, batches);
+    QFETCH(int, kept);
+    QFETCH(int, firstValue);
+    TraceModel model;
+    model.setTransactionLimit(3);
+    int n = 0;
+    for (int size : batches) {
+        std::vector<std::vector<linetrace::TraceRow>> batch;
+        for (int i = 0; i < size; ++i)
+            batch.push_back(transactionRows(n++));
+        model.append(batch);
+    }
+    QCOMPARE(int(model.transactionCount()), kept);
+    QCOMPARE(model.rowCount(), 2 * kept);
+    QCOMPARE(model.row(0).meaning, QStringLiteral("station 1 write 0x1000 = %1").arg(firstValue));
+    QCOMPARE(model.row(model.rowCount() - 1).meaning, QStringLiteral("station 1 wrote 0x1000 = %1").arg(n - 1));
+}
+
+void TestCommMonitor::tenThousandTransactionsAtMost()
+{
+    TraceModel model;
+    std::vector<std::vector<linetrace::TraceRow>> batch;
+    for (int i = 0; i < 10010; ++i)
+        batch.push_back(transactionRows(i));
+    model.append(batch);
+    QCOMPARE(model.transactionCount(), CommMonitor::kTransactionLimit);
+    QCOMPARE(model.row(0).meaning, QStringLiteral("station 1 write 0x1000 = 10"));
+}
+
+void TestCommMonitor::showsTheLiveLinkWithCounters()
+{
+    m_monitor->show();
+    m_drive->setRegisterValue(reg::Status, 3);
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    QVERIFY(linkWriteRegister(reg::Command, reg::CmdCoastStop));
+    QVERIFY(!linkWriteRegister(0xF00E, 0)); // out of bounds: exception
+    m_drive->setSilent(true);
+    QVERIFY(!linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+
+    TraceModel *model = m_monitor->model();
+    QCOMPARE(model->rowCount(), 8);
+    const auto cell = [model](int row, int column) { return model->index(row, column).data().toString(); };
+    QCOMPARE(cell(0, TraceModel::DirectionColumn), QStringLiteral("->"));
+    QCOMPARE(cell(0, TraceModel::FrameColumn), QStringLiteral("01 03 30 00 00 01 8B 0A"));
+    QCOMPARE(cell(1, TraceModel::FrameColumn), QStringLiteral("01 03 02 00 03 F8 45"));
+    QCOMPARE(cell(1, TraceModel::MeaningColumn), QStringLiteral("station 1 0x3000 = 3"));
+    QVERIFY(cell(1, TraceModel::RoundTripColumn).endsWith(QStringLiteral(" ms")));
+    QCOMPARE(cell(3, TraceModel::MeaningColumn), QStringLiteral("station 1 wrote 0x2000 = 5"));
+    QCOMPARE(cell(5, TraceModel::MeaningColumn), QStringLiteral("station 1 exception 3 illegal data value"));
+    QCOMPARE(cell(5, TraceModel::ErrorColumn), QStringLiteral("exception"));
+    QCOMPARE(cell(7, TraceModel::DirectionColumn), QStringLiteral("!!"));
+    QCOMPARE(cell(7, TraceModel::ErrorColumn), QStringLiteral("time-out"));
+
+    const linetrace::LineCounters c = m_monitor->counters();
+    QCOMPARE(c.requests, 4u);
+    QCOMPARE(c.answers, 3u);
+    QCOMPARE(c.exceptions, 1u);
+    QCOMPARE(c.timeouts, 1u);
+    QVERIFY(m_monitor->countersLabel->text().startsWith(
+        QStringLiteral("Requests 4   Answers 3   Time-outs 1   CRC errors 0   Exceptions 1   Stray frames 0")));
+}
+
+void TestCommMonitor::listensOnlyWhileShown()
+{
+    QVERIFY(!linetrace::observed());
+    m_monitor->show();
+    QVERIFY(linetrace::observed());
+    m_monitor->close();
+    QVERIFY(!linetrace::observed());
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+    QCOMPARE(m_monitor->model()->rowCount(), 0);
+    QCOMPARE(m_monitor->counters().requests, 0u);
+}
+
+void TestCommMonitor::pauseAndClear()
+{
+    m_monitor->show();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_monitor->pauseButton->click();
+    QCOMPARE(m_monitor->pauseButton->text(), QStringLiteral("Resume"));
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+    QCOMPARE(m_monitor->model()->rowCount(), 2);
+    QCOMPARE(m_monitor->counters().requests, 1u);
+    m_monitor->pauseButton->click();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+    QCOMPARE(m_monitor->counters().requests, 2u);
+    m_monitor->clearButton->click();
+    QCOMPARE(m_monitor->model()->rowCount(), 0);
+    QCOMPARE(m_monitor->counters(), linetrace::LineCounters {});
+    QVERIFY(m_monitor->countersLabel->text().startsWith(QStringLiteral("Requests 0   Answers 0")));
+}
+
+void TestCommMonitor::saveWritesCountersAndLines()
+{
+    m_monitor->show();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trace.txt"));
+    QVERIFY(m_monitor->saveTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Requests 1   Answers 1")));
+    QVERIFY(lines[1].contains(QStringLiteral("\t->\t01 03 30 00 00 01 8B 0A\tstation 1 read 0x3000 count 1")));
+    QVERIFY(lines[2].contains(QStringLiteral("\t<-\t01 03 02 00 03 F8 45\tstation 1 0x3000 = ")));
+    QVERIFY(!m_monitor->saveTo(dir.filePath(QStringLiteral("no/such/dir/trace.txt"))));
+}
+
+void TestCommMonitor::menuOpensTheMonitor_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("en") << "en"
+                        << "COMMUNICATION MONITOR";
+    QTest::newRow("cn") << "cn"
+                        << "通讯监视";
+}
+
+void TestCommMonitor::menuOpensTheMonitor()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    DRV_language = language;
+    std::unique_ptr<MainForm> form(GUi_mainform());
+    QCOMPARE(form->commMonitorAction->text(), caption);
+    QCOMPARE(form->commMonitorAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
+    QVERIFY(form->actions().contains(form->commMonitorAction));
+    form->commMonitorAction->trigger();
+    QVERIFY(Gui_commMonitor()->isVisible());
+    QVERIFY(linetrace::observed());
+    form.reset(); // takes the monitor with it
+    QVERIFY(!linetrace::observed());
+}
+
+void TestCommMonitor::scanPlanOfTheDialog()
+{
+    PortSetDialog dialog;
+    dialog.setPorts({ { QStringLiteral("ttyS3"), false, 0, 0, {}, QStringLiteral("port") } });
+    dialog.combo2->setCurrentIndex(dialog.combo2->findData(28800));
+    dialog.combo4->setCurrentIndex(dialog.combo4->findData(QStringLiteral("O")));
+    dialog.combo7->setCurrentIndex(dialog.combo7->findData(12));
+    const scan::Plan plan = portScanPlan(dialog);
+    QCOMPARE(plan.port, QStringLiteral("ttyS3"));
+    QCOMPARE(scan::lineText(plan.lines.first()), QStringLiteral("28800 8O1"));
+    // Only what the dialog can show: no 2400 baud, no station beyond 32.
+    QCOMPARE(plan.lines.size(), 1 + 6 * 3);
+    for (const scan::Line &line : plan.lines)
+        QVERIFY(dialog.combo2->findData(line.baudRate) >= 0);
+    QCOMPARE(plan.stations.size(), std::size_t(32));
+    QCOMPARE(plan.stations.front(), 12);
+}
+
+void TestCommMonitor::scanHitFillsTheDialog()
+{
+    PortSetDialog dialog;
+    selectScanHit(dialog, { 9, { 38400, 7, 'E', 2 }, 3 });
+    const Modbusinis settings = dialog.selectedSettings();
+    QCOMPARE(settings.BaudRate, 38400);
+    QCOMPARE(settings.DataBits, 7);
+    QCOMPARE(settings.Parity, QStringLiteral("E"));
+    QCOMPARE(settings.StopBits, 2);
+    QCOMPARE(settings.InverterAddress, 9);
+}
+
+void TestCommMonitor::dialogScanFindsTheDrive()
+{
+    sim::SimulatedDrive drive(m_profile, 1);
+    drive.setLineSettings({ 19200, 8, 'E', 1 });
+    QVERIFY(drive.start());
+    portScanTimeout() = 30ms;
+    PortSetDialog dialog;
+    dialog.setPorts({ { drive.devicePath(), false, 0, 0, {}, QStringLiteral("pty") } });
+    dialog.combo7->setCurrentIndex(dialog.combo7->findData(3));
+    dialog.show();
+    const QRect okBounds = dialog.Btn1->geometry();
+    const scan::Result result = runPortScan(dialog);
+    QCOMPARE(result.hits.size(), std::size_t(1));
+    const Modbusinis settings = dialog.selectedSettings();
+    QCOMPARE(settings.BaudRate, 19200);
+    QCOMPARE(settings.Parity, QStringLiteral("E"));
+    QCOMPARE(settings.InverterAddress, 1);
+    QCOMPARE(dialog.Btn1->geometry(), okBounds);
+    auto *progress = dialog.findChild<QProgressDialog *>(QStringLiteral("scanProgress"));
+    QVERIFY(progress);
+    QCOMPARE(progress->labelText(), QStringLiteral("found station 1 at 19200 8E1"));
+    QVERIFY(!progress->isModal());
+}
+
+QTEST_MAIN(TestCommMonitor)
+#include "tst_comm_monitor.moc"

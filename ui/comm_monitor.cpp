@@ -1,0 +1,368 @@
+#include "comm_monitor.h"
+
+#include "gui_globals.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextStream>
+#include <QTimer>
+
+#include <mutex>
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 600;
+constexpr int kRefreshMs = 100;
+constexpr int kRateMs = 1000;
+
+CommMonitor *theMonitor = nullptr;
+
+} // namespace
+
+TraceModel::TraceModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_limit(CommMonitor::kTransactionLimit)
+{
+}
+
+int TraceModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TraceModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TraceModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const linetrace::TraceRow &r = row(index.row());
+    if (role == Qt::ForegroundRole && (r.direction == linetrace::Direction::Failed || !r.error.isEmpty()))
+        return QColor(Qt::darkRed);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case TimeColumn: {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(r.time.time_since_epoch()).count();
+        return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss.zzz"));
+    }
+    case DirectionColumn:
+        return linetrace::directionMark(r.direction);
+    case FrameColumn:
+        return r.hex;
+    case MeaningColumn:
+        return r.meaning;
+    case RoundTripColumn:
+        return linetrace::roundTripText(r.roundTrip);
+    case ErrorColumn:
+        return r.error;
+    default:
+        return {};
+    }
+}
+
+QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case TimeColumn:
+        return uiText("Time", "时间");
+    case DirectionColumn:
+        return QString();
+    case FrameColumn:
+        return uiText("Frame", "报文");
+    case MeaningColumn:
+        return uiText("Meaning", "含义");
+    case RoundTripColumn:
+        return uiText("Round trip", "往返时间");
+    case ErrorColumn:
+        return uiText("Error", "错误");
+    default:
+        return {};
+    }
+}
+
+void TraceModel::append(const std::vector<std::vector<linetrace::TraceRow>> &transactions)
+{
+    if (transactions.empty())
+        return;
+    // Only the newest `m_limit` of what comes can stay.
+    const std::size_t skip = transactions.size() > m_limit ? transactions.size() - m_limit : 0;
+    const std::size_t keepOld = std::min(m_sizes.size(), m_limit - (transactions.size() - skip));
+    std::size_t dropRows = 0;
+    for (std::size_t i = 0; i < m_sizes.size() - keepOld; ++i)
+        dropRows += m_sizes[i];
+    if (dropRows > 0) {
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(dropRows) - 1);
+        m_rows.erase(m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(dropRows));
+        m_sizes.erase(m_sizes.begin(), m_sizes.end() - static_cast<std::ptrdiff_t>(keepOld));
+        endRemoveRows();
+    }
+    std::size_t addRows = 0;
+    for (std::size_t i = skip; i < transactions.size(); ++i)
+        addRows += transactions[i].size();
+    if (addRows == 0)
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(addRows) - 1);
+    for (std::size_t i = skip; i < transactions.size(); ++i) {
+        m_rows.insert(m_rows.end(), transactions[i].begin(), transactions[i].end());
+        m_sizes.push_back(transactions[i].size());
+    }
+    endInsertRows();
+}
+
+void TraceModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_sizes.clear();
+    endResetModel();
+}
+
+void TraceModel::setTransactionLimit(std::size_t limit)
+{
+    m_limit = std::max<std::size_t>(1, limit);
+}
+
+// Hears the line on the link's threads and keeps what it heard for the UI
+// thread, which takes it in batches.
+class CommMonitor::Listener final : public linetrace::Observer {
+public:
+    void exchanged(const linetrace::Exchange &exchange) override
+    {
+        std::lock_guard lock(mutex);
+        if (paused)
+            return;
+        counters.count(exchange);
+        keep(linetrace::rowsFor(exchange));
+    }
+    void strayDiscarded(const linetrace::Stray &stray) override
+    {
+        std::lock_guard lock(mutex);
+        if (paused)
+            return;
+        counters.count(stray);
+        keep({ linetrace::rowFor(stray) });
+    }
+
+    // While the UI thread is busy (a parameter download blocks it), no more
+    // is kept than the window would show.
+    void keep(std::vector<linetrace::TraceRow> rows)
+    {
+        if (pending.size() >= CommMonitor::kTransactionLimit)
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pending.size() / 2));
+        pending.push_back(std::move(rows));
+    }
+
+    mutable std::mutex mutex;
+    bool paused = false;
+    linetrace::LineCounters counters;
+    std::vector<std::vector<linetrace::TraceRow>> pending;
+};
+
+CommMonitor::CommMonitor(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_model(new TraceModel(this))
+    , m_listener(std::make_shared<Listener>())
+    , m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("CommMonitor"));
+    setWindowTitle(uiText("Communication monitor", "通讯监视"));
+    setWindowIcon(programIcon());
+    setFixedSize(kWidth, kHeight);
+
+    countersLabel = new QLabel(this);
+    countersLabel->setObjectName(QStringLiteral("counters"));
+    countersLabel->setGeometry(10, 10, 700, 28);
+    pauseButton = new QPushButton(uiText("Pause", "暂停"), this);
+    pauseButton->setObjectName(QStringLiteral("pause"));
+    pauseButton->setCheckable(true);
+    pauseButton->setGeometry(720, 10, 84, 28);
+    clearButton = new QPushButton(uiText("Clear", "清除"), this);
+    clearButton->setObjectName(QStringLiteral("clear"));
+    clearButton->setGeometry(810, 10, 84, 28);
+    saveButton = new QPushButton(uiText("Save...", "保存..."), this);
+    saveButton->setObjectName(QStringLiteral("save"));
+    saveButton->setGeometry(900, 10, 90, 28);
+
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("trace"));
+    table->setGeometry(10, 46, kWidth - 20, kHeight - 56);
+    table->setModel(m_model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->horizontalHeader()->setStretchLastSection(true);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    table->setFont(fixed);
+    const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
+    table->setColumnWidth(TraceModel::TimeColumn, digit * 14);
+    table->setColumnWidth(TraceModel::DirectionColumn, digit * 4);
+    table->setColumnWidth(TraceModel::FrameColumn, digit * 26);
+    table->setColumnWidth(TraceModel::MeaningColumn, digit * 36);
+    table->setColumnWidth(TraceModel::RoundTripColumn, digit * 11);
+
+    connect(pauseButton, &QPushButton::toggled, this, &CommMonitor::setPaused);
+    connect(clearButton, &QPushButton::clicked, this, &CommMonitor::clear);
+    connect(saveButton, &QPushButton::clicked, this, &CommMonitor::save);
+    connect(m_timer, &QTimer::timeout, this, &CommMonitor::takePending);
+    m_timer->setInterval(kRefreshMs);
+    showCounters();
+}
+
+CommMonitor::~CommMonitor()
+{
+    linetrace::setObserver(nullptr);
+    if (theMonitor == this)
+        theMonitor = nullptr;
+}
+
+linetrace::LineCounters CommMonitor::counters() const
+{
+    std::lock_guard lock(m_listener->mutex);
+    return m_listener->counters;
+}
+
+QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSecond)
+{
+    return uiText("Requests %1   Answers %2   Time-outs %3   CRC errors %4   Exceptions %5   Stray frames %6   "
+                  "Transactions/s %7",
+        "请求 %1   应答 %2   超时 %3   CRC错误 %4   异常 %5   杂散帧 %6   每秒事务 %7")
+        .arg(c.requests)
+        .arg(c.answers)
+        .arg(c.timeouts)
+        .arg(c.crcErrors)
+        .arg(c.exceptions)
+        .arg(c.strays)
+        .arg(perSecond, 0, 'f', 1);
+}
+
+void CommMonitor::takePending()
+{
+    std::vector<std::vector<linetrace::TraceRow>> batch;
+    {
+        std::lock_guard lock(m_listener->mutex);
+        batch.swap(m_listener->pending);
+    }
+    if (!batch.empty()) {
+        QScrollBar *bar = table->verticalScrollBar();
+        const bool following = bar->value() == bar->maximum();
+        m_model->append(batch);
+        if (following)
+            table->scrollToBottom();
+    }
+    if (!m_rateClock.isValid() || m_rateClock.elapsed() >= kRateMs) {
+        const std::uint64_t requests = counters().requests;
+        if (m_rateClock.isValid())
+            m_perSecond = static_cast<double>(requests - std::min(requests, m_rateRequests)) * 1000.0
+                / static_cast<double>(std::max<qint64>(1, m_rateClock.elapsed()));
+        m_rateRequests = requests;
+        m_rateClock.start();
+    }
+    showCounters();
+}
+
+void CommMonitor::showCounters()
+{
+    countersLabel->setText(countersText(counters(), m_perSecond));
+}
+
+void CommMonitor::setPaused(bool paused)
+{
+    {
+        std::lock_guard lock(m_listener->mutex);
+        m_listener->paused = paused;
+    }
+    if (pauseButton->isChecked() != paused)
+        pauseButton->setChecked(paused);
+    pauseButton->setText(paused ? uiText("Resume", "继续") : uiText("Pause", "暂停"));
+}
+
+void CommMonitor::clear()
+{
+    {
+        std::lock_guard lock(m_listener->mutex);
+        m_listener->pending.clear();
+        m_listener->counters = {};
+    }
+    m_model->clear();
+    m_rateRequests = 0;
+    m_perSecond = 0;
+    m_rateClock.invalidate();
+    showCounters();
+}
+
+bool CommMonitor::saveTo(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << countersText(counters(), m_perSecond) << '\n';
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        out << linetrace::fileLine(m_model->row(i)) << '\n';
+    out.flush();
+    return file.error() == QFileDevice::NoError;
+}
+
+void CommMonitor::save()
+{
+    const QString path = QFileDialog::getSaveFileName(this, uiText("Save the monitor", "保存监视记录"),
+        QStringLiteral("line-trace.txt"), uiText("Text files (*.txt)", "文本文件 (*.txt)"));
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+void CommMonitor::showEvent(QShowEvent *event)
+{
+    linetrace::setObserver(m_listener);
+    m_timer->start();
+    QWidget::showEvent(event);
+}
+
+void CommMonitor::hideEvent(QHideEvent *event)
+{
+    // Minimised it goes on listening; closed, it costs the link nothing.
+    if (event->spontaneous()) {
+        QWidget::hideEvent(event);
+        return;
+    }
+    linetrace::setObserver(nullptr);
+    m_timer->stop();
+    takePending();
+    QWidget::hideEvent(event);
+}
+
+CommMonitor *Gui_commMonitor()
+{
+    if (!theMonitor)
+        theMonitor = new CommMonitor(mainForm);
+    return theMonitor;
+}
+
+void showCommMonitor()
+{
+    CommMonitor *monitor = Gui_commMonitor();
+    if (!monitor->isVisible()) {
+        monitor->show();
+        centreOnScreen(monitor);
+    }
+    monitor->raise();
+    monitor->activateWindow();
+}

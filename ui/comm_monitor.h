@@ -1,0 +1,93 @@
+// The communication monitor: a window that shows every transaction of the
+// link as it happens, with counters, pause, clear and save. It listens to
+// the line only while it is shown.
+#pragma once
+
+#include "line_decode.h"
+
+#include <QAbstractTableModel>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <deque>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+// The monitor's lines, the oldest first, holding at most a number of
+// transactions (each its request and its answer or failure).
+class TraceModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { TimeColumn, DirectionColumn, FrameColumn, MeaningColumn, RoundTripColumn, ErrorColumn, ColumnCount };
+
+    explicit TraceModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Adds the lines of transactions (one entry each), dropping the oldest
+    // transactions beyond the limit.
+    void append(const std::vector<std::vector<linetrace::TraceRow>> &transactions);
+    void clear();
+    void setTransactionLimit(std::size_t limit);
+    std::size_t transactionCount() const { return m_sizes.size(); }
+    const linetrace::TraceRow &row(int i) const { return m_rows[static_cast<std::size_t>(i)]; }
+
+private:
+    std::deque<linetrace::TraceRow> m_rows;
+    std::deque<std::size_t> m_sizes; // lines of each transaction held
+    std::size_t m_limit;
+};
+
+class CommMonitor : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::size_t kTransactionLimit = 10000;
+
+    explicit CommMonitor(QWidget *parent = nullptr);
+    ~CommMonitor() override;
+
+    TraceModel *model() const { return m_model; }
+    linetrace::LineCounters counters() const;
+    // "Requests 3   Answers 2   ..." as the window shows it.
+    static QString countersText(const linetrace::LineCounters &counters, double perSecond);
+    // Writes the counters and every line held; false when the file cannot be written.
+    bool saveTo(const QString &path) const;
+    // Takes what the line reported since the last call (done by a timer).
+    void takePending();
+    void setPaused(bool paused);
+    void clear();
+
+    QPushButton *pauseButton = nullptr;
+    QPushButton *clearButton = nullptr;
+    QPushButton *saveButton = nullptr;
+    QLabel *countersLabel = nullptr;
+    QTableView *table = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    class Listener;
+    void save();
+    void showCounters();
+
+    TraceModel *m_model;
+    std::shared_ptr<Listener> m_listener;
+    QTimer *m_timer;
+    QElapsedTimer m_rateClock;
+    std::uint64_t m_rateRequests = 0;
+    double m_perSecond = 0;
+};
+
+// The monitor window, built on first use.
+CommMonitor *Gui_commMonitor();
+// Shows the monitor window and brings it to the front.
+void showCommMonitor();
