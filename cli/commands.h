@@ -11,3 +11,4 @@ int cmdWrite(const QStringList &arguments);
 int cmdPoll(const QStringList &arguments);
 int cmdProfiles(const QStringList &arguments);
 int cmdDump(const QStringList &arguments);
+int cmdRecord(const QStringList &arguments);
