@@ -6,3 +6,5 @@ if(TARGET Qt6::Charts AND TARGET QCustomPlotQt6::QCustomPlotQt6)
   target_link_libraries(bench_trend_plot PRIVATE Qt6::Widgets Qt6::Charts Qt6::PrintSupport
                         QCustomPlotQt6::QCustomPlotQt6)
 endif()
+add_executable(bench_trend_window bench_trend_window.cpp)
+target_link_libraries(bench_trend_window PRIVATE vfd_ui)

@@ -55,11 +55,9 @@ std::vector<TrendSample> TrendRing::since(std::uint64_t &first) const
     const std::size_t count = static_cast<std::size_t>(m_total - first);
     std::vector<TrendSample> out;
     out.reserve(count);
-    // Position of the oldest sample kept: m_next once the ring has wrapped.
-    const std::size_t start = m_samples.size() < m_capacity ? 0 : m_next;
     const std::size_t skip = static_cast<std::size_t>(first - oldest);
     for (std::size_t i = 0; i < count; ++i)
-        out.push_back(m_samples[(start + skip + i) % m_samples.size()]);
+        out.push_back(atLocked(skip + i));
     return out;
 }
 
@@ -69,12 +67,44 @@ std::vector<TrendSample> TrendRing::all() const
     return since(first);
 }
 
+const TrendSample &TrendRing::atLocked(std::size_t i) const
+{
+    const std::size_t start = m_samples.size() < m_capacity ? 0 : m_next;
+    return m_samples[(start + i) % m_samples.size()];
+}
+
+std::optional<TrendSample> TrendRing::sampleAt(qint64 msecsSinceEpoch) const
+{
+    std::lock_guard lock(m_mutex);
+    // Samples are kept in the order of their times.
+    std::size_t low = 0;
+    std::size_t high = m_samples.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (atLocked(mid).msecsSinceEpoch <= msecsSinceEpoch)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low == 0)
+        return std::nullopt;
+    return atLocked(low - 1);
+}
+
+std::optional<TrendSample> TrendRing::newest() const
+{
+    std::lock_guard lock(m_mutex);
+    if (m_samples.empty())
+        return std::nullopt;
+    return atLocked(m_samples.size() - 1);
+}
+
 std::optional<qint64> TrendRing::oldestMsecs() const
 {
     std::lock_guard lock(m_mutex);
     if (m_samples.empty())
         return std::nullopt;
-    return m_samples[m_samples.size() < m_capacity ? 0 : m_next].msecsSinceEpoch;
+    return atLocked(0).msecsSinceEpoch;
 }
 
 void TrendRing::setMonitors(std::shared_ptr<const DRV_display_list> monitors)

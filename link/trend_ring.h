@@ -56,6 +56,9 @@ public:
     // first); `first` is moved to the number of the first one returned.
     std::vector<TrendSample> since(std::uint64_t &first) const;
     std::vector<TrendSample> all() const;
+    // The last sample taken at or before a moment; none before the oldest.
+    std::optional<TrendSample> sampleAt(qint64 msecsSinceEpoch) const;
+    std::optional<TrendSample> newest() const;
     // Time of the oldest sample kept; none while the ring is empty.
     std::optional<qint64> oldestMsecs() const;
 
@@ -69,6 +72,7 @@ public:
     QString frequencyName() const;
 
 private:
+    const TrendSample &atLocked(std::size_t i) const; // i from 0, the oldest kept
     std::size_t m_capacity;
     mutable std::mutex m_mutex;
     std::vector<TrendSample> m_samples;

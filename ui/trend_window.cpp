@@ -43,6 +43,26 @@ double spanSeconds(TrendWindow::Span span)
     return 0;
 }
 
+// The plot draws the newest minute as recorded and longer spans from the
+// lowest and highest value of each step, so that an hour at 100 cycles a
+// second costs about as much to draw as a minute.
+constexpr std::array<double, TrendWindow::kTiers> kBucketSeconds { 0, 0.2, 2.0 };
+constexpr std::array<double, TrendWindow::kTiers> kTierKeepSeconds { 90, 900, 0 };
+
+std::size_t tierFor(TrendWindow::Span span)
+{
+    switch (span) {
+    case TrendWindow::Span::Minute:
+        return 0;
+    case TrendWindow::Span::TenMinutes:
+        return 1;
+    case TrendWindow::Span::Hour:
+    case TrendWindow::Span::All:
+        break;
+    }
+    return 2;
+}
+
 double scaled(std::uint16_t raw, const QString &style)
 {
     return raw / std::pow(10.0, drv::scaleDecimals(style));
@@ -105,6 +125,8 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
     m_plot = new QCustomPlot;
     m_plot->setObjectName(QStringLiteral("trendPlot"));
     m_plot->setNoAntialiasingOnDrag(true);
+    // Antialiased lines cost several times the drawing time of plain ones.
+    m_plot->setNotAntialiasedElements(QCP::aePlottables);
     viewLayout->addWidget(m_plot, 1);
     auto *legend = new QVBoxLayout;
     viewLayout->addLayout(legend);
@@ -124,12 +146,15 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
         s.axis->setLabelColor(kColours[std::size_t(i)]);
         s.axis->grid()->setVisible(i == 0);
         s.graph = m_plot->addGraph(m_plot->xAxis, s.axis);
-        s.graph->setPen(QPen(kColours[std::size_t(i)], 1.5));
+        for (auto &tier : s.tiers)
+            tier.reset(new QCPGraphDataContainer);
+        s.graph->setData(s.tiers[tierFor(m_span)]);
+        s.graph->setPen(QPen(kColours[std::size_t(i)], 1));
         s.legend = new QCheckBox;
         s.legend->setObjectName(QStringLiteral("legend%1").arg(i));
         s.legend->setIcon(swatch(kColours[std::size_t(i)]));
         s.legend->setChecked(true);
-        s.legend->setMinimumWidth(270);
+        s.legend->setFixedWidth(300);
         legend->addWidget(s.legend);
         connect(s.legend, &QCheckBox::toggled, this, [this, i](bool on) { setSeriesVisible(i, on); });
     }
@@ -175,7 +200,54 @@ void TrendWindow::refresh()
     takeSamples();
     updateLegend();
     if (!m_paused)
-        updateView();
+        updateView(false);
+}
+
+void TrendWindow::addPoint(Series &s, double key, double value)
+{
+    s.tiers[0]->add(QCPGraphData(key, value));
+    for (std::size_t t = 1; t < kTiers; ++t) {
+        Bucket &b = s.buckets[t];
+        const qint64 index = qint64(std::floor(key / kBucketSeconds[t]));
+        if (index != b.index) {
+            flushBucket(s, t);
+            b = Bucket {};
+            b.index = index;
+        }
+        if (std::isnan(value)) {
+            b.gap = true;
+        } else if (!b.any) {
+            b.any = true;
+            b.min = b.max = value;
+            b.minKey = b.maxKey = key;
+        } else {
+            if (value < b.min) {
+                b.min = value;
+                b.minKey = key;
+            }
+            if (value > b.max) {
+                b.max = value;
+                b.maxKey = key;
+            }
+        }
+    }
+}
+
+void TrendWindow::flushBucket(Series &s, std::size_t tier)
+{
+    const Bucket &b = s.buckets[tier];
+    if (b.index == Bucket::kNone)
+        return;
+    QCPGraphDataContainer &data = *s.tiers[tier];
+    if (!b.any) {
+        data.add(QCPGraphData(b.index * kBucketSeconds[tier], kNoValue));
+        return;
+    }
+    // Lowest and highest value of the bucket, in the order they came.
+    const bool minFirst = b.minKey <= b.maxKey;
+    data.add(QCPGraphData(minFirst ? b.minKey : b.maxKey, minFirst ? b.min : b.max));
+    if (b.minKey != b.maxKey)
+        data.add(QCPGraphData(minFirst ? b.maxKey : b.minKey, minFirst ? b.max : b.min));
 }
 
 void TrendWindow::takeSamples()
@@ -185,8 +257,11 @@ void TrendWindow::takeSamples()
         // Another drive model: a new record.
         m_generation = generation;
         m_next = 0;
-        for (Series &s : m_series)
-            s.graph->data()->clear();
+        for (Series &s : m_series) {
+            for (auto &tier : s.tiers)
+                tier->clear();
+            s.buckets = {};
+        }
     }
     m_monitors = m_ring.monitors();
     const std::uint64_t asked = m_next;
@@ -196,22 +271,28 @@ void TrendWindow::takeSamples()
     const DRV_display_list &monitors = *m_monitors;
     for (const TrendSample &sample : samples) {
         const double key = sample.msecsSinceEpoch / 1000.0;
-        m_series[0].graph->addData(key, sample.frequencyValid() ? sample.frequency / 100.0 : kNoValue);
+        addPoint(m_series[0], key, sample.frequencyValid() ? sample.frequency / 100.0 : kNoValue);
         for (int i = 0; i < kSlotCount; ++i) {
             const std::size_t slot = std::size_t(i);
             double value = kNoValue;
             if (sample.slotValid(i) && sample.monitor[slot] < monitors.size())
                 value = scaled(sample.slot[slot], monitors[sample.monitor[slot]].style);
-            m_series[slot + 1].graph->addData(key, value);
+            addPoint(m_series[slot + 1], key, value);
         }
         m_lastKey = key;
     }
     if (samples.empty() && !lost)
         return;
-    // Keep no more than the record keeps.
-    if (const std::optional<qint64> oldest = m_ring.oldestMsecs()) {
-        for (Series &s : m_series)
-            s.graph->data()->removeBefore(*oldest / 1000.0);
+    // Keep no more than the record keeps, and of the finer steps no more
+    // than their spans show; a paused view keeps what it shows.
+    const std::optional<qint64> oldest = m_ring.oldestMsecs();
+    for (Series &s : m_series) {
+        for (std::size_t t = 0; t < kTiers; ++t) {
+            if (oldest)
+                s.tiers[t]->removeBefore(*oldest / 1000.0);
+            if (!m_paused && kTierKeepSeconds[t] > 0)
+                s.tiers[t]->removeBefore(m_lastKey - kTierKeepSeconds[t]);
+        }
     }
 }
 
@@ -232,29 +313,19 @@ QString TrendWindow::seriesUnit(int series) const
     return series == 0 ? QStringLiteral("Hz") : monitorUnit(seriesName(series));
 }
 
-QString TrendWindow::seriesStyle(int series) const
+QString TrendWindow::valueTextAt(int series, qint64 msecs) const
 {
+    const std::optional<TrendSample> sample = m_ring.sampleAt(msecs);
+    if (!sample)
+        return {};
     if (series == 0)
-        return QStringLiteral("0.01");
-    const int k = m_ui.slotIndex[std::size_t(series - 1)].load();
-    if (m_monitors && k >= 0 && k < int(m_monitors->size()))
-        return (*m_monitors)[std::size_t(k)].style;
-    return {};
-}
-
-QString TrendWindow::valueTextAt(int series, double key) const
-{
-    const QSharedPointer<QCPGraphDataContainer> data = m_series[std::size_t(series)].graph->data();
-    if (data->isEmpty())
+        return sample->frequencyValid() ? drv::scaledText(sample->frequency, 2) : QString();
+    const std::size_t slot = std::size_t(series - 1);
+    const int k = m_ui.slotIndex[slot].load();
+    // A value read under another monitor is not this series' value.
+    if (!sample->slotValid(series - 1) || sample->monitor[slot] != k || !m_monitors || k >= int(m_monitors->size()))
         return {};
-    auto it = data->findEnd(key, false); // first point after the key
-    if (it == data->constBegin())
-        return {};
-    --it;
-    if (std::isnan(it->value))
-        return {};
-    const int decimals = drv::scaleDecimals(seriesStyle(series));
-    return drv::scaledText(std::llround(it->value * std::pow(10.0, decimals)), decimals);
+    return formatMonitorValue(sample->slot[slot], (*m_monitors)[std::size_t(k)].style);
 }
 
 QString TrendWindow::seriesLabel(int series) const
@@ -262,8 +333,8 @@ QString TrendWindow::seriesLabel(int series) const
     QString name = seriesName(series);
     if (name.isEmpty())
         return uiText("Slot %1: off", "监视 %1：未选").arg(series);
-    const double key = m_cursor ? *m_cursor / 1000.0 : m_lastKey;
-    QString value = valueTextAt(series, key);
+    const qint64 msecs = m_cursor ? *m_cursor : qint64(std::llround(m_lastKey * 1000));
+    QString value = valueTextAt(series, msecs);
     if (value.isEmpty())
         value = QStringLiteral("—");
     else if (const QString unit = seriesUnit(series); !unit.isEmpty())
@@ -285,13 +356,20 @@ void TrendWindow::updateLegend()
     }
 }
 
-void TrendWindow::updateView()
+void TrendWindow::updateView(bool always)
 {
+    // The coarser steps gain a point only every step: until then the view
+    // of a long span would move by less than a pixel.
+    const QSharedPointer<QCPGraphDataContainer> shown = m_series[0].graph->data();
+    const double shownEnd = shown->isEmpty() ? 0 : (shown->constEnd() - 1)->key;
+    if (!always && tierFor(m_span) > 0 && shownEnd == m_drawnEnd)
+        return;
+    m_drawnEnd = shownEnd;
     const double upper = m_lastKey > 0 ? m_lastKey : QDateTime::currentMSecsSinceEpoch() / 1000.0;
     double lower = upper - spanSeconds(m_span);
     if (m_span == Span::All) {
-        const QSharedPointer<QCPGraphDataContainer> data = m_series[0].graph->data();
-        lower = data->isEmpty() ? upper - 60 : data->constBegin()->key;
+        const std::optional<qint64> oldest = m_ring.oldestMsecs();
+        lower = oldest ? *oldest / 1000.0 : upper - 60;
         if (upper - lower < 1)
             lower = upper - 1;
     }
@@ -320,9 +398,11 @@ void TrendWindow::rescaleAxes()
 void TrendWindow::setSpan(Span span)
 {
     m_span = span;
+    for (Series &s : m_series)
+        s.graph->setData(s.tiers[tierFor(span)]);
     if (m_spanBox->currentIndex() != int(span))
         m_spanBox->setCurrentIndex(int(span));
-    updateView();
+    updateView(true);
 }
 
 void TrendWindow::setPaused(bool paused)

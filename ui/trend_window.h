@@ -5,15 +5,20 @@
 
 #include "trend_ring.h"
 
+#include <QSharedPointer>
 #include <QWidget>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QCPAxis;
 class QCPGraph;
+class QCPGraphData;
+template <class DataType> class QCPDataContainer;
+using QCPGraphDataContainer = QCPDataContainer<QCPGraphData>;
 class QCPItemStraightLine;
 class QCPItemText;
 class QCustomPlot;
@@ -25,6 +30,7 @@ class TrendWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSeries = 1 + kSlotCount; // frequency, then slots 1 to 6
+    static constexpr std::size_t kTiers = 3; // as recorded, 0.2 s steps, 2 s steps
     enum class Span { Minute, TenMinutes, Hour, All };
 
     explicit TrendWindow(TrendRing &ring, PollUiState &ui = pollUiState(), QWidget *parent = nullptr);
@@ -61,21 +67,32 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Lowest and highest value within one step of time.
+    struct Bucket {
+        static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+        qint64 index = kNone;
+        bool any = false;
+        bool gap = false;
+        double min = 0, max = 0, minKey = 0, maxKey = 0;
+    };
     struct Series {
         QCPGraph *graph = nullptr;
+        std::array<QSharedPointer<QCPGraphDataContainer>, kTiers> tiers;
+        std::array<Bucket, kTiers> buckets;
         QCPAxis *axis = nullptr;
         QCheckBox *legend = nullptr;
         int monitor = -1; // slot series: monitor shown in the legend
     };
     void takeSamples();
+    void addPoint(Series &s, double key, double value);
+    void flushBucket(Series &s, std::size_t tier);
     void updateLegend();
-    void updateView();
+    void updateView(bool always);
     void rescaleAxes();
     QString seriesName(int series) const;
     QString seriesUnit(int series) const;
-    QString seriesStyle(int series) const;
-    // Value text of a series at a key (seconds); "" where it has none.
-    QString valueTextAt(int series, double key) const;
+    // Value text of a series at a moment, from the record; "" where it has none.
+    QString valueTextAt(int series, qint64 msecs) const;
     void exportCsvAsked();
     void exportPngAsked();
 
@@ -96,6 +113,7 @@ private:
     std::uint64_t m_generation = 0;
     std::shared_ptr<const DRV_display_list> m_monitors;
     double m_lastKey = 0;
+    double m_drawnEnd = 0; // key of the last point drawn
 };
 
 // The program's trend window on the program's record, made on first use.
