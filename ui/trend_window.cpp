@@ -68,6 +68,21 @@ double scaled(std::uint16_t raw, const QString &style)
     return raw / std::pow(10.0, drv::scaleDecimals(style));
 }
 
+// A range around the values with a margin; a steady value with a little
+// noise (a bus voltage of 540.0 V moving by 0.1 V) keeps a range of at
+// least a tenth of its size, so that the noise does not fill the plot.
+QCPRange valueAxisRange(double low, double high)
+{
+    const double least = std::max(1.0, 0.1 * std::max(std::abs(low), std::abs(high)));
+    if (high - low < least) {
+        const double middle = (low + high) / 2;
+        low = middle - least / 2;
+        high = middle + least / 2;
+    }
+    const double pad = (high - low) * 0.05;
+    return QCPRange(low - pad, high + pad);
+}
+
 QIcon swatch(const QColor &colour)
 {
     QPixmap pixmap(14, 14);
@@ -184,6 +199,11 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
 
 void TrendWindow::showEvent(QShowEvent *event)
 {
+    if (!m_placed && parentWidget()) {
+        // First shown over the middle of the main window.
+        m_placed = true;
+        move(parentWidget()->window()->geometry().center() - rect().center());
+    }
     QWidget::showEvent(event);
     refresh();
     m_timer->start();
@@ -388,10 +408,7 @@ void TrendWindow::rescaleAxes()
         const QCPRange values = s.graph->getValueRange(found, QCP::sdBoth, keys);
         if (!found)
             continue;
-        double low = values.lower;
-        double high = values.upper;
-        const double pad = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(high) * 0.05);
-        s.axis->setRange(low - pad, high + pad);
+        s.axis->setRange(valueAxisRange(values.lower, values.upper));
     }
 }
 

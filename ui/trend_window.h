@@ -108,6 +108,7 @@ private:
     QTimer *m_timer = nullptr;
     Span m_span = Span::Minute;
     bool m_paused = false;
+    bool m_placed = false;
     std::optional<qint64> m_cursor;
     std::uint64_t m_next = 0; // number of the next sample to take from the ring
     std::uint64_t m_generation = 0;
