@@ -2,10 +2,13 @@
 
 #include "catalogue.h"
 #include "diag.h"
+#include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
 #include "gui_setform.h"
 #include "pictures.h"
+#include "trend_tap.h"
+#include "trend_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +77,8 @@ MainForm::MainForm(QWidget *parent)
     pnl->setObjectName(QStringLiteral("pnl"));
     pnl->setGeometry(0, 0, 1280, 680);
     Gui_page2(pnl);
+    // The trend record follows the polling task from the start.
+    installTrendTap(controlPanelPollView());
 
     auto *logo = new LogoImage(pnl);
     logo->setObjectName(QStringLiteral("img"));
@@ -107,10 +112,14 @@ MainForm::MainForm(QWidget *parent)
     parametersAction = functions->addAction(uiText("PARAMETERS", "参数"));
     parametersAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+2")));
     connect(parametersAction, &QAction::triggered, this, [] { Gui_page_SetVisitble(2); });
+    trendAction = functions->addAction(uiText("TREND", "趋势记录"));
+    trendAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+5")));
+    connect(trendAction, &QAction::triggered, this, [] { showTrendWindow(); });
     // Shortcuts work while the main window has the focus.
     addAction(portSetAction);
     addAction(controlPanelAction);
     addAction(parametersAction);
+    addAction(trendAction);
 
     // Fixed client size: the window follows its central widget and cannot
     // be resized or maximised.

@@ -13,6 +13,7 @@ public:
     QAction *portSetAction = nullptr;
     QAction *controlPanelAction = nullptr;
     QAction *parametersAction = nullptr;
+    QAction *trendAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
