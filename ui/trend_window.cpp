@@ -223,10 +223,16 @@ void TrendWindow::refresh()
         updateView(false);
 }
 
-void TrendWindow::addPoint(Series &s, double key, double value)
+void TrendWindow::addPoint(Series &s, double key, double value, double newestKey)
 {
-    s.tiers[0]->add(QCPGraphData(key, value));
+    // A window opened on a full record takes of the finer steps only what
+    // they keep, rather than an hour of points to throw away.
+    auto kept = [&](std::size_t t) { return kTierKeepSeconds[t] <= 0 || key >= newestKey - kTierKeepSeconds[t]; };
+    if (kept(0))
+        s.tiers[0]->add(QCPGraphData(key, value));
     for (std::size_t t = 1; t < kTiers; ++t) {
+        if (!kept(t))
+            continue;
         Bucket &b = s.buckets[t];
         const qint64 index = qint64(std::floor(key / kBucketSeconds[t]));
         if (index != b.index) {
@@ -289,15 +295,16 @@ void TrendWindow::takeSamples()
     const bool lost = m_next != asked; // the ring dropped samples we never took
     m_next += samples.size();
     const DRV_display_list &monitors = *m_monitors;
+    const double newestKey = samples.empty() ? 0 : samples.back().msecsSinceEpoch / 1000.0;
     for (const TrendSample &sample : samples) {
         const double key = sample.msecsSinceEpoch / 1000.0;
-        addPoint(m_series[0], key, sample.frequencyValid() ? sample.frequency / 100.0 : kNoValue);
+        addPoint(m_series[0], key, sample.frequencyValid() ? sample.frequency / 100.0 : kNoValue, newestKey);
         for (int i = 0; i < kSlotCount; ++i) {
             const std::size_t slot = std::size_t(i);
             double value = kNoValue;
             if (sample.slotValid(i) && sample.monitor[slot] < monitors.size())
                 value = scaled(sample.slot[slot], monitors[sample.monitor[slot]].style);
-            addPoint(m_series[slot + 1], key, value);
+            addPoint(m_series[slot + 1], key, value, newestKey);
         }
         m_lastKey = key;
     }

@@ -84,7 +84,7 @@ private:
         int monitor = -1; // slot series: monitor shown in the legend
     };
     void takeSamples();
-    void addPoint(Series &s, double key, double value);
+    void addPoint(Series &s, double key, double value, double newestKey);
     void flushBucket(Series &s, std::size_t tier);
     void updateLegend();
     void updateView(bool always);
