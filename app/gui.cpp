@@ -3,10 +3,13 @@
 #include "catalogue.h"
 #include "comm_monitor.h"
 #include "diag.h"
+#include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
 #include "gui_setform.h"
 #include "pictures.h"
+#include "trend_tap.h"
+#include "trend_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,6 +78,8 @@ MainForm::MainForm(QWidget *parent)
     pnl->setObjectName(QStringLiteral("pnl"));
     pnl->setGeometry(0, 0, 1280, 680);
     Gui_page2(pnl);
+    // The trend record follows the polling task from the start.
+    installTrendTap(controlPanelPollView());
 
     auto *logo = new LogoImage(pnl);
     logo->setObjectName(QStringLiteral("img"));
@@ -111,11 +116,15 @@ MainForm::MainForm(QWidget *parent)
     commMonitorAction = functions->addAction(uiText("COMMUNICATION MONITOR", "通讯监视"));
     commMonitorAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+4")));
     connect(commMonitorAction, &QAction::triggered, this, [] { showCommMonitor(); });
+    trendAction = functions->addAction(uiText("TREND", "趋势记录"));
+    trendAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+5")));
+    connect(trendAction, &QAction::triggered, this, [] { showTrendWindow(); });
     // Shortcuts work while the main window has the focus.
     addAction(portSetAction);
     addAction(controlPanelAction);
     addAction(parametersAction);
     addAction(commMonitorAction);
+    addAction(trendAction);
 
     // Fixed client size: the window follows its central widget and cannot
     // be resized or maximised.

@@ -14,6 +14,7 @@ public:
     QAction *controlPanelAction = nullptr;
     QAction *parametersAction = nullptr;
     QAction *commMonitorAction = nullptr;
+    QAction *trendAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

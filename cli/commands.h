@@ -36,3 +36,4 @@ int cmdScan(const QStringList &arguments);
 // Takes the global option --trace out of the arguments; when it was there,
 // every frame on the line is printed on standard error from now on.
 QStringList takeTraceOption(const QStringList &arguments);
+int cmdRecord(const QStringList &arguments);

@@ -78,6 +78,7 @@ int main(int argc, char **argv)
         {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
         {QStringLiteral("compare"), cmdCompare},
         {QStringLiteral("scan"), cmdScan},
+        {QStringLiteral("record"), cmdRecord},
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

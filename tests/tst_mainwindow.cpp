@@ -1,6 +1,7 @@
 #include "diag.h"
 #include "gui.h"
 #include "gui_globals.h"
+#include "trend_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,9 +77,9 @@ void TestMainWindow::menuCaptions_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions");
     const QStringList english{"PORT SET(&p)",  "|",          "FUNCTION INTERFACE(&f)",
-                              "CONTROL PANEL", "PARAMETERS", "COMMUNICATION MONITOR"};
+                              "CONTROL PANEL", "PARAMETERS", "COMMUNICATION MONITOR", "TREND"};
     QTest::newRow("en") << "en" << english;
-    QTest::newRow("cn") << "cn" << QStringList{"端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数", "通讯监视"};
+    QTest::newRow("cn") << "cn" << QStringList{"端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数", "通讯监视", "趋势记录"};
     QTest::newRow("CN") << "CN" << english;
     QTest::newRow("empty") << "" << english;
 }
@@ -97,14 +98,16 @@ void TestMainWindow::menuCaptions()
     for (QAction *action : bar)
         seen << action->text();
     const QList<QAction *> sub = bar[2]->menu()->actions();
-    QCOMPARE(sub.size(), 3);
-    seen << sub[0]->text() << sub[1]->text() << sub[2]->text();
+    QCOMPARE(sub.size(), 4);
+    for (QAction *action : sub)
+        seen << action->text();
     QCOMPARE(seen, captions);
     QVERIFY(!bar[1]->isEnabled());
     QCOMPARE(bar[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
     QCOMPARE(sub[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     QCOMPARE(sub[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
     QCOMPARE(sub[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
+    QCOMPARE(sub[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+5")));
 }
 
 void TestMainWindow::shortcutsSwitchPages()
@@ -122,6 +125,11 @@ void TestMainWindow::shortcutsSwitchPages()
     Gui_page_SetVisitble(3);
     QVERIFY(pnlControl->isVisible());
     QVERIFY(!pnlList->isVisible());
+    // Ctrl+5 opens the trend window beside the pages, which stay as they are.
+    QTest::keyClick(m_form, Qt::Key_5, Qt::ControlModifier);
+    QVERIFY(trendWindow()->isVisible());
+    QVERIFY(pnlControl->isVisible());
+    trendWindow()->close();
 }
 
 void TestMainWindow::closeConfirmation_data()

@@ -8,6 +8,7 @@
 #include "modbus.h"
 #include "param_file.h"
 #include "param_list_model.h"
+#include "param_report.h"
 #include "param_rows.h"
 #include "param_transfer.h"
 #include "pictures.h"
@@ -508,6 +509,8 @@ void Gui_list(QWidget *form, QWidget *page)
     openButton->setObjectName(QStringLiteral("openFileButton"));
     openButton->setGeometry(210, 140, 80, 30);
     QObject::connect(openButton, &QPushButton::clicked, [] { runOpen(); });
+
+    addListExportButton(side);
 
     QWidget *listPanel = makePanel(page, QRect(30, 25, 930, 560));
     listPanel->setObjectName(QStringLiteral("listPanel"));

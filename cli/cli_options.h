@@ -1,0 +1,81 @@
+// Options and argument parsing shared by the commands of vfdctl.
+#pragma once
+
+#include "poll.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+constexpr int kUsageError = 2;
+constexpr int kLinkError = 1;
+
+// Print "vfdctl: message" on standard error and return the exit status.
+int usageError(const QString &message);
+int linkError(const QString &message);
+
+// Decimal or 0x-hexadecimal, with an optional leading minus.
+std::optional<long> parseNumber(const QString &text);
+std::optional<std::uint16_t> parseAddress(const QString &text);
+
+// The line settings, station and model of every drive command.
+struct LinkOptions {
+    QCommandLineOption port { QStringLiteral("port"),
+        QStringLiteral("Port name (ttyUSB0, COM3, vfd-sim) or device path."), QStringLiteral("PORT") };
+    QCommandLineOption baud { QStringLiteral("baud"), QStringLiteral("Baud rate."), QStringLiteral("N"),
+        QStringLiteral("9600") };
+    QCommandLineOption dataBits { QStringLiteral("data-bits"), QStringLiteral("Data bits, 5 to 8."),
+        QStringLiteral("N"), QStringLiteral("8") };
+    QCommandLineOption parity { QStringLiteral("parity"), QStringLiteral("Parity N, O or E."), QStringLiteral("N|O|E"),
+        QStringLiteral("N") };
+    QCommandLineOption stopBits { QStringLiteral("stop-bits"), QStringLiteral("Stop bits, 1 or 2."),
+        QStringLiteral("N"), QStringLiteral("1") };
+    QCommandLineOption station { QStringLiteral("station"), QStringLiteral("Station address of the drive, 1 to 32."),
+        QStringLiteral("N"), QStringLiteral("1") };
+    QCommandLineOption model { QStringLiteral("model"),
+        QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
+        QStringLiteral("RB650M") };
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model });
+    }
+
+    // Fills Modbusini and the active profile; "" or the usage error.
+    QString apply(const QCommandLineParser &parser) const;
+};
+
+// Parses a command's arguments; returns the positional words after the
+// command, or a usage error text in `error` ("help" after printing help).
+QStringList parse(QCommandLineParser &parser, const QStringList &arguments, const QString &syntax, QString &error);
+
+// Opens the link on the settings given; "" or the master's error text.
+QString openLink();
+// Lets the port list's "vfd-sim" entry run a simulated drive in this process.
+void offerSimulatedDrive();
+
+// Monitor indexes of slot 1, 2, ... from "a,b,..."; the slots not named get
+// no selection. "" or the usage error.
+QString parseSlotIndexes(const QString &text, std::array<int, kSlotCount> &indexes);
+
+// --cycles and --slots of the commands that run the polling task.
+struct PollOptions {
+    QCommandLineOption cycles { QStringLiteral("cycles"),
+        QStringLiteral("Stop after N cycles (default: run until interrupted)."), QStringLiteral("N") };
+    QCommandLineOption slotList { QStringLiteral("slots"),
+        QStringLiteral("Monitor index of slot 1, 2, ... (comma-separated)."), QStringLiteral("a,b,...") };
+
+    std::uint64_t cycleCount = 0; // 0: no limit
+    std::array<int, kSlotCount> slotIndexes {};
+
+    void addTo(QCommandLineParser &parser) const { parser.addOptions({ cycles, slotList }); }
+    // Takes the values given; "" or the usage error.
+    QString apply(const QCommandLineParser &parser);
+    // What the UI would publish for the task: the control panel visible and
+    // the slots' monitors.
+    void publish(PollUiState &ui) const;
+};

@@ -1,0 +1,178 @@
+// vfdctl record against vfd-sim: the CSV file an engineer gets.
+#include <QtTest>
+
+#include <QProcess>
+
+#include <signal.h>
+
+class TestRecordCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void recordsHeaderAndOneLinePerCycle();
+    void interruptedRunKeepsWhatItRecorded_data();
+    void interruptedRunKeepsWhatItRecorded();
+    void usageErrors_data();
+    void usageErrors();
+
+private:
+    QString startSimulator();
+    int vfdctl(const QStringList &arguments, QString *err = nullptr);
+    static QStringList csvLines(const QString &path);
+
+    std::unique_ptr<QProcess> m_sim;
+    QTemporaryDir m_dir;
+};
+
+QString TestRecordCli::startSimulator()
+{
+    m_sim = std::make_unique<QProcess>();
+    m_sim->start(QStringLiteral(VFD_SIM_PATH), { QStringLiteral("--model"), QStringLiteral("RB650M") });
+    if (!m_sim->waitForStarted(5000))
+        return {};
+    while (!m_sim->canReadLine()) {
+        if (!m_sim->waitForReadyRead(5000))
+            return {};
+    }
+    return QString::fromLocal8Bit(m_sim->readLine()).trimmed();
+}
+
+int TestRecordCli::vfdctl(const QStringList &arguments, QString *err)
+{
+    QProcess process;
+    process.start(QStringLiteral(VFDCTL_PATH), arguments);
+    if (!process.waitForFinished(30000))
+        return -1;
+    if (err)
+        *err = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QStringList TestRecordCli::csvLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.mid(3);
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TestRecordCli::cleanup()
+{
+    if (m_sim) {
+        m_sim->terminate();
+        m_sim->waitForFinished(5000);
+        m_sim.reset();
+    }
+}
+
+void TestRecordCli::recordsHeaderAndOneLinePerCycle()
+{
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    // Run commands from the link, set-point 5000 of 10000 (half of P0-14,
+    // 50.00 Hz), run forward: the drive ramps up towards 25.00 Hz.
+    QCOMPARE(vfdctl({ "write", "0x0004", "2", "--port", device }), 0);
+    QCOMPARE(vfdctl({ "write", "0x1000", "5000", "--port", device }), 0);
+    QCOMPARE(vfdctl({ "write", "0x2000", "1", "--port", device }), 0);
+    const QString out = m_dir.filePath(QStringLiteral("f.csv"));
+    QString err;
+    QCOMPARE(vfdctl({ "record", "--cycles", "20", "--slots", "2,3", "--out", out, "--port", device }, &err), 0);
+    QVERIFY2(err.contains(QStringLiteral("20 lines")), qPrintable(err));
+    const QStringList lines = csvLines(out);
+    QCOMPARE(lines.size(), 21);
+    QCOMPARE(lines.first(), QStringLiteral("time,Runing frequency (Hz),Set frequency (Hz),Runing frequency (Hz)"));
+    const QRegularExpression time(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}[+-]\\d\\d:\\d\\d$"));
+    QDateTime previous;
+    double firstHz = -1;
+    double lastHz = -1;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines.at(i).split(QLatin1Char(','));
+        QCOMPARE(cells.size(), 4);
+        QVERIFY2(time.match(cells.at(0)).hasMatch(), qPrintable(cells.at(0)));
+        const QDateTime stamp = QDateTime::fromString(cells.at(0), Qt::ISODateWithMs);
+        QVERIFY(!previous.isValid() || stamp >= previous);
+        previous = stamp;
+        QCOMPARE(cells.at(2), QStringLiteral("25.00"));
+        // The frequency rises, and the slot that reads the same register a
+        // moment later in the same cycle shows at least as much.
+        const double hz = cells.at(1).toDouble();
+        QVERIFY2(hz >= lastHz && hz <= 25.0, qPrintable(lines.at(i)));
+        const double slotHz = cells.at(3).toDouble();
+        QVERIFY2(slotHz >= hz && slotHz - hz < 2.0, qPrintable(lines.at(i)));
+        if (firstHz < 0)
+            firstHz = hz;
+        lastHz = hz;
+    }
+    QVERIFY2(lastHz > firstHz, qPrintable(lines.last()));
+}
+
+void TestRecordCli::interruptedRunKeepsWhatItRecorded_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("clean");
+    QTest::newRow("Ctrl+C") << int(SIGINT) << true;
+    QTest::newRow("terminated") << int(SIGTERM) << true;
+    QTest::newRow("killed") << int(SIGKILL) << false;
+}
+
+void TestRecordCli::interruptedRunKeepsWhatItRecorded()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, clean);
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    const QString out = m_dir.filePath(QStringLiteral("run-%1.csv").arg(signal));
+    QProcess record;
+    record.start(QStringLiteral(VFDCTL_PATH), { "record", "--slots", "5", "--out", out, "--port", device });
+    QVERIFY(record.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(csvLines(out).size() >= 6, 20000);
+    ::kill(pid_t(record.processId()), signal);
+    QVERIFY(record.waitForFinished(10000));
+    if (clean) {
+        QCOMPARE(record.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(record.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(record.readAllStandardError()).contains(QStringLiteral("lines written")));
+    }
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Every line is whole: the file ends with a line end.
+    QVERIFY(file.readAll().endsWith("\r\n"));
+    const QStringList lines = csvLines(out);
+    QCOMPARE(lines.first(), QStringLiteral("time,Runing frequency (Hz),output voltage (V)"));
+    for (int i = 1; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i).count(QLatin1Char(',')), 2);
+}
+
+void TestRecordCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList { "record", "--port", "x" } << "--out is required";
+    QTest::newRow("no cycles") << QStringList { "record", "--cycles", "0", "--out", "f.csv", "--port", "x" }
+                               << "--cycles takes";
+    QTest::newRow("seven slots") << QStringList { "record", "--slots", "1,2,3,4,5,6,7", "--out", "f.csv", "--port",
+        "x" } << "at most 6";
+    QTest::newRow("bad slot") << QStringList { "record", "--slots", "2,x", "--out", "f.csv", "--port", "x" }
+                              << "--slots takes";
+    QTest::newRow("stray word") << QStringList { "record", "now", "--out", "f.csv", "--port", "x" } << "no arguments";
+}
+
+void TestRecordCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QString err;
+    QCOMPARE(vfdctl(arguments, &err), 2);
+    QVERIFY2(err.contains(message), qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestRecordCli)
+#include "tst_record_cli.moc"

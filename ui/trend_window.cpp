@@ -1,0 +1,545 @@
+#include "trend_window.h"
+
+#include "drv_rules.h"
+#include "gui_globals.h"
+#include "trend_csv.h"
+#include "trend_tap.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+constexpr int kRefreshMs = 100;
+
+const std::array<QColor, TrendWindow::kSeries> kColours { QColor(0x1F, 0x4E, 0xB4), QColor(0xD6, 0x27, 0x28),
+    QColor(0x2C, 0xA0, 0x2C), QColor(0xFF, 0x7F, 0x0E), QColor(0x94, 0x67, 0xBD), QColor(0x8C, 0x56, 0x4B),
+    QColor(0x17, 0xBE, 0xCF) };
+
+double spanSeconds(TrendWindow::Span span)
+{
+    switch (span) {
+    case TrendWindow::Span::Minute:
+        return 60;
+    case TrendWindow::Span::TenMinutes:
+        return 600;
+    case TrendWindow::Span::Hour:
+        return 3600;
+    case TrendWindow::Span::All:
+        break;
+    }
+    return 0;
+}
+
+// The plot draws the newest minute as recorded and longer spans from the
+// lowest and highest value of each step, so that an hour at 100 cycles a
+// second costs about as much to draw as a minute.
+constexpr std::array<double, TrendWindow::kTiers> kBucketSeconds { 0, 0.2, 2.0 };
+constexpr std::array<double, TrendWindow::kTiers> kTierKeepSeconds { 90, 900, 0 };
+
+std::size_t tierFor(TrendWindow::Span span)
+{
+    switch (span) {
+    case TrendWindow::Span::Minute:
+        return 0;
+    case TrendWindow::Span::TenMinutes:
+        return 1;
+    case TrendWindow::Span::Hour:
+    case TrendWindow::Span::All:
+        break;
+    }
+    return 2;
+}
+
+double scaled(std::uint16_t raw, const QString &style)
+{
+    return raw / std::pow(10.0, drv::scaleDecimals(style));
+}
+
+// A range around the values with a margin; a steady value with a little
+// noise (a bus voltage of 540.0 V moving by 0.1 V) keeps a range of at
+// least a tenth of its size, so that the noise does not fill the plot.
+QCPRange valueAxisRange(double low, double high)
+{
+    const double least = std::max(1.0, 0.1 * std::max(std::abs(low), std::abs(high)));
+    if (high - low < least) {
+        const double middle = (low + high) / 2;
+        low = middle - least / 2;
+        high = middle + least / 2;
+    }
+    const double pad = (high - low) * 0.05;
+    return QCPRange(low - pad, high + pad);
+}
+
+QIcon swatch(const QColor &colour)
+{
+    QPixmap pixmap(14, 14);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_ring(ring)
+    , m_ui(ui)
+{
+    setObjectName(QStringLiteral("TrendWindow"));
+    setWindowTitle(uiText("TREND", "趋势记录"));
+    setWindowIcon(programIcon());
+    resize(1180, 640);
+
+    auto *outer = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    outer->addLayout(bar);
+    bar->addWidget(new QLabel(uiText("Time span:", "时间跨度：")));
+    m_spanBox = new QComboBox;
+    m_spanBox->setObjectName(QStringLiteral("spanBox"));
+    m_spanBox->addItems(
+        { uiText("1 min", "1 分钟"), uiText("10 min", "10 分钟"), uiText("1 h", "1 小时"), uiText("All", "全部") });
+    bar->addWidget(m_spanBox);
+    connect(m_spanBox, &QComboBox::currentIndexChanged, this, [this](int index) { setSpan(Span(index)); });
+    m_pause = new QPushButton(uiText("Pause", "暂停"));
+    m_pause->setObjectName(QStringLiteral("pauseButton"));
+    m_pause->setCheckable(true);
+    bar->addWidget(m_pause);
+    connect(m_pause, &QPushButton::toggled, this, &TrendWindow::setPaused);
+    m_cursorLabel = new QLabel;
+    m_cursorLabel->setObjectName(QStringLiteral("cursorLabel"));
+    m_cursorLabel->setMinimumWidth(300);
+    bar->addWidget(m_cursorLabel);
+    bar->addStretch(1);
+    auto *csv = new QPushButton(uiText("Export CSV…", "导出 CSV…"));
+    csv->setObjectName(QStringLiteral("exportCsvButton"));
+    bar->addWidget(csv);
+    connect(csv, &QPushButton::clicked, this, &TrendWindow::exportCsvAsked);
+    auto *png = new QPushButton(uiText("Export PNG…", "导出 PNG…"));
+    png->setObjectName(QStringLiteral("exportPngButton"));
+    bar->addWidget(png);
+    connect(png, &QPushButton::clicked, this, &TrendWindow::exportPngAsked);
+
+    m_view = new QWidget;
+    m_view->setObjectName(QStringLiteral("trendView"));
+    m_view->setAutoFillBackground(true);
+    outer->addWidget(m_view, 1);
+    auto *viewLayout = new QHBoxLayout(m_view);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    m_plot = new QCustomPlot;
+    m_plot->setObjectName(QStringLiteral("trendPlot"));
+    m_plot->setNoAntialiasingOnDrag(true);
+    // Antialiased lines cost several times the drawing time of plain ones.
+    m_plot->setNotAntialiasedElements(QCP::aePlottables);
+    viewLayout->addWidget(m_plot, 1);
+    auto *legend = new QVBoxLayout;
+    viewLayout->addLayout(legend);
+
+    QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+    ticker->setDateTimeFormat(QStringLiteral("HH:mm:ss"));
+    ticker->setDateTimeSpec(Qt::LocalTime);
+    m_plot->xAxis->setTicker(ticker);
+    QCPAxisRect *rect = m_plot->axisRect();
+    for (int i = 0; i < kSeries; ++i) {
+        Series &s = m_series[std::size_t(i)];
+        s.axis = i == 0 ? m_plot->yAxis : rect->addAxis(i % 2 ? QCPAxis::atRight : QCPAxis::atLeft);
+        s.axis->setTickLabelColor(kColours[std::size_t(i)]);
+        s.axis->setBasePen(QPen(kColours[std::size_t(i)]));
+        s.axis->setTickPen(QPen(kColours[std::size_t(i)]));
+        s.axis->setSubTickPen(QPen(kColours[std::size_t(i)]));
+        s.axis->setLabelColor(kColours[std::size_t(i)]);
+        s.axis->grid()->setVisible(i == 0);
+        s.graph = m_plot->addGraph(m_plot->xAxis, s.axis);
+        for (auto &tier : s.tiers)
+            tier.reset(new QCPGraphDataContainer);
+        s.graph->setData(s.tiers[tierFor(m_span)]);
+        s.graph->setPen(QPen(kColours[std::size_t(i)], 1));
+        s.legend = new QCheckBox;
+        s.legend->setObjectName(QStringLiteral("legend%1").arg(i));
+        s.legend->setIcon(swatch(kColours[std::size_t(i)]));
+        s.legend->setChecked(true);
+        s.legend->setFixedWidth(300);
+        legend->addWidget(s.legend);
+        connect(s.legend, &QCheckBox::toggled, this, [this, i](bool on) { setSeriesVisible(i, on); });
+    }
+    legend->addStretch(1);
+    m_cursorLine = new QCPItemStraightLine(m_plot);
+    m_cursorLine->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    m_cursorLine->setVisible(false);
+
+    // Press or drag with the left button sets the cursor; the right button
+    // takes it away.
+    connect(m_plot, &QCustomPlot::mousePress, this, [this](QMouseEvent *event) {
+        if (event->button() == Qt::RightButton)
+            setCursorTime(std::nullopt);
+        else if (event->button() == Qt::LeftButton)
+            setCursorTime(qint64(std::llround(m_plot->xAxis->pixelToCoord(event->position().x()) * 1000)));
+    });
+    connect(m_plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent *event) {
+        if (event->buttons() & Qt::LeftButton)
+            setCursorTime(qint64(std::llround(m_plot->xAxis->pixelToCoord(event->position().x()) * 1000)));
+    });
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kRefreshMs);
+    connect(m_timer, &QTimer::timeout, this, &TrendWindow::refresh);
+    refresh();
+}
+
+void TrendWindow::showEvent(QShowEvent *event)
+{
+    if (!m_placed && parentWidget()) {
+        // First shown over the middle of the main window.
+        m_placed = true;
+        move(parentWidget()->window()->geometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+    refresh();
+    m_timer->start();
+}
+
+void TrendWindow::hideEvent(QHideEvent *event)
+{
+    m_timer->stop();
+    QWidget::hideEvent(event);
+}
+
+void TrendWindow::refresh()
+{
+    takeSamples();
+    updateLegend();
+    if (!m_paused)
+        updateView(false);
+}
+
+void TrendWindow::addPoint(Series &s, double key, double value, double newestKey)
+{
+    // A window opened on a full record takes of the finer steps only what
+    // they keep, rather than an hour of points to throw away.
+    auto kept = [&](std::size_t t) { return kTierKeepSeconds[t] <= 0 || key >= newestKey - kTierKeepSeconds[t]; };
+    if (kept(0))
+        s.tiers[0]->add(QCPGraphData(key, value));
+    for (std::size_t t = 1; t < kTiers; ++t) {
+        if (!kept(t))
+            continue;
+        Bucket &b = s.buckets[t];
+        const qint64 index = qint64(std::floor(key / kBucketSeconds[t]));
+        if (index != b.index) {
+            flushBucket(s, t);
+            b = Bucket {};
+            b.index = index;
+        }
+        if (std::isnan(value)) {
+            b.gap = true;
+        } else if (!b.any) {
+            b.any = true;
+            b.min = b.max = value;
+            b.minKey = b.maxKey = key;
+        } else {
+            if (value < b.min) {
+                b.min = value;
+                b.minKey = key;
+            }
+            if (value > b.max) {
+                b.max = value;
+                b.maxKey = key;
+            }
+        }
+    }
+}
+
+void TrendWindow::flushBucket(Series &s, std::size_t tier)
+{
+    const Bucket &b = s.buckets[tier];
+    if (b.index == Bucket::kNone)
+        return;
+    QCPGraphDataContainer &data = *s.tiers[tier];
+    if (!b.any) {
+        data.add(QCPGraphData(b.index * kBucketSeconds[tier], kNoValue));
+        return;
+    }
+    // Lowest and highest value of the bucket, in the order they came.
+    const bool minFirst = b.minKey <= b.maxKey;
+    data.add(QCPGraphData(minFirst ? b.minKey : b.maxKey, minFirst ? b.min : b.max));
+    if (b.minKey != b.maxKey)
+        data.add(QCPGraphData(minFirst ? b.maxKey : b.minKey, minFirst ? b.max : b.min));
+}
+
+void TrendWindow::takeSamples()
+{
+    const std::uint64_t generation = m_ring.generation();
+    if (generation != m_generation) {
+        // Another drive model: a new record.
+        m_generation = generation;
+        m_next = 0;
+        for (Series &s : m_series) {
+            for (auto &tier : s.tiers)
+                tier->clear();
+            s.buckets = {};
+        }
+    }
+    m_monitors = m_ring.monitors();
+    const std::uint64_t asked = m_next;
+    std::vector<TrendSample> samples = m_ring.since(m_next);
+    const bool lost = m_next != asked; // the ring dropped samples we never took
+    m_next += samples.size();
+    const DRV_display_list &monitors = *m_monitors;
+    const double newestKey = samples.empty() ? 0 : samples.back().msecsSinceEpoch / 1000.0;
+    for (const TrendSample &sample : samples) {
+        const double key = sample.msecsSinceEpoch / 1000.0;
+        addPoint(m_series[0], key, sample.frequencyValid() ? sample.frequency / 100.0 : kNoValue, newestKey);
+        for (int i = 0; i < kSlotCount; ++i) {
+            const std::size_t slot = std::size_t(i);
+            double value = kNoValue;
+            if (sample.slotValid(i) && sample.monitor[slot] < monitors.size())
+                value = scaled(sample.slot[slot], monitors[sample.monitor[slot]].style);
+            addPoint(m_series[slot + 1], key, value, newestKey);
+        }
+        m_lastKey = key;
+    }
+    if (samples.empty() && !lost)
+        return;
+    // Keep no more than the record keeps, and of the finer steps no more
+    // than their spans show; a paused view keeps what it shows.
+    const std::optional<qint64> oldest = m_ring.oldestMsecs();
+    for (Series &s : m_series) {
+        for (std::size_t t = 0; t < kTiers; ++t) {
+            if (oldest)
+                s.tiers[t]->removeBefore(*oldest / 1000.0);
+            if (!m_paused && kTierKeepSeconds[t] > 0)
+                s.tiers[t]->removeBefore(m_lastKey - kTierKeepSeconds[t]);
+        }
+    }
+}
+
+QString TrendWindow::seriesName(int series) const
+{
+    if (series == 0) {
+        const QString name = m_ring.frequencyName();
+        return name.isEmpty() ? uiText("Running frequency", "运行频率") : name;
+    }
+    const int k = m_ui.slotIndex[std::size_t(series - 1)].load();
+    if (m_monitors && k >= 0 && k < int(m_monitors->size()) && (*m_monitors)[std::size_t(k)].Addr != 0)
+        return (*m_monitors)[std::size_t(k)].Name.trimmed();
+    return {};
+}
+
+QString TrendWindow::seriesUnit(int series) const
+{
+    return series == 0 ? QStringLiteral("Hz") : monitorUnit(seriesName(series));
+}
+
+QString TrendWindow::valueTextAt(int series, qint64 msecs) const
+{
+    const std::optional<TrendSample> sample = m_ring.sampleAt(msecs);
+    if (!sample)
+        return {};
+    if (series == 0)
+        return sample->frequencyValid() ? drv::scaledText(sample->frequency, 2) : QString();
+    const std::size_t slot = std::size_t(series - 1);
+    const int k = m_ui.slotIndex[slot].load();
+    // A value read under another monitor is not this series' value.
+    if (!sample->slotValid(series - 1) || sample->monitor[slot] != k || !m_monitors || k >= int(m_monitors->size()))
+        return {};
+    return formatMonitorValue(sample->slot[slot], (*m_monitors)[std::size_t(k)].style);
+}
+
+QString TrendWindow::seriesLabel(int series) const
+{
+    QString name = seriesName(series);
+    if (name.isEmpty())
+        return uiText("Slot %1: off", "监视 %1：未选").arg(series);
+    const qint64 msecs = m_cursor ? *m_cursor : qint64(std::llround(m_lastKey * 1000));
+    QString value = valueTextAt(series, msecs);
+    if (value.isEmpty())
+        value = QStringLiteral("—");
+    else if (const QString unit = seriesUnit(series); !unit.isEmpty())
+        value += QLatin1Char(' ') + unit;
+    return QStringLiteral("%1: %2").arg(name, value);
+}
+
+void TrendWindow::updateLegend()
+{
+    for (int i = 0; i < kSeries; ++i) {
+        Series &s = m_series[std::size_t(i)];
+        const bool available = !seriesName(i).isEmpty();
+        s.legend->setEnabled(available);
+        s.legend->setText(seriesLabel(i));
+        s.graph->setVisible(available && s.legend->isChecked());
+        s.axis->setVisible(s.graph->visible());
+        const QString unit = seriesUnit(i);
+        s.axis->setLabel(unit);
+    }
+}
+
+void TrendWindow::updateView(bool always)
+{
+    // The coarser steps gain a point only every step: until then the view
+    // of a long span would move by less than a pixel.
+    const QSharedPointer<QCPGraphDataContainer> shown = m_series[0].graph->data();
+    const double shownEnd = shown->isEmpty() ? 0 : (shown->constEnd() - 1)->key;
+    if (!always && tierFor(m_span) > 0 && shownEnd == m_drawnEnd)
+        return;
+    m_drawnEnd = shownEnd;
+    const double upper = m_lastKey > 0 ? m_lastKey : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    double lower = upper - spanSeconds(m_span);
+    if (m_span == Span::All) {
+        const std::optional<qint64> oldest = m_ring.oldestMsecs();
+        lower = oldest ? *oldest / 1000.0 : upper - 60;
+        if (upper - lower < 1)
+            lower = upper - 1;
+    }
+    m_plot->xAxis->setRange(lower, upper);
+    rescaleAxes();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TrendWindow::rescaleAxes()
+{
+    const QCPRange keys = m_plot->xAxis->range();
+    for (Series &s : m_series) {
+        if (!s.graph->visible())
+            continue;
+        bool found = false;
+        const QCPRange values = s.graph->getValueRange(found, QCP::sdBoth, keys);
+        if (!found)
+            continue;
+        s.axis->setRange(valueAxisRange(values.lower, values.upper));
+    }
+}
+
+void TrendWindow::setSpan(Span span)
+{
+    m_span = span;
+    for (Series &s : m_series)
+        s.graph->setData(s.tiers[tierFor(span)]);
+    if (m_spanBox->currentIndex() != int(span))
+        m_spanBox->setCurrentIndex(int(span));
+    updateView(true);
+}
+
+void TrendWindow::setPaused(bool paused)
+{
+    m_paused = paused;
+    if (m_pause->isChecked() != paused)
+        m_pause->setChecked(paused);
+    if (!paused)
+        refresh();
+}
+
+void TrendWindow::setSeriesVisible(int series, bool visible)
+{
+    if (series < 0 || series >= kSeries)
+        return;
+    Series &s = m_series[std::size_t(series)];
+    if (s.legend->isChecked() != visible)
+        s.legend->setChecked(visible);
+    updateLegend();
+    rescaleAxes();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool TrendWindow::seriesVisible(int series) const
+{
+    return series >= 0 && series < kSeries && m_series[std::size_t(series)].graph->visible();
+}
+
+void TrendWindow::setCursorTime(std::optional<qint64> msecs)
+{
+    m_cursor = msecs;
+    if (msecs) {
+        const double key = *msecs / 1000.0;
+        m_cursorLine->point1->setCoords(key, 0);
+        m_cursorLine->point2->setCoords(key, 1);
+        m_cursorLabel->setText(
+            uiText("Cursor: %1", "光标：%1")
+                .arg(QDateTime::fromMSecsSinceEpoch(*msecs).toString(QStringLiteral("HH:mm:ss.zzz"))));
+    } else {
+        m_cursorLabel->clear();
+    }
+    m_cursorLine->setVisible(bool(msecs));
+    updateLegend();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QString TrendWindow::exportCsv(const QString &path) const
+{
+    const std::vector<TrendSample> samples = m_ring.all();
+    const std::shared_ptr<const DRV_display_list> monitors = m_ring.monitors();
+    return writeTrendCsv(path, samples, trendColumnsFor(samples, *monitors, m_ring.frequencyName()));
+}
+
+QString TrendWindow::exportPng(const QString &path)
+{
+    if (m_view->grab().save(path, "PNG"))
+        return {};
+    return uiText("cannot write %1", "无法写入 %1").arg(path);
+}
+
+void TrendWindow::exportCsvAsked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, uiText("Export CSV", "导出 CSV"),
+        QStringLiteral("trend-%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
+        QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (const QString error = exportCsv(path); !error.isEmpty())
+        m_cursorLabel->setText(error);
+}
+
+void TrendWindow::exportPngAsked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, uiText("Export PNG", "导出 PNG"),
+        QStringLiteral("trend-%1.png").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
+        QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (const QString error = exportPng(path); !error.isEmpty())
+        m_cursorLabel->setText(error);
+}
+
+QList<QPointF> TrendWindow::seriesPoints(int series) const
+{
+    QList<QPointF> points;
+    for (const QCPGraphData &point : *m_series[std::size_t(series)].graph->data())
+        points << QPointF(point.key, point.value);
+    return points;
+}
+
+std::pair<double, double> TrendWindow::seriesAxisRange(int series) const
+{
+    const QCPRange range = m_series[std::size_t(series)].axis->range();
+    return { range.lower, range.upper };
+}
+
+std::pair<double, double> TrendWindow::timeRange() const
+{
+    return { m_plot->xAxis->range().lower, m_plot->xAxis->range().upper };
+}
+
+TrendWindow *trendWindow()
+{
+    static QPointer<TrendWindow> window;
+    if (!window)
+        window = new TrendWindow(programTrendRing(), pollUiState(), mainForm);
+    return window;
+}
+
+void showTrendWindow()
+{
+    TrendWindow *window = trendWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
