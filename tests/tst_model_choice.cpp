@@ -162,8 +162,7 @@ void TestModelChoice::confirmModel()
     // The parameter list holds this model's rows.
     QCOMPARE(tempData.size(), expected->DRV_code->size());
 
-    if (expected->DRV_display->empty())
-        QSKIP(qPrintable(displayName + QStringLiteral(": the monitor table is not in this build yet")));
+    QVERIFY2(!expected->DRV_display->empty(), qPrintable(displayName));
 
     // Every slot offers this model's monitor values, the empty choice first.
     for (const data_display &slot : data_display_s) {

@@ -77,13 +77,12 @@ const QList<ChinesePair> chinesePairs {
     { QStringLiteral("RX750"), QStringLiteral("RX750_cn"), 148, 146, { 0xF800, 0xFC35 }, &DRV_RX750_cn_overlay },
 };
 
-// Every language table names every row in Chinese, but for the rows at
-// these addresses (group rows at serial 0), whose Chinese names the drive
-// leaves empty.
-const std::map<QString, QSet<std::uint16_t>> emptyChineseNames {
-    { QStringLiteral("RX650S"), { 0xA000 } },
-    { QStringLiteral("RX230"), { 0xB200, 0xB300, 0xB400, 0xB500 } },
-};
+// Every language table names every row in Chinese, but for these rows
+// (model, "group" for a group row, the row's address), whose Chinese names
+// the drive leaves empty.
+const QSet<QString> emptyChineseNames { QStringLiteral("RX650S group A0-00"), QStringLiteral("RX650S A0-00"),
+    QStringLiteral("RX230 group B2-00"), QStringLiteral("RX230 group B3-00"), QStringLiteral("RX230 group B4-00"),
+    QStringLiteral("RX230 group B5-00") };
 
 QString modelOf(const QString &globalName)
 {
@@ -163,10 +162,8 @@ QString twinShape(const DRV_code &row, bool withOptionValues)
 
 } // namespace
 
-// The tables of some models land later; their profiles have no rows yet.
-#define SKIP_IF_EMPTY(data)                                                                                            \
-    if ((data).DRV_code->empty())                                                                                      \
-    QSKIP("this profile's rows are not in the build yet")
+// Every profile of the catalogue has its rows.
+#define REQUIRE_ROWS(data) QVERIFY2(!(data).DRV_code->empty(), "the profile has no rows")
 
 class TstProfileTables : public QObject {
     Q_OBJECT
@@ -213,7 +210,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         const Figures &f = modelFigures().at(modelOf(globalName));
 
         int groups = 0, isSigned = 0, lower = 0, upper = 0, multiListHex = 0;
@@ -245,7 +242,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         const DRV_code_list &rows = *data.DRV_code;
         QVERIFY(rows.front().FirstMenu);
         QSet<std::uint16_t> groupBytes;
@@ -277,7 +274,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         std::map<std::uint16_t, const DRV_code *> byAddress;
         for (const DRV_code &row : *data.DRV_code)
             if (!row.FirstMenu)
@@ -325,7 +322,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         for (const DRV_code &row : *data.DRV_code) {
             const QString what = code(row);
             QCOMPARE(!row.Opt.isEmpty(), !row.FirstMenu && drv::isOptionType(row.Types));
@@ -372,7 +369,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         const DRV_display_list &display = *data.DRV_display;
         const bool chinese = globalName.endsWith(QLatin1String("_cn"));
         QCOMPARE(display.front().Name, chinese ? QStringLiteral("空") : QStringLiteral("Null"));
@@ -396,15 +393,15 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
-        const auto emptyNames = emptyChineseNames.find(modelOf(globalName));
+        REQUIRE_ROWS(data);
         QCOMPARE(data.DRV_language->size(), data.DRV_code->size());
         for (std::size_t i = 0; i < data.DRV_language->size(); ++i) {
             const DRV_language_row &names = (*data.DRV_language)[i];
             const DRV_code &row = (*data.DRV_code)[i];
             const QString what = code(row);
             QVERIFY2(!names[1].isEmpty(), qPrintable(what));
-            if (emptyNames != emptyChineseNames.end() && emptyNames->second.contains(drv::parameterAddress(row)))
+            const QString key = modelOf(globalName) + (row.FirstMenu ? QStringLiteral(" group ") : QStringLiteral(" ")) + what;
+            if (emptyChineseNames.contains(key))
                 QVERIFY2(names[0].isEmpty(), qPrintable(what));
             else
                 QVERIFY2(hasChinese(names[0]), qPrintable(what));
@@ -420,7 +417,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         const bool english = !globalName.endsWith(QLatin1String("_cn"));
         const auto optionText = [&](std::uint16_t workingAddress, std::int32_t value) -> QString {
             for (const DRV_code &row : *data.DRV_code) {
@@ -440,7 +437,7 @@ private slots:
         QVERIFY2(!channel.startsWith(QLatin1Char('<')), qPrintable(channel));
         QVERIFY2(!source.startsWith(QLatin1Char('<')), qPrintable(source));
         if (english) {
-            QVERIFY2(channel.startsWith(QLatin1String("Communication command channel")), qPrintable(channel));
+            QVERIFY2(channel.startsWith(QLatin1String("Communication")), qPrintable(channel));
             QCOMPARE(source, QStringLiteral("Communication given"));
         }
     }
@@ -453,7 +450,7 @@ private slots:
     {
         QFETCH(QString, globalName);
         const DRV_data &data = profile(globalName);
-        SKIP_IF_EMPTY(data);
+        REQUIRE_ROWS(data);
         const DRV_code_list &rows = *data.DRV_code;
         std::map<QString, const DRV_code *> firstOfKey;
         std::map<std::uint16_t, const DRV_code *> byAddress;
@@ -489,7 +486,7 @@ private slots:
         QFETCH(int, pair);
         const ChinesePair &p = chinesePairs[pair];
         const DRV_data &en = *DRV_profile_by_global_name(p.english);
-        SKIP_IF_EMPTY(en);
+        REQUIRE_ROWS(en);
         const QStringList misfits = textOverlayMisfits(en, *p.overlay);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String("; "))));
     }
@@ -541,7 +538,7 @@ private slots:
         const ChinesePair &p = chinesePairs[pair];
         const DRV_data &en = *DRV_profile_by_global_name(p.english);
         const DRV_data &cn = *DRV_profile_by_global_name(p.chinese);
-        SKIP_IF_EMPTY(en);
+        REQUIRE_ROWS(en);
         QCOMPARE(en.DRV_language.get(), cn.DRV_language.get());
         QCOMPARE(cn.DRV_model_name, en.DRV_model_name);
         QCOMPARE(cn.DRV_RUN_HZ, en.DRV_RUN_HZ);

@@ -133,8 +133,7 @@ void TestSim::initTestCase()
 
 void TestSim::everyRb650mParameterAtBothAddresses()
 {
-    if (m_rb650m.DRV_code->empty())
-        QSKIP("the RB650M table has no rows in this build");
+    QVERIFY(!m_rb650m.DRV_code->empty());
     Drive drive(m_rb650m);
     QVERIFY(everyParameterAtBothAddresses(drive, m_rb650m) > 500);
 }
@@ -168,8 +167,7 @@ void TestSim::rx210FamilyParametersAndFactorySettings()
     QFETCH(QString, model);
     QFETCH(int, parameters);
     const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
-    if (profile.DRV_code->empty())
-        QSKIP("this model's table has no rows in this build");
+    QVERIFY(!profile.DRV_code->empty());
     Drive drive(profile);
     QCOMPARE(everyParameterAtBothAddresses(drive, profile), parameters);
     // Every factory setting fits its parameter once the ones it refers to are in place.
@@ -188,8 +186,7 @@ void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns()
 {
     QFETCH(QString, model);
     const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
-    if (profile.DRV_code->empty())
-        QSKIP("this model's table has no rows in this build");
+    QVERIFY(!profile.DRV_code->empty());
     const std::uint16_t runningHz = profile.DRV_RUN_HZ;
     Drive drive(profile);
     QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), kDeviceFailure);
@@ -222,8 +219,7 @@ void TestSim::factorySetTakenWhole()
     QFETCH(QString, model);
     const DRV_data *profile = DRV_profile_for(model, QStringLiteral("en"));
     QVERIFY(profile);
-    if (profile->DRV_code->empty())
-        QSKIP("this model's table has no rows in this build");
+    QVERIFY(!profile->DRV_code->empty());
     // Every factory setting fits the model's table, once the settings its
     // bounds refer to are in place; a setting the table refuses stays at the
     // lower bound and shows here.
@@ -273,8 +269,7 @@ void TestSim::rx750ServedWithItsFactorySettings()
     QVERIFY(drive);
     QCOMPARE(drive->modelName(), QStringLiteral("RX750"));
     const DRV_data &rx750 = *DRV_profile_for(QStringLiteral("RX750"), QStringLiteral("en"));
-    if (rx750.DRV_code->empty())
-        QSKIP("the RX750 table has no rows in this build");
+    QVERIFY(!rx750.DRV_code->empty());
     Drive model(rx750);
     QVERIFY(everyParameterAtBothAddresses(model, rx750) > 600);
     QCOMPARE(model.read(0xF00E), 5000); // P0-14 50.00 Hz
@@ -430,8 +425,7 @@ void TestSim::exceptionAnswers()
 
 void TestSim::rb650mMonitorsFitTheirNames()
 {
-    if (m_rb650m.DRV_display->empty())
-        QSKIP("the RB650M table has no monitor entries in this build");
+    QVERIFY(!m_rb650m.DRV_display->empty());
     Drive drive(m_rb650m);
     drive.takeControl();
     QCOMPARE(drive.write(reg::SetPoint, 10000), 0);
