@@ -60,7 +60,6 @@ void TestCommMonitor::initTestCase()
 {
     DRV_catalogue_init();
     fixture::shortenTimings();
-    linkTimings().lineQuiet = 10ms;
     m_profile = fixture::profile();
     setActiveProfile(m_profile);
 }

@@ -90,7 +90,6 @@ private:
 void TestLineTrace::initTestCase()
 {
     fixture::shortenTimings();
-    linkTimings().lineQuiet = 10ms;
     m_profile = fixture::profile();
     setActiveProfile(m_profile);
 }

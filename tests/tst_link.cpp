@@ -375,6 +375,7 @@ void TestLink::bytesWaitingBeforeARequestAreDiscarded()
 // request keeps the full interval of silence behind them.
 void TestLink::strayBytesStartTheSilentIntervalAgain()
 {
+    m_drive->setLineSettings({ 4800, 8, 'N', 1 });
     openLink(fixture::settingsFor(m_drive->devicePath(), 4800));
     const auto interval = client()->silentInterval();
     for (int i = 0; i < 3; ++i) {

@@ -416,6 +416,7 @@ void TestLinkCli::transferUsageErrors()
     const Run run = vfdctl(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith(QStringLiteral("vfdctl: ")));
+}
 
 void TestLinkCli::scanFindsTheDrive_data()
 {

@@ -154,6 +154,7 @@ void TestTransfer::startDrive(std::uint16_t missing)
     m_drive = std::make_unique<sim::SimulatedDrive>(profile, 1);
     QVERIFY(m_drive->start());
     m_drive->setDynamics(false);
+    m_drive->setLineSettings({ 115200, 8, 'N', 1 });
     Modbusini = { m_drive->devicePath(), 115200, 8, QStringLiteral("N"), 1, 1 };
     const auto [master, error] = modbusinit();
     QVERIFY2(error.isEmpty(), qPrintable(error));
