@@ -375,7 +375,7 @@ void SimulatedDrive::serve()
         } else {
             // Spoilt answers go out in one write, so that what follows the
             // answer is on the line by the time the master has read it.
-            const std::vector<std::uint8_t> plain = framed(answer);
+            const std::vector<std::uint8_t> plain = rtu::frame(answer);
             std::vector<std::uint8_t> bytes = plain;
             if (fault == AnswerFault::BadCrc && !bytes.empty())
                 bytes.back() ^= 0xFF;
@@ -385,7 +385,7 @@ void SimulatedDrive::serve()
                 std::vector<std::uint8_t> other = answer;
                 for (std::size_t i = 4; answer.size() > 3 && i < other.size(); i += 2)
                     ++other[i]; // low byte of each value (read answers)
-                const std::vector<std::uint8_t> second = framed(other);
+                const std::vector<std::uint8_t> second = rtu::frame(other);
                 bytes.insert(bytes.end(), second.begin(), second.end());
             }
             if (fault == AnswerFault::TrailingByte)
