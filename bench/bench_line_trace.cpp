@@ -1,11 +1,11 @@
-// Cost of the line trace: time per read of one register against a
-// simulated drive in the same process (no line-time emulation, so the
-// software path is all there is), for libmodbus's own read, the traced read
-// with nobody listening (the monitor closed), and the traced read with a
-// listener that keeps the monitor's lines (the monitor open). The three are
-// measured in alternating rounds; printed are the median and the best round
-// of the wall time, and the median CPU time the reading thread spent (which
-// is what the trace adds to the link, and suffers less from a busy machine).
+// Cost of the line trace: time per read of one register by the link's
+// master against a simulated drive in the same process (no line-time
+// emulation, so the software path and the silent interval are all there
+// is), with nobody listening (the monitor closed) and with a listener that
+// keeps the monitor's lines (the monitor open). The two are measured in
+// alternating rounds; printed are the median and the best round of the wall
+// time, and the median CPU time the reading thread spent (which is what the
+// trace adds to the link, and suffers less from a busy machine).
 #include "catalogue.h"
 #include "line_decode.h"
 #include "line_trace.h"
@@ -14,8 +14,6 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <modbus/modbus.h>
 
 #include <ctime>
 
@@ -74,31 +72,25 @@ int main(int argc, char **argv)
         out << "no simulated drive: " << drive->errorText() << '\n';
         return 1;
     }
-    const QByteArray device = drive->devicePath().toLocal8Bit();
-    modbus_t *ctx = modbus_new_rtu(device.constData(), 115200, 'N', 8, 1);
-    modbus_set_slave(ctx, 1);
-    modbus_set_error_recovery(ctx, MODBUS_ERROR_RECOVERY_NONE);
-    if (modbus_connect(ctx) != 0) {
-        out << "cannot open " << device << '\n';
+    ModbusMaster master({ drive->devicePath(), 115200, 8, QStringLiteral("N"), 1, 1 });
+    if (const QString error = master.open(); !error.isEmpty()) {
+        out << "cannot open " << drive->devicePath() << ": " << error << '\n';
         return 1;
     }
     const auto observer = std::make_shared<KeepingObserver>();
 
-    enum Kind { Plain, TracedClosed, TracedOpen, KindCount };
-    const char *names[KindCount] = { "libmodbus read", "traced, monitor closed", "traced, monitor open" };
+    enum Kind { TracedClosed, TracedOpen, KindCount };
+    const char *names[KindCount] = { "monitor closed", "monitor open" };
     std::vector<double> perRead[KindCount];
     std::vector<double> cpuPerRead[KindCount];
     int failures = 0;
     for (int round = 0; round < rounds; ++round) {
         for (int kind = 0; kind < KindCount; ++kind) {
             linetrace::setObserver(kind == TracedOpen ? observer : nullptr);
-            std::uint16_t value = 0;
             const double cpuStart = threadCpuMicroseconds();
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < perRound; ++i) {
-                const int rc = kind == Plain ? modbus_read_registers(ctx, 0x3000, 1, &value)
-                                             : linetrace::readRegisters(ctx, 1, 0x3000, 1, &value);
-                failures += rc == 1 ? 0 : 1;
+                failures += master.readHoldingRegisters(1, 0x3000).ok ? 0 : 1;
             }
             const auto took = std::chrono::steady_clock::now() - start;
             perRead[kind].push_back(std::chrono::duration<double, std::micro>(took).count() / perRound);
@@ -106,12 +98,11 @@ int main(int argc, char **argv)
         }
     }
     linetrace::setObserver(nullptr);
-    modbus_close(ctx);
-    modbus_free(ctx);
+    master.close();
 
     out << "reads of 0x3000, " << rounds << " rounds of " << perRound << " each, failed " << failures << "\n";
-    out << "                          wall us/read  best us/read  CPU us/read  CPU vs libmodbus\n";
-    const double baseCpu = median(cpuPerRead[Plain]);
+    out << "                          wall us/read  best us/read  CPU us/read  CPU vs closed\n";
+    const double baseCpu = median(cpuPerRead[TracedClosed]);
     for (int kind = 0; kind < KindCount; ++kind) {
         const double cpu = median(cpuPerRead[kind]);
         out << QStringLiteral("%1  %2  %3  %4  %5 %\n")

@@ -24,18 +24,6 @@ std::shared_ptr<Observer> currentObserver()
     return g_observer;
 }
 
-// Sends and receives; the length of a valid answer or -1 with the errno.
-int exchangeUnreported(modbus_t *ctx, const std::uint8_t *adu, int aduLength, std::uint8_t *answer, int &error)
-{
-    if (modbus_send_raw_request(ctx, adu, aduLength) < 0) {
-        error = errno;
-        return -1;
-    }
-    const int length = modbus_receive_confirmation(ctx, answer);
-    error = answerError(adu, answer, length, -1, errno);
-    return length;
-}
-
 } // namespace
 
 Transaction::Transaction(const std::uint8_t *adu, int aduLength)
@@ -95,37 +83,6 @@ void reportStray(const std::uint8_t *bytes, std::size_t count)
         return;
     if (const auto observer = currentObserver())
         observer->strayDiscarded(Stray { Bytes(bytes, bytes + count), Clock::now() });
-}
-
-int exchange(modbus_t *ctx, const std::uint8_t *adu, int aduLength, std::uint8_t *answer)
-{
-    Transaction recorder(adu, aduLength);
-    int error = 0;
-    const int length = exchangeUnreported(ctx, adu, aduLength, answer, error);
-    recorder.finish(answer, length, error);
-    errno = error;
-    return error ? -1 : length;
-}
-
-int readRegisters(modbus_t *ctx, std::uint8_t station, std::uint16_t address, int count, std::uint16_t *values)
-{
-    const std::uint8_t adu[6] = { station, MODBUS_FC_READ_HOLDING_REGISTERS, static_cast<std::uint8_t>(address >> 8),
-        static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(count >> 8),
-        static_cast<std::uint8_t>(count & 0xFF) };
-    Transaction recorder(adu, sizeof adu);
-    std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
-    int error = 0;
-    const int length = exchangeUnreported(ctx, adu, sizeof adu, answer, error);
-    // Station, function, byte count, the values, CRC.
-    if (error == 0 && (answer[2] != 2 * count || length != 5 + 2 * count))
-        error = EMBBADDATA;
-    recorder.finish(answer, length, error);
-    errno = error;
-    if (error)
-        return -1;
-    for (int i = 0; i < count; ++i)
-        values[i] = static_cast<std::uint16_t>((answer[3 + 2 * i] << 8) | answer[4 + 2 * i]);
-    return count;
 }
 
 } // namespace linetrace

@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-typedef struct _modbus modbus_t;
-
 namespace linetrace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -70,17 +68,5 @@ private:
 // MODBUS_ENOBASE + code for an exception answer, EMBBADDATA for an answer of
 // another function or size than `expectedLength`.
 int answerError(const std::uint8_t *adu, const std::uint8_t *answer, int length, int expectedLength, int receiveError);
-
-// One transaction on libmodbus's raw calls: sends `adu` (station, function,
-// data; libmodbus adds the CRC) and receives the answer into `answer`
-// (MODBUS_RTU_MAX_ADU_LENGTH bytes). Returns the answer's length, or -1
-// with errno set: libmodbus's error, EMBBADSLAVE for an answer of another
-// station, or MODBUS_ENOBASE + code for an exception answer. Reported to
-// the observer.
-int exchange(modbus_t *ctx, const std::uint8_t *adu, int aduLength, std::uint8_t *answer);
-
-// Function 0x03 as one traced transaction: like modbus_read_registers,
-// also checking that the answer carries as many values as were asked for.
-int readRegisters(modbus_t *ctx, std::uint8_t station, std::uint16_t address, int count, std::uint16_t *values);
 
 } // namespace linetrace

@@ -1,4 +1,6 @@
 // vfd-sim and vfdctl against each other, as an engineer runs them.
+#include "cli_fixture.h"
+
 #include <QtTest>
 
 #include <QProcess>
@@ -41,11 +43,7 @@ private slots:
 
 private:
     QString startSimulator(const QStringList &arguments = {});
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Run = clifixture::Run;
     Run vfdctl(const QStringList &arguments);
 
     std::unique_ptr<QProcess> m_sim;
@@ -53,37 +51,17 @@ private:
 
 QString TestLinkCli::startSimulator(const QStringList &arguments)
 {
-    m_sim = std::make_unique<QProcess>();
-    m_sim->start(QStringLiteral(VFD_SIM_PATH), arguments);
-    if (!m_sim->waitForStarted(5000))
-        return {};
-    while (!m_sim->canReadLine()) {
-        if (!m_sim->waitForReadyRead(5000))
-            return {};
-    }
-    return QString::fromLocal8Bit(m_sim->readLine()).trimmed();
+    return clifixture::startSimulator(m_sim, arguments);
 }
 
 TestLinkCli::Run TestLinkCli::vfdctl(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(VFDCTL_PATH), arguments);
-    Run run;
-    if (!process.waitForFinished(20000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return clifixture::vfdctl(arguments);
 }
 
 void TestLinkCli::cleanup()
 {
-    if (m_sim) {
-        m_sim->terminate();
-        m_sim->waitForFinished(5000);
-        m_sim.reset();
-    }
+    clifixture::stopSimulator(m_sim);
 }
 
 void TestLinkCli::readAndWrite()

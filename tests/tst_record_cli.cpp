@@ -1,4 +1,6 @@
 // vfdctl record against vfd-sim: the CSV file an engineer gets.
+#include "cli_fixture.h"
+
 #include <QtTest>
 
 #include <QProcess>
@@ -27,26 +29,15 @@ private:
 
 QString TestRecordCli::startSimulator()
 {
-    m_sim = std::make_unique<QProcess>();
-    m_sim->start(QStringLiteral(VFD_SIM_PATH), { QStringLiteral("--model"), QStringLiteral("RB650M") });
-    if (!m_sim->waitForStarted(5000))
-        return {};
-    while (!m_sim->canReadLine()) {
-        if (!m_sim->waitForReadyRead(5000))
-            return {};
-    }
-    return QString::fromLocal8Bit(m_sim->readLine()).trimmed();
+    return clifixture::startSimulator(m_sim, { QStringLiteral("--model"), QStringLiteral("RB650M") });
 }
 
 int TestRecordCli::vfdctl(const QStringList &arguments, QString *err)
 {
-    QProcess process;
-    process.start(QStringLiteral(VFDCTL_PATH), arguments);
-    if (!process.waitForFinished(30000))
-        return -1;
+    const clifixture::Run run = clifixture::vfdctl(arguments, 30000);
     if (err)
-        *err = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        *err = run.err;
+    return run.exitCode;
 }
 
 QStringList TestRecordCli::csvLines(const QString &path)
@@ -65,11 +56,7 @@ QStringList TestRecordCli::csvLines(const QString &path)
 
 void TestRecordCli::cleanup()
 {
-    if (m_sim) {
-        m_sim->terminate();
-        m_sim->waitForFinished(5000);
-        m_sim.reset();
-    }
+    clifixture::stopSimulator(m_sim);
 }
 
 void TestRecordCli::recordsHeaderAndOneLinePerCycle()
