@@ -200,8 +200,8 @@ constexpr OptionTextsLit kOptionTexts[] = {
     {0xF506, kOptInputFunction}, // P5.06
     {0xF50B, kOptTerminalCommandMode}, // P5.11
     {0xF50D, kOptInputValidLogic}, // P5.13
-    {0xF529, kOptInputFunction}, // P5.41
-    {0xF52A, kOptInputFunction}, // P5.42
+    {0xF529, kOptAnalogPinInputFunction}, // P5.41
+    {0xF52A, kOptAnalogPinInputFunction}, // P5.42
     {0xF52C, kOptAiAsInputLogic}, // P5.44
     {0xF52D, kOptAiCurve}, // P5.45
     {0xF600, kOptOutputFunction}, // P6.00
