@@ -40,7 +40,7 @@ inline constexpr OptLit kOptFrequencySource[] = {
     {"数字设定 UP/DOWN 修改，掉电记忆", 1},
     {"AI1", 2},
     {"AI2", 3},
-    {"多段速", 4},
+    {"多段指令", 4},
     {"简易 PLC", 5},
     {"PID", 6},
     {"通讯给定", 7},
@@ -76,35 +76,35 @@ inline constexpr OptLit kOptUpperLimitSource[] = {
 };
 inline constexpr OptLit kOptCommandBinding[] = {
     {"操作面板命令绑定频率源", -1},
-    {"无捆绑", 0},
+    {"无绑定", 0},
     {"数字设定频率", 1},
     {"AI1", 2},
     {"AI2", 3},
     {"AI3", 4},
     {"PULSE 脉冲设定", 5},
-    {"多段速", 6},
+    {"多段指令", 6},
     {"简易 PLC", 7},
     {"PID", 8},
     {"通讯给定", 9},
     {"端子命令绑定频率源", -1},
-    {"无捆绑", 0},
+    {"无绑定", 0},
     {"数字设定频率", 1},
     {"AI1", 2},
     {"AI2", 3},
     {"AI3", 4},
     {"PULSE 脉冲设定", 5},
-    {"多段速", 6},
+    {"多段指令", 6},
     {"简易 PLC", 7},
     {"PID", 8},
     {"通讯给定", 9},
     {"通讯命令绑定频率源", -1},
-    {"无捆绑", 0},
+    {"无绑定", 0},
     {"数字设定频率", 1},
     {"AI1", 2},
     {"AI2", 3},
     {"AI3", 4},
     {"PULSE 脉冲设定", 5},
-    {"多段速", 6},
+    {"多段指令", 6},
     {"简易 PLC", 7},
     {"PID", 8},
     {"通讯给定", 9},
@@ -181,7 +181,7 @@ inline constexpr OptLit kOptVfSeparationSource[] = {
     {"AI2", 2},
     {"AI3", 3},
     {"PULSE 脉冲设定", 4},
-    {"多段速", 5},
+    {"多段指令", 5},
     {"简易 PLC", 6},
     {"PID", 7},
     {"通讯给定", 8},
@@ -508,8 +508,8 @@ inline constexpr OptLit kOptFanControl[] = {
 };
 inline constexpr OptLit kOptStopKey[] = {
     {"", -1},
-    {"只在键盘操作方式下有效", 0},
-    {"在任何操作方式下均有效", 1},
+    {"仅在操作面板命令通道下有效", 0},
+    {"在任何命令通道下均有效", 1},
 };
 inline constexpr OptLit kOptJogKey[] = {
     {"", -1},
@@ -606,7 +606,7 @@ inline constexpr OptLit kOptLedStopDisplay[] = {
     {"PID 设定 0800", -1},
     {"无效", 0},
     {"有效", 1},
-    {"PULSE 输入脉冲频率（kHz） 1000", -1},
+    {"PULSE 输入频率（kHz） 1000", -1},
     {"无效", 0},
     {"有效", 1},
 };
@@ -617,7 +617,7 @@ inline constexpr OptLit kOptLedRunDisplay2[] = {
     {"输出转矩% 0002", -1},
     {"无效", 0},
     {"有效", 1},
-    {"脉冲输入脉冲频率（kHz） 0004", -1},
+    {"PULSE 输入频率（kHz） 0004", -1},
     {"无效", 0},
     {"有效", 1},
     {"DI5 高速脉冲采样线速度（m/min） 0008", -1},
@@ -835,8 +835,8 @@ inline constexpr OptLit kOptPlcTimeUnit[] = {
 };
 inline constexpr OptLit kOptMultiSpeedPriority[] = {
     {"", -1},
-    {"多段速不优先", 0},
-    {"多段速优先", 1},
+    {"多段指令不优先", 0},
+    {"多段指令优先", 1},
 };
 inline constexpr OptLit kOptAccelerationTimeChoice[] = {
     {"", -1},
@@ -945,8 +945,8 @@ inline constexpr OptLit kOptZeroHzMode[] = {
 };
 inline constexpr OptLit kOptLowFrequencyCarrier[] = {
     {"", -1},
-    {"5Hz 以下载频限制为 2kHz", 0},
-    {"5Hz 以下载频限制为 4kHz", 1},
+    {"5Hz 以下载波频率限制为 2kHz", 0},
+    {"5Hz 以下载波频率限制为 4kHz", 1},
     {"不限制", 2},
 };
 inline constexpr OptLit kOptMasterSlave[] = {
