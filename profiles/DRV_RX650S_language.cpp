@@ -371,7 +371,7 @@ extern constinit const LanguageLit DRV_RX650S_language[368] = {
     {"快速限流使能", "Fast current limit"},
     {"最大输出电压系数", "Maximum output voltage coefficient"},
     {"欠压点设置", "Undervoltage point setting"},
-    {"低速载频", "low speed carrier "},
+    {"低速载波频率", "low speed carrier "},
     {"过压点设置", "Overvoltage point setting "},
     {"低速直流制动阈值", "Low speed DC braking threshold"},
 };
