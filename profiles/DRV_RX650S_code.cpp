@@ -1135,7 +1135,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 3, 0, 100, "", "", false, {}}, // P9.03
     {false, 0xF9, 4, 6500, 8000, "V", "0.1", false, {}}, // P9.04
     {false, 0xF9, 7, 0, 0, "", "Dec", false, kOptGroundShort}, // P9.07
-    {false, 0xF9, 8, 2000, 8000, "V", "0.1", false, {}}, // P9.08
+    {false, 0xF9, 8, 6000, 8000, "V", "0.1", false, {}}, // P9.08
     {false, 0xF9, 9, 0, 20, "", "", false, {}}, // P9.09
     {false, 0xF9, 10, 0, 0, "", "Hex", false, kOptFaultResetDo}, // P9.10
     {false, 0xF9, 11, 1, 1000, "s", "0.1", false, {}}, // P9.11

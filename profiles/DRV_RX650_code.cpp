@@ -539,7 +539,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xB2, 1, 0, 0, "", "Hex", false, kOptPwmMethod}, // B2.01
     {false, 0xB2, 2, 0, 0, "", "Hex", false, kOptPwmSegments}, // B2.02
     {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptInvalidValid}, // B2.03
-    {false, 0xB2, 4, 200, 800, "V", "", false, {}}, // B2.04
+    {false, 0xB2, 4, 600, 800, "V", "", false, {}}, // B2.04
     {false, 0xB2, 5, 2000, 4800, "V", "0.1", false, {}}, // B2.05
     {false, 0xB2, 6, 0, 10, "", "", false, {}}, // B2.06
     {false, 0xB2, 7, 0, 0, "", "Hex", false, kOptZeroHzMode}, // B2.07

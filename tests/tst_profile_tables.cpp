@@ -685,6 +685,56 @@ private slots:
         QVERIFY(lowEndsAtHigh || highStartsAtLow);
     }
 
+    // Protection voltages against the bus of a healthy drive of the model's
+    // class (about 1.41 times 220 V or 380 V): an overvoltage, stall or
+    // braking threshold lies above it and within reach of the bus, an
+    // undervoltage or power-dip threshold below it.
+    void protectionVoltagesFitTheClass_data()
+    {
+        QTest::addColumn<QString>("globalName");
+        QTest::addColumn<double>("healthyBus");
+        for (const CatalogueEntry &entry : DRV_catalogue()) {
+            const QString model = modelOf(entry.globalName);
+            const bool class220 = model == QLatin1String("RX210") || model == QLatin1String("RX230");
+            QTest::newRow(qPrintable(entry.globalName)) << entry.globalName << (class220 ? 311.0 : 540.0);
+        }
+    }
+    void protectionVoltagesFitTheClass()
+    {
+        QFETCH(QString, globalName);
+        QFETCH(double, healthyBus);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        static const QRegularExpression trips(QStringLiteral("overvoltage|braking"));
+        static const QRegularExpression notAThreshold(QStringLiteral("rise|gain"));
+        static const QRegularExpression staysBelow(QStringLiteral("undervoltage|power failure|non-stop"));
+        const DRV_code_list &rows = *data.DRV_code;
+        QStringList misfits;
+        int checked = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DRV_code &row = rows[i];
+            const QString name = (*data.DRV_language)[i][1].toLower();
+            if (row.FirstMenu || row.Unit != QLatin1String("V") || !drv::isNumericType(row.Types))
+                continue;
+            const double divisor = drv::scaleDivisor(row.Types);
+            const bool plainLow = !drv::isMinReference(row.MinValue);
+            const bool plainHigh = !drv::isMaxReference(row.MaxValue);
+            bool fits = true;
+            if (name.contains(trips) && !name.contains(notAThreshold)) {
+                fits = (!plainLow || row.MinValue / divisor > healthyBus)
+                    && (!plainHigh || row.MaxValue / divisor <= 1.55 * healthyBus);
+                ++checked;
+            } else if (name.contains(staysBelow)) {
+                fits = !plainHigh || row.MaxValue / divisor <= healthyBus;
+                ++checked;
+            }
+            if (!fits)
+                misfits << code(row);
+        }
+        QVERIFY(checked >= 3);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String(", "))));
+    }
+
     void textOverlayFits_data() { chineseTextProfile_data(); }
     void textOverlayFits()
     {
