@@ -161,8 +161,9 @@ void TestMainWindow::shortcutsFromToolWindow()
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     QTest::keyClick(m_form, window == QLatin1String("trend") ? Qt::Key_5 : Qt::Key_4, Qt::ControlModifier);
     QWidget *tool = window == QLatin1String("trend") ? static_cast<QWidget *>(trendWindow()) : Gui_commMonitor();
-    QVERIFY(QTest::qWaitForWindowActive(tool));
-    QCOMPARE(QApplication::activeWindow(), tool);
+    // isActiveWindow() holds already while the main window is active, so the
+    // application's active window is what tells that the tool window has it.
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
 
     QAction *expected = m_form->functionMenu->actions().at(action);
     QSignalSpy triggered(expected, &QAction::triggered);
