@@ -83,9 +83,12 @@ void TestPackage::initTestCase()
         "bash-completion is missing: run tools/setup");
 
     const QString out = m_work.filePath(QStringLiteral("out"));
+    // cpack first brings the build up to date, as the package target does;
+    // after a full build that is a quick check.
     const Run pack = runProgram(QStringLiteral(CPACK_COMMAND),
         { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"), QStringLiteral(CPACK_CONFIG),
-            QStringLiteral("-B"), out });
+            QStringLiteral("-B"), out },
+        {}, 30 * 60 * 1000);
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.out + pack.err));
     const QStringList debs = QDir(out).entryList({ QStringLiteral("*.deb") }, QDir::Files);
     QCOMPARE(debs.size(), 1);
