@@ -239,8 +239,8 @@ void TestPackage::manPageNamesEveryCommand()
             root(QStringLiteral("usr/share/man/man1/vfdctl.1.gz")) },
         environment, 20000);
     QCOMPARE(page.exitCode, 0);
-    const QString commandsSection
-        = page.out.section(QStringLiteral("\nCOMMANDS\n"), 1).section(QStringLiteral("\nOPTIONS\n"), 0, 0);
+    const QString commandsSection = QLatin1Char('\n')
+        + page.out.section(QStringLiteral("\nCOMMANDS\n"), 1).section(QStringLiteral("\nOPTIONS\n"), 0, 0);
     const QStringList names = commands();
     QVERIFY(names.size() >= 10);
     for (const QString &command : names)
@@ -312,7 +312,8 @@ void TestPackage::completion()
 void TestPackage::lintianFindsNoError()
 {
     const Run run = runProgram(QStringLiteral("lintian"),
-        { QStringLiteral("--fail-on"), QStringLiteral("error"), QStringLiteral("--no-tag-display-limit"), m_deb });
+        { QStringLiteral("--fail-on"), QStringLiteral("error"), QStringLiteral("--tag-display-limit"),
+            QStringLiteral("0"), m_deb });
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QVERIFY2(
         !run.out.contains(QStringLiteral("\nE: ")) && !run.out.startsWith(QStringLiteral("E: ")), qPrintable(run.out));
