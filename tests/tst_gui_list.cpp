@@ -8,6 +8,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -31,6 +33,8 @@ private slots:
     void visibleRows_data();
     void visibleRows();
     void pageLayout();
+    void controlsHavePlacesOfTheirOwn_data();
+    void controlsHavePlacesOfTheirOwn();
     void modelFollowsExpandAndCollapse();
     void doubleClickOpensEditorOnValueColumnOnly_data();
     void doubleClickOpensEditorOnValueColumnOnly();
@@ -184,6 +188,61 @@ void TestGuiList::pageLayout()
     QCOMPARE(dlSave->windowTitle(), QStringLiteral("Save"));
     QCOMPARE(dlgOpen->windowTitle(), QStringLiteral("open"));
     QCOMPARE(dlSave->nameFilters().first(), QStringLiteral("text file(*.ini) (*.txt)"));
+}
+
+// Every visible control of the page outside the list, in page coordinates.
+static QList<QWidget *> pageControls(QWidget *page)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+            || qobject_cast<QComboBox *>(w);
+        if (control && w->isVisibleTo(page) && !lv1->isAncestorOf(w))
+            controls << w;
+    }
+    return controls;
+}
+
+static QRect onPage(QWidget *page, QWidget *w)
+{
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+void TestGuiList::controlsHavePlacesOfTheirOwn_data()
+{
+    QTest::addColumn<bool>("withProfile");
+    QTest::newRow("before a profile is chosen") << false;
+    QTest::newRow("with a profile") << true;
+}
+
+void TestGuiList::controlsHavePlacesOfTheirOwn()
+{
+    QFETCH(bool, withProfile);
+    if (!withProfile) {
+        setActiveProfile(DRV_data {});
+        Gui_list_update();
+    }
+    const QList<QWidget *> controls = pageControls(m_page);
+    QVERIFY(controls.size() >= 8);
+    const QRect page = m_page->rect();
+    for (QWidget *a : controls) {
+        const QRect ra = onPage(m_page, a);
+        const QString name = a->objectName();
+        QVERIFY2(page.contains(ra), qPrintable(name + QStringLiteral(" leaves the page")));
+        for (QWidget *b : controls) {
+            if (a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+                QVERIFY2(!ra.intersects(onPage(m_page, b)),
+                    qPrintable(name + QStringLiteral(" overlaps ") + b->objectName()));
+        }
+        // The mouse reaches it: nothing lies over its centre.
+        QWidget *hit = m_page->childAt(ra.center());
+        QVERIFY2(hit && (hit == a || a->isAncestorOf(hit)), qPrintable(name + QStringLiteral(" is covered")));
+        // Its caption fits.
+        if (auto *button = qobject_cast<QPushButton *>(a))
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
+        if (auto *box = qobject_cast<QCheckBox *>(a))
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
+    }
 }
 
 void TestGuiList::modelFollowsExpandAndCollapse()

@@ -180,7 +180,6 @@ QWidget *addListExportButton(QWidget *side)
 {
     auto *button = new QPushButton(uiText("Export List", "导出参数表"), side);
     button->setObjectName(QStringLiteral("exportListButton"));
-    button->setGeometry(150, 375, 135, 28); // beside Save
     auto *menu = new QMenu(button);
     QAction *csv = menu->addAction(uiText("As CSV…", "导出为 CSV…"));
     csv->setObjectName(QStringLiteral("exportListCsv"));
