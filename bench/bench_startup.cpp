@@ -33,21 +33,21 @@ int child(int argc, char **argv)
     return app.exec();
 }
 
-} // namespace
+struct Figures {
+    double median, min, max;
+};
 
-int main(int argc, char **argv)
+// Runs a program that prints "shown" once its window is up, `runs` times,
+// and times each run from its start to that line.
+Figures timeToShown(const QString &program, const QStringList &arguments, int runs)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv);
-
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QProcess process;
         process.setProcessChannelMode(QProcess::SeparateChannels);
         QElapsedTimer clock;
         clock.start();
-        process.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
+        process.start(program, arguments);
         while (process.waitForReadyRead(10000)) {
             if (process.readAllStandardOutput().contains("shown"))
                 break;
@@ -56,9 +56,34 @@ int main(int argc, char **argv)
         process.waitForFinished();
     }
     std::sort(times.begin(), times.end());
-    std::printf("start-up to main window shown: median %.1f ms over %d runs (min %.1f, max %.1f), platform %s\n",
-                times[times.size() / 2], runs, times.front(), times.back(),
-                qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM"))
-                                                             : "default");
+    return { times[times.size() / 2], times.front(), times.back() };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--child")
+        return child(argc, argv);
+
+    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
+    // Alternate the two so that a busy machine weighs on both alike.
+    std::vector<double> program, minimal;
+    for (int i = 0; i < runs; ++i) {
+        program.push_back(timeToShown(QString::fromLocal8Bit(argv[0]), { QStringLiteral("--child") }, 1).median);
+        minimal.push_back(timeToShown(QStringLiteral(MINIMAL_WINDOW_PATH), {}, 1).median);
+    }
+    std::sort(program.begin(), program.end());
+    std::sort(minimal.begin(), minimal.end());
+    const double p = program[program.size() / 2];
+    const double m = minimal[minimal.size() / 2];
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        platform = "default";
+    std::printf("start-up to main window shown: median %.1f ms over %d runs (min %.1f, max %.1f), platform %s\n", p,
+        runs, program.front(), program.back(), platform.constData());
+    std::printf("minimal Qt window shown:       median %.1f ms over %d runs (min %.1f, max %.1f)\n", m, runs,
+        minimal.front(), minimal.back());
+    std::printf("program / minimal window: %.2f (target at most 1.5)\n", p / m);
     return 0;
 }

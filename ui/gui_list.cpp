@@ -160,36 +160,6 @@ QString actionName(ParamTransfer::Kind kind)
     return uiText("Upload", "更新");
 }
 
-// The outcome of a transfer in the UI language.
-QString transferSummaryText(const ParamTransfer &transfer, ParamTransfer::Kind kind)
-{
-    if (!uiIsChinese())
-        return transfer.summaryText();
-    const transfer::Job::Summary &summary = transfer.summary();
-    const QString action = actionName(kind);
-    const QString done = kind == ParamTransfer::Kind::Upload ? QStringLiteral("写入") : QStringLiteral("读取");
-    QString text;
-    switch (summary.end) {
-    case transfer::End::Completed:
-        text = QStringLiteral("%1：共 %3 个，%4 %2 个").arg(action).arg(summary.done).arg(transfer.total()).arg(done);
-        break;
-    case transfer::End::Cancelled:
-        text = QStringLiteral("%1已取消：完成 %2 个，共 %3 个").arg(action).arg(summary.done).arg(transfer.total());
-        break;
-    case transfer::End::DriveSilent:
-        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答")
-                   .arg(action)
-                   .arg(summary.done)
-                   .arg(transfer.total());
-        break;
-    }
-    if (summary.failed > 0)
-        text += QStringLiteral("，%1 个失败").arg(summary.failed);
-    if (summary.verified > 0 || summary.mismatches > 0)
-        text += QStringLiteral("，读回 %1 个，%2 个与写入不符").arg(summary.verified).arg(summary.mismatches);
-    return text;
-}
-
 // The one progress dialog of the page. A transfer that ends early or with
 // failures leaves it open with its summary until the user closes it.
 QProgressDialog *transferDialog()
@@ -282,7 +252,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     const transfer::Job::Summary &summary = transfer.summary();
     // The bar ends where the summary says the transfer ended.
     progress->setValue(std::clamp(summary.done, 0, transfer.total()));
-    const QString text = transferSummaryText(transfer, kind);
+    const QString text = listTransferSummaryText(kind, summary, transfer.total());
     showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
@@ -676,4 +646,32 @@ void Gui_list_update()
     // What the last transfer said was about the previous drive's rows.
     showTransferText({});
     updateCompareText();
+}
+
+QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::Summary &summary, int total)
+{
+    if (!uiIsChinese())
+        return transfer::summaryText(kind, summary, total);
+    const QString action = actionName(kind);
+    const QString done = kind == ParamTransfer::Kind::Upload ? QStringLiteral("写入") : QStringLiteral("读取");
+    QString text;
+    switch (summary.end) {
+    case transfer::End::Completed:
+        text = QStringLiteral("%1：共 %3 个，%4 %2 个").arg(action).arg(summary.done).arg(total).arg(done);
+        break;
+    case transfer::End::Cancelled:
+        text = QStringLiteral("%1已取消：完成 %2 个，共 %3 个").arg(action).arg(summary.done).arg(total);
+        break;
+    case transfer::End::DriveSilent:
+        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答")
+                   .arg(action)
+                   .arg(summary.done)
+                   .arg(total);
+        break;
+    }
+    if (summary.failed > 0)
+        text += QStringLiteral("，%1 个失败").arg(summary.failed);
+    if (summary.verified > 0 || summary.mismatches > 0)
+        text += QStringLiteral("，读回 %1 个，%2 个与写入不符").arg(summary.verified).arg(summary.mismatches);
+    return text;
 }
