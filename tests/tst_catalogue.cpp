@@ -69,8 +69,8 @@ void TestCatalogue::profilesAreBuiltWhenAskedFor()
         QVERIFY(profile && !profile->isEmpty());
         QCOMPARE(profile->DRV_model_name, displayName);
     }
-    const DRV_data *all[] = { &DRV_data_RX650, &DRV_data_RX650_cn, &DRV_data_RX750, &DRV_data_RX750_cn,
-        &DRV_data_RX210, &DRV_data_RX230, &DRV_data_RX650S };
+    const DRV_data *all[] = { &DRV_data_RX650, &DRV_data_RX650_cn, &DRV_data_RX750, &DRV_data_RX750_cn, &DRV_data_RX210,
+        &DRV_data_RX230, &DRV_data_RX650S };
     const char *names[] = { "RX650", "RX650_cn", "RX750", "RX750_cn", "RX210", "RX230", "RX650S" };
     for (std::size_t i = 0; i < std::size(all); ++i) {
         const bool expected = built.contains(QLatin1String(names[i]));

@@ -2,7 +2,6 @@
 // the captions the drive tool has always shown in English.
 #include "catalogue.h"
 #include "comm_monitor.h"
-#include "scan.h"
 #include "gui.h"
 #include "gui_globals.h"
 #include "gui_list.h"
@@ -11,6 +10,7 @@
 #include "line_decode.h"
 #include "param_rows.h"
 #include "port_scan.h"
+#include "scan.h"
 #include "trend_window.h"
 
 #include <QAbstractButton>
@@ -203,7 +203,8 @@ void TestChineseUi::windowsShowNoEnglish()
         trend->setPaused(false);
         texts << trend->pauseButton()->text();
     } else if (window == QLatin1String("transfer summary")) {
-        texts << listTransferSummaryText(transfer::Job::Kind::Download, { transfer::End::Completed, 526, 0, 0, 0, {} }, 526)
+        texts << listTransferSummaryText(
+            transfer::Job::Kind::Download, { transfer::End::Completed, 526, 0, 0, 0, {} }, 526)
               << listTransferSummaryText(transfer::Job::Kind::Upload, { transfer::End::DriveSilent, 3, 1, 2, 1, {} }, 9)
               << listTransferSummaryText(transfer::Job::Kind::Compare, { transfer::End::Cancelled, 3, 0, 0, 0, {} }, 9);
     } else if (window == QLatin1String("scan result")) {
@@ -263,8 +264,8 @@ void TestChineseUi::monitorLinesAreChinese()
 
 void TestChineseUi::toolkitDialogsAreChinese()
 {
-    QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Exit or not?"),
-        QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(
+        QMessageBox::Question, QString(), QStringLiteral("Exit or not?"), QMessageBox::Yes | QMessageBox::No);
     for (QAbstractButton *button : box.buttons())
         QVERIFY2(!readsAsEnglish(button->text().remove(QLatin1Char('&'))), qPrintable(button->text()));
     QFileDialog dialog(nullptr, QStringLiteral("open"));

@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr DisplayLit kMonitors[] = {{"Null", 0, ""}, {"Set frequency", 0x1001, "0.01"}, {"Bus voltage", 0x1003, "0.1"},
-    {"Running frequency (unit: 0.01Hz, the frequency the drive puts out now)", 0x1000, "0.01"}};
+constexpr DisplayLit kMonitors[]
+    = { { "Null", 0, "" }, { "Set frequency", 0x1001, "0.01" }, { "Bus voltage", 0x1003, "0.1" },
+          { "Running frequency (unit: 0.01Hz, the frequency the drive puts out now)", 0x1000, "0.01" } };
 constexpr ProfileLit kFixture{0x1002, 4, 6, 7, {}, kMonitors, {}};
 
 } // namespace

@@ -9,10 +9,10 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -195,8 +195,8 @@ static QList<QWidget *> pageControls(QWidget *page)
 {
     QList<QWidget *> controls;
     for (QWidget *w : page->findChildren<QWidget *>()) {
-        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
-            || qobject_cast<QComboBox *>(w);
+        const bool control
+            = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
         if (control && w->isVisibleTo(page) && !lv1->isAncestorOf(w))
             controls << w;
     }
@@ -239,7 +239,8 @@ void TestGuiList::controlsHavePlacesOfTheirOwn()
         QVERIFY2(hit && (hit == a || a->isAncestorOf(hit)), qPrintable(name + QStringLiteral(" is covered")));
         // Its caption fits.
         if (auto *button = qobject_cast<QPushButton *>(a))
-            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
+            QVERIFY2(
+                button->sizeHint().width() <= button->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
         if (auto *box = qobject_cast<QCheckBox *>(a))
             QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
     }

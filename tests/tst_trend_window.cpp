@@ -400,8 +400,7 @@ void TestTrendWindow::placement_data()
         << desktop << QRect(700, 60, 1280, 760) << QRect(740, 200, 960, 95) << true;
     QTest::newRow("no room beside the buttons: within the screen")
         << laptop << QRect(43, 0, 1280, 728) << QRect(100, 300, 1166, 120) << false;
-    QTest::newRow("parameter page shown: within the screen")
-        << laptop << QRect(43, 0, 1280, 728) << QRect() << false;
+    QTest::newRow("parameter page shown: within the screen") << laptop << QRect(43, 0, 1280, 728) << QRect() << false;
 }
 
 void TestTrendWindow::placement()
@@ -413,8 +412,8 @@ void TestTrendWindow::placement()
     const QSize wanted(1180, 640);
     const QRect place = trendWindowPlacement(wanted, available, mainWindow, buttons);
     const QRect frame = place.marginsAdded(QMargins(4, 30, 4, 4));
-    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                        .arg(frame.width()).arg(frame.height())));
+    QVERIFY2(available.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     QVERIFY(place.width() <= wanted.width() && place.height() <= wanted.height());
     QCOMPARE(!frame.intersects(buttons), clear || !buttons.isValid());
     if (clear)

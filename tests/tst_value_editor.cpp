@@ -410,8 +410,8 @@ void TestValueEditor::tallEditorFitsScreen()
     const EditorFrame fit = fitEditor(layout, available, frame, 15);
 
     QCOMPARE(fit.scrolled, scrolled);
-    const QRect outer(fit.topLeft,
-        QSize(fit.width + frame.left() + frame.right(), fit.height + frame.top() + frame.bottom()));
+    const QRect outer(
+        fit.topLeft, QSize(fit.width + frame.left() + frame.right(), fit.height + frame.top() + frame.bottom()));
     QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
                                                        .arg(outer.x()).arg(outer.y())
                                                        .arg(outer.width()).arg(outer.height())));

@@ -93,8 +93,10 @@ RegisterNames &registerNames()
 
 QString registerText(int address)
 {
-    QString text = QStringLiteral("0x%1").arg(address, 4, 16, QLatin1Char('0')).toUpper().replace(
-        QStringLiteral("0X"), QStringLiteral("0x"));
+    QString text = QStringLiteral("0x%1")
+                       .arg(address, 4, 16, QLatin1Char('0'))
+                       .toUpper()
+                       .replace(QStringLiteral("0X"), QStringLiteral("0x"));
     const QString name = registerNames().nameOf(address);
     if (!name.isEmpty())
         text += QStringLiteral(" (%1)").arg(name);
@@ -135,9 +137,11 @@ QString requestMeaning(const linetrace::Bytes &request)
         return {};
     const QString station = uiText("station %1 ", "站号 %1 ").arg(request[0]);
     if (request.size() >= 8 && request[1] == 0x03)
-        return station + uiText("read %1 count %2", "读 %1 数量 %2").arg(registerText(word(request, 2))).arg(word(request, 4));
+        return station
+            + uiText("read %1 count %2", "读 %1 数量 %2").arg(registerText(word(request, 2))).arg(word(request, 4));
     if (request.size() >= 8 && request[1] == 0x06)
-        return station + uiText("write %1 = %2", "写 %1 = %2").arg(registerText(word(request, 2))).arg(word(request, 4));
+        return station
+            + uiText("write %1 = %2", "写 %1 = %2").arg(registerText(word(request, 2))).arg(word(request, 4));
     return station + uiText("function %1", "功能码 %1").arg(request[1]);
 }
 
@@ -162,7 +166,8 @@ QString answerMeaning(const linetrace::Bytes &request, const linetrace::Bytes &a
         return station + from + values.join(QLatin1Char(' '));
     }
     if (answer[1] == 0x06 && answer.size() >= 8)
-        return station + uiText("wrote %1 = %2", "已写 %1 = %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
+        return station
+            + uiText("wrote %1 = %2", "已写 %1 = %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
     return station + uiText("function %1", "功能码 %1").arg(answer[1]);
 }
 

@@ -181,7 +181,8 @@ QProgressDialog *transferDialog()
 void showProgress(QProgressDialog *progress, const QString &action, int done, int total)
 {
     progress->setValue(done);
-    progress->setLabelText(uiText("%1: parameter %2 of %3", "%1：第 %2 个参数，共 %3 个").arg(action).arg(done).arg(total));
+    progress->setLabelText(
+        uiText("%1: parameter %2 of %3", "%1：第 %2 个参数，共 %3 个").arg(action).arg(done).arg(total));
 }
 
 void showTransferText(const QString &text)
@@ -393,8 +394,8 @@ void listCompare()
         return;
     }
     if (transfer::stepsFor(ParamTransfer::Kind::Compare, *pageRows()).empty()) {
-        showTransferText(
-            uiText("Compare: no parameter holds a value; open a file or edit values first", "比较：没有参数有值，请先打开文件或编辑数值"));
+        showTransferText(uiText("Compare: no parameter holds a value; open a file or edit values first",
+            "比较：没有参数有值，请先打开文件或编辑数值"));
         return;
     }
     runTransfer(ParamTransfer::Kind::Compare);
@@ -405,7 +406,8 @@ void listUploadChanged()
 {
     const std::vector<int> changed = (pageRows(), listDriveValues.markedRows(false));
     if (!linkHasClient() || changed.empty()) {
-        showTransferText(uiText("Upload changed: no parameter differs from the drive", "更新更改：没有与驱动器不同的参数"));
+        showTransferText(
+            uiText("Upload changed: no parameter differs from the drive", "更新更改：没有与驱动器不同的参数"));
         return;
     }
     runTransfer(ParamTransfer::Kind::Upload, &changed);
@@ -579,7 +581,6 @@ void Gui_list(QWidget *form, QWidget *page)
     openButton->setGeometry(210, 140, 80, 30);
     QObject::connect(openButton, &QPushButton::clicked, [] { runOpen(); });
 
-
     QWidget *listPanel = makePanel(page, QRect(30, 25, 930, 560));
     listPanel->setObjectName(QStringLiteral("listPanel"));
 
@@ -663,10 +664,7 @@ QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::S
         text = QStringLiteral("%1已取消：完成 %2 个，共 %3 个").arg(action).arg(summary.done).arg(total);
         break;
     case transfer::End::DriveSilent:
-        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答")
-                   .arg(action)
-                   .arg(summary.done)
-                   .arg(total);
+        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答").arg(action).arg(summary.done).arg(total);
         break;
     }
     if (summary.failed > 0)

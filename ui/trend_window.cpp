@@ -437,7 +437,8 @@ void TrendWindow::assignAxes()
         const QString &key = keys.at(a);
         axis->setLabel(key.startsWith(QLatin1Char('#')) ? QString() : key);
         // An axis of one series takes its colour; a shared one stays neutral.
-        paintAxis(axis, users[std::size_t(a)] == 1 ? kColours[std::size_t(firstUser[std::size_t(a)])] : QColor(Qt::black));
+        paintAxis(
+            axis, users[std::size_t(a)] == 1 ? kColours[std::size_t(firstUser[std::size_t(a)])] : QColor(Qt::black));
     }
 }
 
@@ -654,8 +655,7 @@ QRect placeWithin(const QSize &size, const QRect &room, const QPoint &centre)
 
 } // namespace
 
-QRect trendWindowPlacement(const QSize &wanted, const QRect &available, const QRect &mainWindow,
-    const QRect &keepClear)
+QRect trendWindowPlacement(const QSize &wanted, const QRect &available, const QRect &mainWindow, const QRect &keepClear)
 {
     const QPoint centre = mainWindow.isValid() ? mainWindow.center() : available.center();
     if (keepClear.isValid()) {
@@ -680,8 +680,7 @@ QRect trendWindowPlacement(const QSize &wanted, const QRect &available, const QR
     return placeWithin(fit, available, centre);
 }
 
-bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_list> &nextMonitors,
-    QWidget *parent)
+bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_list> &nextMonitors, QWidget *parent)
 {
     const std::shared_ptr<const DRV_display_list> monitors = ring.monitors();
     if (ring.size() == 0 || !monitors || monitors == nextMonitors)

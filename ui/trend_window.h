@@ -128,13 +128,12 @@ private:
 // Where the trend window opens, in screen coordinates: within the available
 // area and clear of the control panel's command buttons where there is room
 // beside them, else over the middle of the main window.
-QRect trendWindowPlacement(const QSize &wanted, const QRect &available, const QRect &mainWindow,
-    const QRect &keepClear);
+QRect trendWindowPlacement(
+    const QSize &wanted, const QRect &available, const QRect &mainWindow, const QRect &keepClear);
 
 // Before another drive model starts a new record: asks whether to save the
 // record as it stands. False when the user keeps the current model.
-bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_list> &nextMonitors,
-    QWidget *parent);
+bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_list> &nextMonitors, QWidget *parent);
 
 // The program's trend window on the program's record, made on first use.
 TrendWindow *trendWindow();
