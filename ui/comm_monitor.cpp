@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kWidth = 1000;
+constexpr int kWidth = 1200; // room for the meaning of a line in full
 constexpr int kHeight = 600;
 constexpr int kRefreshMs = 100;
 constexpr int kRateMs = 1000;
@@ -512,8 +512,13 @@ bool CommMonitor::saveTo(const QString &path) const
         return false;
     QTextStream out(&file);
     out << countersText(counters(), m_perSecond) << '\n';
-    for (int i = 0; i < m_model->rowCount(); ++i)
-        out << linetrace::fileLine(m_model->row(i)) << '\n';
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        // The file says what the window says.
+        linetrace::TraceRow row = m_model->row(i);
+        row.meaning = monitorMeaning(row);
+        row.error = monitorError(row);
+        out << linetrace::fileLine(row) << '\n';
+    }
     out.flush();
     return file.error() == QFileDevice::NoError;
 }
