@@ -109,8 +109,8 @@ QStringList TestChineseUi::textsOf(QWidget *window)
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             addText(texts, edit->placeholderText());
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (w->objectName() == QLatin1String("combo1"))
-                continue; // the machine's port names
+            if (w->objectName() == QLatin1String("combo1") || w->objectName() == QLatin1String("lookInCombo"))
+                continue; // the machine's port names and folders
             for (int i = 0; i < combo->count(); ++i)
                 addText(texts, combo->itemText(i));
         }

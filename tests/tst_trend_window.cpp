@@ -396,7 +396,7 @@ void TestTrendWindow::placement_data()
         << laptop << QRect(43, 0, 1280, 728) << QRect(83, 536, 960, 95) << true;
     QTest::newRow("1600 x 900: above the buttons")
         << desktop << QRect(160, 60, 1280, 760) << QRect(200, 596, 960, 95) << true;
-    QTest::newRow("main window moved right: room on the left")
+    QTest::newRow("main window moved right: room below")
         << desktop << QRect(700, 60, 1280, 760) << QRect(740, 200, 960, 95) << true;
     QTest::newRow("no room beside the buttons: within the screen")
         << laptop << QRect(43, 0, 1280, 728) << QRect(100, 300, 1166, 120) << false;

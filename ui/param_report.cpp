@@ -186,9 +186,9 @@ QWidget *addListExportButton(QWidget *side)
     QAction *pdf = menu->addAction(uiText("As PDF…", "导出为 PDF…"));
     pdf->setObjectName(QStringLiteral("exportListPdf"));
     QObject::connect(
-        csv, &QAction::triggered, side, [side] { exportAsked(side->window(), "csv", QStringLiteral("CSV (*.csv)")); });
+        csv, &QAction::triggered, side, [side] { exportAsked(side->window(), "csv", uiText("CSV (*.csv)", "CSV 文件 (*.csv)")); });
     QObject::connect(
-        pdf, &QAction::triggered, side, [side] { exportAsked(side->window(), "pdf", QStringLiteral("PDF (*.pdf)")); });
+        pdf, &QAction::triggered, side, [side] { exportAsked(side->window(), "pdf", uiText("PDF (*.pdf)", "PDF 文件 (*.pdf)")); });
     button->setMenu(menu);
     return button;
 }

@@ -589,7 +589,7 @@ void TrendWindow::exportCsvAsked()
 {
     const QString path = QFileDialog::getSaveFileName(this, uiText("Export CSV", "导出 CSV"),
         QStringLiteral("trend-%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
-        QStringLiteral("CSV (*.csv)"));
+        uiText("CSV (*.csv)", "CSV 文件 (*.csv)"));
     if (path.isEmpty())
         return;
     if (const QString error = exportCsv(path); !error.isEmpty())
@@ -600,7 +600,7 @@ void TrendWindow::exportPngAsked()
 {
     const QString path = QFileDialog::getSaveFileName(this, uiText("Export PNG", "导出 PNG"),
         QStringLiteral("trend-%1.png").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
-        QStringLiteral("PNG (*.png)"));
+        uiText("PNG (*.png)", "PNG 图片 (*.png)"));
     if (path.isEmpty())
         return;
     if (const QString error = exportPng(path); !error.isEmpty())
@@ -699,7 +699,7 @@ bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_
         return false;
     const QString path = QFileDialog::getSaveFileName(parent, uiText("Export CSV", "导出 CSV"),
         QStringLiteral("trend-%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
-        QStringLiteral("CSV (*.csv)"));
+        uiText("CSV (*.csv)", "CSV 文件 (*.csv)"));
     if (path.isEmpty())
         return false;
     const std::vector<TrendSample> samples = ring.all();
