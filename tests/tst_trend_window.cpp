@@ -282,7 +282,7 @@ void TestTrendWindow::exportsCsvAndPng()
 
 void TestTrendWindow::seriesOfOneUnitShareAnAxis_data()
 {
-    QTest::addColumn<QList<int>>("slots"); // monitor of slots 1 to 6
+    QTest::addColumn<QList<int>>("chosen"); // monitor of slots 1 to 6
     QTest::addColumn<int>("axes");
     QTest::addColumn<QList<int>>("sharing"); // series drawn against the frequency's axis
     QTest::newRow("three units") << QList<int> { 2, 3, 0, 0, 0, 0 } << 3 << QList<int> { 0 };
@@ -294,11 +294,11 @@ void TestTrendWindow::seriesOfOneUnitShareAnAxis_data()
 
 void TestTrendWindow::seriesOfOneUnitShareAnAxis()
 {
-    QFETCH(QList<int>, slots);
+    QFETCH(QList<int>, chosen);
     QFETCH(int, axes);
     QFETCH(QList<int>, sharing);
     for (int i = 0; i < kSlotCount; ++i)
-        m_ui.slotIndex[std::size_t(i)] = slots.at(i);
+        m_ui.slotIndex[std::size_t(i)] = chosen.at(i);
     append(0, 300);
     m_window->refresh();
     QCOMPARE(m_window->shownAxisCount(), axes);

@@ -484,8 +484,9 @@ void TestValueEditor::dialogOptionSelectors()
 {
     (*m_rows)[P0_03].CurrentValue = 12;
     (*m_rows)[P0_03].CurrentValueValid = true;
+    btn_OK->setFocus();
     openEditor(P0_03);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(setValue_display_s[0].set));
+    QCOMPARE(ValueSetForm->focusWidget(), static_cast<QWidget *>(setValue_display_s[0].set));
     QVERIFY(edit_text->isHidden());
     QCOMPARE(ValueSetForm->height(), 200);
     QCOMPARE(setValue_display_s[0].test->text(), QStringLiteral("Dec0:motor control mode selection"));
@@ -564,11 +565,14 @@ void TestValueEditor::typingGoesIntoFreshEditor()
     DRV_code &row = (*m_rows)[static_cast<std::size_t>(index)];
     row.CurrentValue = static_cast<std::uint16_t>(std::max(held, 0));
     row.CurrentValueValid = held >= 0;
-    edit_text->setFocus(); // as left by an earlier opening
-    edit_text->deselect();
+    btn_OK->setFocus(); // as an earlier opening may have left it
     openEditor(index);
-    QWidget *focus = QApplication::focusWidget();
+    // The control that has the keyboard whenever the editor is active.
+    QWidget *focus = ValueSetForm->focusWidget();
     QCOMPARE(focus, static_cast<QWidget *>(edit_text));
+    if (ValueSetForm->isActiveWindow())
+        QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(edit_text->selectedText(), edit_text->text());
     QTest::keyClicks(focus, keys);
     QCOMPARE(edit_text->text(), keys);
     QTest::keyClick(focus, Qt::Key_Return);
