@@ -58,15 +58,20 @@ private:
         m_code = profile.DRV_code;
         m_display = profile.DRV_display;
         m_names.clear();
-        m_names.insert(reg::SetPoint, uiText("set-point", "设定频率"));
-        m_names.insert(reg::Command, uiText("command", "命令"));
-        m_names.insert(reg::Status, uiText("status", "运行状态"));
-        m_names.insert(reg::Fault, uiText("fault", "故障代码"));
+        // The profile's own names first; the link's fixed registers where
+        // it has none.
         if (m_display) {
             for (const DRV_display &monitor : *m_display) {
                 if (monitor.Addr != 0 && !m_names.contains(monitor.Addr))
                     m_names.insert(monitor.Addr, monitor.Name.trimmed());
             }
+        }
+        const std::pair<int, QString> fixed[] = { { reg::SetPoint, uiText("set-point", "设定值") },
+            { reg::Command, uiText("command", "命令") }, { reg::Status, uiText("status", "运行状态") },
+            { reg::Fault, uiText("fault", "故障代码") } };
+        for (const auto &[address, name] : fixed) {
+            if (!m_names.contains(address))
+                m_names.insert(address, name);
         }
         if (m_code) {
             for (const DRV_code &row : *m_code) {

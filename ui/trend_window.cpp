@@ -387,7 +387,7 @@ QString TrendWindow::seriesLabel(int series) const
     else if (const QString unit = seriesUnit(series); !unit.isEmpty())
         value += QLatin1Char(' ') + unit;
     if (series == 0)
-        return QStringLiteral("%1: %2").arg(name, value);
+        return uiText("%1: %2", "%1：%2").arg(name, value);
     return uiText("Slot %1: %2: %3", "监视 %1：%2：%3").arg(series).arg(name, value);
 }
 
