@@ -41,7 +41,9 @@ const QSet<QString> &englishCaptions()
         QStringLiteral("ValueSet"), QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("clean up"),
         QStringLiteral("err"), QStringLiteral("Null"), // value editor
         QStringLiteral("Save"), QStringLiteral("open"), QStringLiteral("text file(*.ini) (*.txt)"),
-        QStringLiteral("All files(*.*) (*)"), // parameter files
+        QStringLiteral("All files(*.*) (*)"), QStringLiteral("text file(*.ini)"),
+        QStringLiteral("All files(*.*)"), // parameter files, with and without their patterns
+        QStringLiteral("(10000=P0-14)"), // set-point hint of the control panel
         QStringLiteral("Byte"), QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even"),
         QStringLiteral("XON/XOFF"), QStringLiteral("RTS/CTS"), QStringLiteral("DTR/DSR"), // port settings
         QStringLiteral("Exit or not?"), QStringLiteral("VORTELA"), QStringLiteral(" SERIES RS485 SOFTWARE"),
@@ -110,7 +112,8 @@ QStringList TestChineseUi::textsOf(QWidget *window)
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             addText(texts, edit->placeholderText());
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (w->objectName() == QLatin1String("combo1") || w->objectName() == QLatin1String("lookInCombo"))
+            const auto *ports = static_cast<PortSetDialog *>(PortSetForm);
+            if ((ports && w == ports->combo1) || w->objectName() == QLatin1String("lookInCombo"))
                 continue; // the machine's port names and folders
             for (int i = 0; i < combo->count(); ++i)
                 addText(texts, combo->itemText(i));

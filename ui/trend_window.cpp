@@ -217,8 +217,7 @@ void TrendWindow::showEvent(QShowEvent *event)
         const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
         const QRect place = trendWindowPlacement(
             size(), available, parentWidget()->window()->frameGeometry(), controlCommandButtonsArea());
-        resize(place.size());
-        move(place.topLeft());
+        setGeometry(place);
     }
     QWidget::showEvent(event);
     refresh();
@@ -650,7 +649,7 @@ QRect placeWithin(const QSize &size, const QRect &room, const QPoint &centre)
     outer.moveCenter(centre);
     outer.moveLeft(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
     outer.moveTop(std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-    return QRect(outer.topLeft(), size);
+    return outer.marginsRemoved(kTrendFrame);
 }
 
 } // namespace

@@ -125,7 +125,8 @@ private:
     double m_drawnEnd = 0; // key of the last point drawn
 };
 
-// Where the trend window opens, in screen coordinates: within the available
+// Where the trend window opens (its client area, in screen coordinates, for
+// a common frame around it): within the available
 // area and clear of the control panel's command buttons where there is room
 // beside them, else over the middle of the main window.
 QRect trendWindowPlacement(
