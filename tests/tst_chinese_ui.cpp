@@ -101,7 +101,10 @@ QStringList TestChineseUi::textsOf(QWidget *window)
     QStringList texts;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
+    const auto *ports = static_cast<PortSetDialog *>(PortSetForm);
     for (QWidget *w : widgets) {
+        if (ports && w == ports->combo1)
+            continue; // the machine's port names
         if (w->isWindow())
             addText(texts, w->windowTitle());
         addText(texts, w->toolTip());
@@ -112,9 +115,8 @@ QStringList TestChineseUi::textsOf(QWidget *window)
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             addText(texts, edit->placeholderText());
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            const auto *ports = static_cast<PortSetDialog *>(PortSetForm);
-            if ((ports && w == ports->combo1) || w->objectName() == QLatin1String("lookInCombo"))
-                continue; // the machine's port names and folders
+            if (w->objectName() == QLatin1String("lookInCombo"))
+                continue; // the machine's folders
             for (int i = 0; i < combo->count(); ++i)
                 addText(texts, combo->itemText(i));
         }
