@@ -19,12 +19,22 @@ namespace {
 
 int child(int argc, char **argv)
 {
+    QElapsedTimer phase;
+    phase.start();
     DRV_catalogue_init();
     DRV_version = QStringLiteral("DRV V2.25");
     trace(QStringLiteral("ok"));
     installDiagnosticLog();
+    const qint64 setUp = phase.nsecsElapsed();
+    phase.restart();
     QApplication app(argc, argv);
+    const qint64 toolkit = phase.nsecsElapsed();
+    phase.restart();
     MainForm *form = Gui_build_forms();
+    // Where the time goes, for the one who wants to make it shorter.
+    if (qEnvironmentVariableIsSet("BENCH_STARTUP_PHASES"))
+        std::fprintf(stderr, "set-up %.1f ms, toolkit %.1f ms, forms %.1f ms\n", setUp / 1e6, toolkit / 1e6,
+            phase.nsecsElapsed() / 1e6);
     QTimer::singleShot(0, form, [] {
         std::puts("shown");
         std::fflush(stdout);

@@ -12,10 +12,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTableView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -369,7 +369,8 @@ void TestCommMonitor::meaningHasTheWidth()
     const QString longest = QStringLiteral("station 1 exception 11 gateway target device failed to respond");
     const int meaning = m_monitor->table->columnWidth(TraceModel::MeaningColumn);
     const int error = m_monitor->table->columnWidth(TraceModel::ErrorColumn);
-    QVERIFY2(meaning >= m_monitor->table->fontMetrics().horizontalAdvance(longest), qPrintable(QString::number(meaning)));
+    QVERIFY2(
+        meaning >= m_monitor->table->fontMetrics().horizontalAdvance(longest), qPrintable(QString::number(meaning)));
     QVERIFY(error < meaning / 2);
     QCOMPARE(m_monitor->table->horizontalHeader()->sectionResizeMode(TraceModel::MeaningColumn), QHeaderView::Stretch);
 }

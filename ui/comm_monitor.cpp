@@ -66,9 +66,9 @@ private:
                     m_names.insert(monitor.Addr, monitor.Name.trimmed());
             }
         }
-        const std::pair<int, QString> fixed[] = { { reg::SetPoint, uiText("set-point", "设定值") },
-            { reg::Command, uiText("command", "命令") }, { reg::Status, uiText("status", "运行状态") },
-            { reg::Fault, uiText("fault", "故障代码") } };
+        const std::pair<int, QString> fixed[]
+            = { { reg::SetPoint, uiText("set-point", "设定值") }, { reg::Command, uiText("command", "命令") },
+                  { reg::Status, uiText("status", "运行状态") }, { reg::Fault, uiText("fault", "故障代码") } };
         for (const auto &[address, name] : fixed) {
             if (!m_names.contains(address))
                 m_names.insert(address, name);

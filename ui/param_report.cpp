@@ -185,10 +185,10 @@ QWidget *addListExportButton(QWidget *side)
     csv->setObjectName(QStringLiteral("exportListCsv"));
     QAction *pdf = menu->addAction(uiText("As PDF…", "导出为 PDF…"));
     pdf->setObjectName(QStringLiteral("exportListPdf"));
-    QObject::connect(
-        csv, &QAction::triggered, side, [side] { exportAsked(side->window(), "csv", uiText("CSV (*.csv)", "CSV 文件 (*.csv)")); });
-    QObject::connect(
-        pdf, &QAction::triggered, side, [side] { exportAsked(side->window(), "pdf", uiText("PDF (*.pdf)", "PDF 文件 (*.pdf)")); });
+    QObject::connect(csv, &QAction::triggered, side,
+        [side] { exportAsked(side->window(), "csv", uiText("CSV (*.csv)", "CSV 文件 (*.csv)")); });
+    QObject::connect(pdf, &QAction::triggered, side,
+        [side] { exportAsked(side->window(), "pdf", uiText("PDF (*.pdf)", "PDF 文件 (*.pdf)")); });
     button->setMenu(menu);
     return button;
 }
