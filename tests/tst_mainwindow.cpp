@@ -154,7 +154,7 @@ void TestMainWindow::closeConfirmation()
     QCOMPARE(m_form->close(), closed);
     QCOMPARE(question, QStringLiteral("Exit or not?"));
     QCOMPARE(m_form->isVisible(), !closed);
-    QCOMPARE(m_traces, QStringList { QStringLiteral("OnCloseQuery") });
+    QCOMPARE(m_traces, QStringList{QStringLiteral("OnCloseQuery")});
 }
 
 QTEST_MAIN(TestMainWindow)
