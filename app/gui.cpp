@@ -195,6 +195,7 @@ int Gui(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(programIcon());
+    installToolkitTranslations();
     Gui_build_forms();
     return app.exec();
 }

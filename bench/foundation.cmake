@@ -1,2 +1,13 @@
 add_executable(bench_startup bench_startup.cpp)
 target_link_libraries(bench_startup PRIVATE vfd_shell)
+add_executable(bench_minimal_window bench_minimal_window.cpp)
+target_link_libraries(bench_minimal_window PRIVATE Qt6::Widgets)
+target_compile_definitions(bench_startup PRIVATE MINIMAL_WINDOW_PATH="$<TARGET_FILE:bench_minimal_window>")
+add_dependencies(bench_startup bench_minimal_window)
+add_executable(bench_bare_core bench_bare_core.cpp)
+target_link_libraries(bench_bare_core PRIVATE Qt6::Core)
+add_executable(bench_cli_startup bench_cli_startup.cpp)
+target_link_libraries(bench_cli_startup PRIVATE Qt6::Core)
+target_compile_definitions(bench_cli_startup PRIVATE BARE_CORE_PATH="$<TARGET_FILE:bench_bare_core>"
+                                                     VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
+add_dependencies(bench_cli_startup bench_bare_core vfdctl)

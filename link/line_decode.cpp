@@ -143,11 +143,18 @@ std::vector<TraceRow> rowsFor(const Exchange &exchange)
     sent.direction = Direction::Sent;
     sent.hex = hexText(exchange.request);
     sent.meaning = describeRequest(exchange.request);
+    sent.frame = exchange.request;
+    sent.request = exchange.request;
+    sent.scanTry = exchange.scanTry;
     rows.push_back(sent);
     TraceRow back;
     back.time = exchange.sentAt + std::chrono::duration_cast<Clock::duration>(exchange.roundTrip);
     back.roundTrip = exchange.roundTrip;
     back.error = errorName(exchange.error);
+    back.errorCode = exchange.error;
+    back.frame = exchange.answer;
+    back.request = exchange.request;
+    back.scanTry = exchange.scanTry;
     if (exchange.answer.empty()) {
         back.direction = Direction::Failed;
     } else {
@@ -166,6 +173,8 @@ TraceRow rowFor(const Stray &stray)
     row.direction = Direction::Failed;
     row.hex = hexText(stray.bytes);
     row.error = QStringLiteral("stray bytes discarded");
+    row.frame = stray.bytes;
+    row.scanTry = stray.scanTry;
     return row;
 }
 
@@ -199,6 +208,10 @@ QString fileLine(const TraceRow &row)
 
 void LineCounters::count(const Exchange &exchange)
 {
+    if (exchange.scanTry) {
+        ++scanTries;
+        return;
+    }
     ++requests;
     if (!exchange.answer.empty())
         ++answers;
@@ -214,9 +227,10 @@ void LineCounters::count(const Exchange &exchange)
         ++otherErrors;
 }
 
-void LineCounters::count(const Stray &)
+void LineCounters::count(const Stray &stray)
 {
-    ++strays;
+    if (!stray.scanTry)
+        ++strays;
 }
 
 } // namespace linetrace

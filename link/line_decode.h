@@ -36,6 +36,11 @@ struct TraceRow {
     QString meaning;
     std::chrono::microseconds roundTrip { -1 }; // negative: not shown
     QString error;
+    // What the texts were made from, for a reader that words them anew.
+    Bytes frame; // the bytes of this line
+    Bytes request; // the request this line belongs to
+    int errorCode = 0;
+    bool scanTry = false;
 };
 
 // "->", "<-" or "!!".
@@ -58,6 +63,7 @@ struct LineCounters {
     std::uint64_t exceptions = 0;
     std::uint64_t strays = 0;
     std::uint64_t otherErrors = 0;
+    std::uint64_t scanTries = 0; // a scan's requests, counted apart from the link's
 
     void count(const Exchange &exchange);
     void count(const Stray &stray);

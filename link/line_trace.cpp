@@ -26,11 +26,29 @@ std::shared_ptr<Observer> currentObserver()
 
 } // namespace
 
+namespace {
+
+thread_local bool scanTriesHere = false;
+
+} // namespace
+
+ScanTries::ScanTries()
+    : m_outer(scanTriesHere)
+{
+    scanTriesHere = true;
+}
+
+ScanTries::~ScanTries()
+{
+    scanTriesHere = m_outer;
+}
+
 Transaction::Transaction(const std::uint8_t *adu, int aduLength)
     : m_observer(currentObserver())
 {
     if (!m_observer)
         return;
+    m_exchange.scanTry = scanTriesHere;
     m_exchange.request = rtu::frame(adu, static_cast<std::size_t>(aduLength));
     m_exchange.sentAt = Clock::now();
     m_started = std::chrono::steady_clock::now();
@@ -82,7 +100,7 @@ void reportStray(const std::uint8_t *bytes, std::size_t count)
     if (count == 0)
         return;
     if (const auto observer = currentObserver())
-        observer->strayDiscarded(Stray { Bytes(bytes, bytes + count), Clock::now() });
+        observer->strayDiscarded(Stray { Bytes(bytes, bytes + count), Clock::now(), scanTriesHere });
 }
 
 } // namespace linetrace

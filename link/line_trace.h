@@ -22,12 +22,27 @@ struct Exchange {
     Clock::time_point sentAt {};
     std::chrono::microseconds roundTrip { 0 }; // from sending to the answer or the failure
     int error = 0; // 0, or the errno of the failure (time-out, CRC, exception, ...)
+    bool scanTry = false; // a scan's try for a drive, not a request of the link
 };
 
 // Bytes that came when no answer was due, discarded by the line code.
 struct Stray {
     Bytes bytes;
     Clock::time_point at {};
+    bool scanTry = false; // heard while a scan was trying
+};
+
+// While it lives, the transactions of this thread are a scan's tries: the
+// monitor marks them and the link's counters leave them out.
+class ScanTries {
+public:
+    ScanTries();
+    ~ScanTries();
+    ScanTries(const ScanTries &) = delete;
+    ScanTries &operator=(const ScanTries &) = delete;
+
+private:
+    bool m_outer;
 };
 
 class Observer {

@@ -1,5 +1,6 @@
 #include "scan.h"
 
+#include "line_trace.h"
 #include "master.h"
 #include "modbus.h"
 #include "rtu_timing.h"
@@ -168,6 +169,7 @@ std::chrono::milliseconds tryTimeout(const Line &line, std::chrono::milliseconds
 
 Result run(const Plan &plan, Listener *listener, const std::atomic<bool> *cancel)
 {
+    const linetrace::ScanTries marked;
     Result result;
     const std::vector<Try> tries = order(plan);
     std::unique_ptr<ModbusMaster> master;

@@ -30,10 +30,14 @@ extern DRV_data DRV_data_main;
 void DRV_catalogue_init();
 
 // Profile for a display name in a UI language, nullptr for an unknown name.
+// A profile's rows are built when it is first asked for (here, by the
+// catalogue or by its global name); the globals above stay empty until then.
 DRV_data *DRV_profile_for(const QString &displayName, const QString &language);
 
 // Makes the profile for the display name the active profile; an unknown
 // name leaves it as it was. Returns whether a profile was chosen.
+// Whether the rows of a catalogue profile have been built.
+bool DRV_profile_built(const DRV_data &profile);
 bool DRV_choose_active(const QString &displayName, const QString &language);
 
 // Lays the names from the language table into the profile's rows.

@@ -31,6 +31,8 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { DRV_catalogue_init(); }
+    void profilesAreBuiltWhenAskedFor_data();
+    void profilesAreBuiltWhenAskedFor();
     void displayNames();
     void choice_data();
     void choice();
@@ -43,8 +45,43 @@ private slots:
     void fixtureRowsBuiltFromLiterals();
 };
 
+void TestCatalogue::profilesAreBuiltWhenAskedFor_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("built"); // global names built by then, in this order of asking
+    QTest::newRow("nothing before the first choice") << QString() << QString() << QStringList {};
+    QTest::newRow("RB650M builds itself only") << "RB650M"
+                                               << "en" << QStringList { "RX650" };
+    QTest::newRow("its Chinese texts need the rows") << "RB650M"
+                                                     << "cn" << QStringList { "RX650", "RX650_cn" };
+    QTest::newRow("another model when chosen") << "RX210"
+                                               << "en" << QStringList { "RX650", "RX650_cn", "RX210" };
+}
+
+void TestCatalogue::profilesAreBuiltWhenAskedFor()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, language);
+    QFETCH(QStringList, built);
+    if (!displayName.isEmpty()) {
+        const DRV_data *profile = DRV_profile_for(displayName, language);
+        QVERIFY(profile && !profile->isEmpty());
+        QCOMPARE(profile->DRV_model_name, displayName);
+    }
+    const DRV_data *all[] = { &DRV_data_RX650, &DRV_data_RX650_cn, &DRV_data_RX750, &DRV_data_RX750_cn, &DRV_data_RX210,
+        &DRV_data_RX230, &DRV_data_RX650S };
+    const char *names[] = { "RX650", "RX650_cn", "RX750", "RX750_cn", "RX210", "RX230", "RX650S" };
+    for (std::size_t i = 0; i < std::size(all); ++i) {
+        const bool expected = built.contains(QLatin1String(names[i]));
+        QVERIFY2(DRV_profile_built(*all[i]) == expected, names[i]);
+        QCOMPARE(all[i]->isEmpty(), !expected);
+    }
+}
+
 void TestCatalogue::displayNames()
 {
+    DRV_catalogue(); // builds every profile
     QCOMPARE(DRV_data_RX650.DRV_model_name, QStringLiteral("RB650M"));
     QCOMPARE(DRV_data_RX650_cn.DRV_model_name, QStringLiteral("RB650M"));
     QCOMPARE(DRV_data_RX750_cn.DRV_model_name, QStringLiteral("RX750"));

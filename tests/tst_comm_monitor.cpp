@@ -7,12 +7,15 @@
 #include "gui_globals.h"
 #include "gui_setform.h"
 #include "port_scan.h"
+#include "scan.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +52,11 @@ private slots:
     void scanPlanOfTheDialog();
     void scanHitFillsTheDialog();
     void dialogScanFindsTheDrive();
+    void scanTriesAreMarkedAndCountedApart();
+    void escapeCloses();
+    void pausedRateLineSaysPaused_data();
+    void pausedRateLineSaysPaused();
+    void meaningHasTheWidth();
 
 private:
     DRV_data m_profile;
@@ -139,9 +147,9 @@ void TestCommMonitor::showsTheLiveLinkWithCounters()
     QCOMPARE(cell(0, TraceModel::DirectionColumn), QStringLiteral("->"));
     QCOMPARE(cell(0, TraceModel::FrameColumn), QStringLiteral("01 03 30 00 00 01 8B 0A"));
     QCOMPARE(cell(1, TraceModel::FrameColumn), QStringLiteral("01 03 02 00 03 F8 45"));
-    QCOMPARE(cell(1, TraceModel::MeaningColumn), QStringLiteral("station 1 0x3000 = 3"));
+    QCOMPARE(cell(1, TraceModel::MeaningColumn), QStringLiteral("station 1 0x3000 (status) = 3"));
     QVERIFY(cell(1, TraceModel::RoundTripColumn).endsWith(QStringLiteral(" ms")));
-    QCOMPARE(cell(3, TraceModel::MeaningColumn), QStringLiteral("station 1 wrote 0x2000 = 5"));
+    QCOMPARE(cell(3, TraceModel::MeaningColumn), QStringLiteral("station 1 wrote 0x2000 (command) = 5"));
     QCOMPARE(cell(5, TraceModel::MeaningColumn), QStringLiteral("station 1 exception 3 illegal data value"));
     QCOMPARE(cell(5, TraceModel::ErrorColumn), QStringLiteral("exception"));
     QCOMPARE(cell(7, TraceModel::DirectionColumn), QStringLiteral("!!"));
@@ -202,8 +210,8 @@ void TestCommMonitor::saveWritesCountersAndLines()
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].startsWith(QStringLiteral("Requests 1   Answers 1")));
-    QVERIFY(lines[1].contains(QStringLiteral("\t->\t01 03 30 00 00 01 8B 0A\tstation 1 read 0x3000 count 1")));
-    QVERIFY(lines[2].contains(QStringLiteral("\t<-\t01 03 02 00 03 F8 45\tstation 1 0x3000 = ")));
+    QVERIFY(lines[1].contains(QStringLiteral("\t->\t01 03 30 00 00 01 8B 0A\tstation 1 read 0x3000 (status) count 1")));
+    QVERIFY(lines[2].contains(QStringLiteral("\t<-\t01 03 02 00 03 F8 45\tstation 1 0x3000 (status) = ")));
     QVERIFY(!m_monitor->saveTo(dir.filePath(QStringLiteral("no/such/dir/trace.txt"))));
 }
 
@@ -285,6 +293,86 @@ void TestCommMonitor::dialogScanFindsTheDrive()
     QVERIFY(progress);
     QCOMPARE(progress->labelText(), QStringLiteral("found station 1 at 19200 8E1"));
     QVERIFY(!progress->isModal());
+}
+
+void TestCommMonitor::scanTriesAreMarkedAndCountedApart()
+{
+    m_monitor->show();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    // A scan of another line while the link runs: one try that answers,
+    // one at a station that is not there.
+    sim::SimulatedDrive other(m_profile, 5);
+    QVERIFY(other.start());
+    other.setDynamics(false);
+    scan::Plan plan;
+    plan.port = other.devicePath();
+    plan.lines = { { 9600, 8, 'N', 1 } };
+    plan.stations = { 4, 5 };
+    plan.timeout = std::chrono::milliseconds(30);
+    plan.firstOnly = true;
+    const scan::Result result = scan::run(plan, nullptr, nullptr);
+    QCOMPARE(result.hits.size(), std::size_t(1));
+    m_monitor->takePending();
+
+    const linetrace::LineCounters c = m_monitor->counters();
+    QCOMPARE(c.requests, 1u); // the link's own
+    QCOMPARE(c.answers, 1u);
+    QCOMPARE(c.timeouts, 0u);
+    QCOMPARE(c.scanTries, std::uint64_t(result.tries));
+    TraceModel *model = m_monitor->model();
+    int marked = 0;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QString meaning = model->index(i, TraceModel::MeaningColumn).data().toString();
+        const bool scanTry = meaning.startsWith(QStringLiteral("scan try: "));
+        QCOMPARE(scanTry, model->row(i).scanTry);
+        marked += scanTry;
+        if (scanTry)
+            QCOMPARE(model->index(i, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray));
+    }
+    QCOMPARE(marked, 2 * int(result.tries));
+    QVERIFY(m_monitor->countersLabel->text().contains(QStringLiteral("Scan tries %1").arg(result.tries)));
+}
+
+void TestCommMonitor::escapeCloses()
+{
+    m_monitor->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_monitor.get()));
+    QTest::keyClick(m_monitor->table, Qt::Key_Escape);
+    QVERIFY(!m_monitor->isVisible());
+    QVERIFY(!linetrace::observed());
+}
+
+void TestCommMonitor::pausedRateLineSaysPaused_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("paused") << true << "Transactions/s paused";
+    QTest::newRow("running") << false << "Transactions/s 0.0";
+}
+
+void TestCommMonitor::pausedRateLineSaysPaused()
+{
+    QFETCH(bool, paused);
+    QFETCH(QString, rate);
+    m_monitor->show();
+    if (paused)
+        m_monitor->pauseButton->click();
+    m_monitor->takePending();
+    QVERIFY2(m_monitor->countersLabel->text().endsWith(rate), qPrintable(m_monitor->countersLabel->text()));
+    QCOMPARE(CommMonitor::countersText({}, 12.5, paused).endsWith(paused ? rate : QStringLiteral("12.5")), true);
+}
+
+void TestCommMonitor::meaningHasTheWidth()
+{
+    m_monitor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_monitor.get()));
+    const QString longest = QStringLiteral("station 1 exception 11 gateway target device failed to respond");
+    const int meaning = m_monitor->table->columnWidth(TraceModel::MeaningColumn);
+    const int error = m_monitor->table->columnWidth(TraceModel::ErrorColumn);
+    QVERIFY2(
+        meaning >= m_monitor->table->fontMetrics().horizontalAdvance(longest), qPrintable(QString::number(meaning)));
+    QVERIFY(error < meaning / 2);
+    QCOMPARE(m_monitor->table->horizontalHeader()->sectionResizeMode(TraceModel::MeaningColumn), QHeaderView::Stretch);
 }
 
 QTEST_MAIN(TestCommMonitor)

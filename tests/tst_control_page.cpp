@@ -4,6 +4,7 @@
 #include "gui_ImageButton.h"
 #include "gui_control.h"
 #include "gui_globals.h"
+#include "gui_setform.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +15,9 @@
 
 namespace {
 
-constexpr DisplayLit kMonitors[] = {{"Null", 0, ""}, {"Set frequency", 0x1001, "0.01"}, {"Bus voltage", 0x1003, "0.1"}};
+constexpr DisplayLit kMonitors[]
+    = { { "Null", 0, "" }, { "Set frequency", 0x1001, "0.01" }, { "Bus voltage", 0x1003, "0.1" },
+          { "Running frequency (unit: 0.01Hz, the frequency the drive puts out now)", 0x1000, "0.01" } };
 constexpr ProfileLit kFixture{0x1002, 4, 6, 7, {}, kMonitors, {}};
 
 } // namespace
@@ -35,6 +38,8 @@ private slots:
     void commandsWithoutLinkDoNothing();
     void slotRefill();
     void pollViewPostsInOrder();
+    void longSlotNamesAreElided_data();
+    void longSlotNamesAreElided();
 
 private:
     MainForm *m_form = nullptr;
@@ -185,7 +190,7 @@ void TestControlPage::slotRefill()
     Gui_control_update();
     QCOMPARE(m_traces, QStringList{QStringLiteral("0")});
     for (const data_display &slot : data_display_s) {
-        QCOMPARE(slot.set->count(), 3);
+        QCOMPARE(slot.set->count(), 4);
         QCOMPARE(slot.set->currentText(), QStringLiteral("Null"));
     }
     QCOMPARE(data_display_set3->itemText(2), QStringLiteral("Bus voltage"));
@@ -198,6 +203,33 @@ void TestControlPage::slotRefill()
     Gui_control_update(); // slot 1 shows "Null" now
     QCOMPARE(m_traces, QStringList{QStringLiteral("4")});
     QCOMPARE(pollUiState().slotIndex[3].load(), 0);
+}
+
+void TestControlPage::longSlotNamesAreElided_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short name in full") << 2 << false;
+    QTest::newRow("long name ends in an ellipsis") << 3 << true;
+}
+
+void TestControlPage::longSlotNamesAreElided()
+{
+    QFETCH(int, item);
+    QFETCH(bool, elided);
+    setActiveProfile(makeProfile(kFixture, nullptr));
+    Gui_control_update();
+    auto *set = dynamic_cast<ElidingComboBox *>(data_display_set2);
+    QVERIFY(set);
+    set->setCurrentIndex(item);
+    const QString full = set->itemText(item);
+    const QString shown = set->shownText();
+    QCOMPARE(shown.endsWith(QChar(0x2026)), elided);
+    QCOMPARE(shown == full, !elided);
+    if (elided)
+        QVERIFY(full.startsWith(shown.chopped(1)));
+    QCOMPARE(set->toolTip(), full);
+    QCOMPARE(set->itemData(item, Qt::ToolTipRole).toString(), full);
 }
 
 void TestControlPage::pollViewPostsInOrder()

@@ -5,12 +5,16 @@
 #include "list_fixture.h"
 #include "param_list_model.h"
 #include "param_rows.h"
+#include "param_transfer.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -31,7 +35,13 @@ private slots:
     void visibleRows_data();
     void visibleRows();
     void pageLayout();
+    void controlsHavePlacesOfTheirOwn_data();
+    void controlsHavePlacesOfTheirOwn();
     void modelFollowsExpandAndCollapse();
+    void statusTextsBelongToThisDrive_data();
+    void statusTextsBelongToThisDrive();
+    void unhidingKeepsTheCurrentRowInView_data();
+    void unhidingKeepsTheCurrentRowInView();
     void doubleClickOpensEditorOnValueColumnOnly_data();
     void doubleClickOpensEditorOnValueColumnOnly();
     void doubleClickBelowLastRowUsesLastPressedRow();
@@ -64,6 +74,7 @@ void TestGuiList::initTestCase()
 void TestGuiList::init()
 {
     m_rows = activate();
+    listOnlyDifferences->setChecked(false);
     lv1->setGeometry(0, 0, 930, 560);
     lv1->horizontalScrollBar()->setValue(0);
     Gui_list_update();
@@ -184,6 +195,121 @@ void TestGuiList::pageLayout()
     QCOMPARE(dlSave->windowTitle(), QStringLiteral("Save"));
     QCOMPARE(dlgOpen->windowTitle(), QStringLiteral("open"));
     QCOMPARE(dlSave->nameFilters().first(), QStringLiteral("text file(*.ini) (*.txt)"));
+}
+
+// Every visible control of the page outside the list, in page coordinates.
+static QList<QWidget *> pageControls(QWidget *page)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const bool control
+            = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
+        if (control && w->isVisibleTo(page) && !lv1->isAncestorOf(w))
+            controls << w;
+    }
+    return controls;
+}
+
+static QRect onPage(QWidget *page, QWidget *w)
+{
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+void TestGuiList::controlsHavePlacesOfTheirOwn_data()
+{
+    QTest::addColumn<bool>("withProfile");
+    QTest::newRow("before a profile is chosen") << false;
+    QTest::newRow("with a profile") << true;
+}
+
+void TestGuiList::controlsHavePlacesOfTheirOwn()
+{
+    QFETCH(bool, withProfile);
+    if (!withProfile) {
+        setActiveProfile(DRV_data {});
+        Gui_list_update();
+    }
+    const QList<QWidget *> controls = pageControls(m_page);
+    QVERIFY(controls.size() >= 8);
+    const QRect page = m_page->rect();
+    for (QWidget *a : controls) {
+        const QRect ra = onPage(m_page, a);
+        const QString name = a->objectName();
+        QVERIFY2(page.contains(ra), qPrintable(name + QStringLiteral(" leaves the page")));
+        for (QWidget *b : controls) {
+            if (a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+                QVERIFY2(!ra.intersects(onPage(m_page, b)),
+                    qPrintable(name + QStringLiteral(" overlaps ") + b->objectName()));
+        }
+        // The mouse reaches it: nothing lies over its centre.
+        QWidget *hit = m_page->childAt(ra.center());
+        QVERIFY2(hit && (hit == a || a->isAncestorOf(hit)), qPrintable(name + QStringLiteral(" is covered")));
+        // Its caption fits.
+        if (auto *button = qobject_cast<QPushButton *>(a))
+            QVERIFY2(
+                button->sizeHint().width() <= button->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
+        if (auto *box = qobject_cast<QCheckBox *>(a))
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(name + QStringLiteral(" cuts its caption")));
+    }
+}
+
+void TestGuiList::statusTextsBelongToThisDrive_data()
+{
+    QTest::addColumn<bool>("driveValueKnown");
+    QTest::addColumn<QString>("compareText");
+    QTest::newRow("before any compare") << false << QString();
+    QTest::newRow("after a compare") << true << QStringLiteral("1 differ from the drive");
+}
+
+void TestGuiList::statusTextsBelongToThisDrive()
+{
+    QFETCH(bool, driveValueKnown);
+    QFETCH(QString, compareText);
+    (*m_rows)[P0_14].CurrentValue = 5000;
+    (*m_rows)[P0_14].CurrentValueValid = true;
+    if (driveValueKnown)
+        listDriveValues.setKnown(P0_14, 6000);
+    listRedraw();
+    QCOMPARE(listCompareText->text(), compareText);
+    QCOMPARE(btn_UploadChanged->isEnabled(), driveValueKnown);
+
+    // Another drive: nothing said of the last one stays.
+    listTransferText->setText(QStringLiteral("Compare: 526 of 526 read"));
+    m_rows = activate();
+    Gui_list_update();
+    QCOMPARE(listTransferText->text(), QString());
+    QCOMPARE(listCompareText->text(), QString());
+}
+
+void TestGuiList::unhidingKeepsTheCurrentRowInView_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::newRow("last row, further down") << int(PA_28);
+    QTest::newRow("first parameter") << int(P0_03);
+}
+
+void TestGuiList::unhidingKeepsTheCurrentRowInView()
+{
+    QFETCH(int, current);
+    lv1->setGeometry(0, 0, 930, 100);
+    for (int row : { int(P0_03), int(PA_28) }) {
+        (*m_rows)[static_cast<std::size_t>(row)].CurrentValue = 1;
+        (*m_rows)[static_cast<std::size_t>(row)].CurrentValueValid = true;
+        listDriveValues.setKnown(row, 2);
+    }
+    listOnlyDifferences->setChecked(true);
+    QCOMPARE(lv1Model->rowCount(), 2);
+    const int shown = lv1Model->tableRowAt(0) == current ? 0 : 1;
+    QCOMPARE(lv1Model->tableRowAt(shown), current);
+    lv1->setCurrentIndex(lv1Model->index(shown, 0));
+
+    listOnlyDifferences->setChecked(false);
+    const QModelIndex kept = lv1->currentIndex();
+    QVERIFY(kept.isValid());
+    QCOMPARE(lv1Model->tableRowAt(kept.row()), current);
+    QVERIFY(lv1->viewport()->rect().contains(lv1->visualRect(kept).center()));
+    if (current == PA_28)
+        QVERIFY(lv1->verticalScrollBar()->value() > 0);
 }
 
 void TestGuiList::modelFollowsExpandAndCollapse()

@@ -12,10 +12,13 @@
 #include "poll_task.h"
 #include "simulated_drive.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -138,6 +141,11 @@ void TestModelChoice::confirmModel()
     dialog->combo8->setCurrentIndex(dialog->combo8->findText(displayName));
     QCOMPARE(dialog->combo8->currentText(), displayName);
     DRV_language = language;
+    // The record of the previous row's drive: let it go when asked.
+    QTimer::singleShot(0, dialog, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Discard)->click();
+    });
     QTest::mouseClick(dialog->Btn1, Qt::LeftButton);
 
     // The chosen profile, its header and its names.

@@ -218,7 +218,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { DRV_catalogue_init(); }
+    void initTestCase()
+    {
+        DRV_catalogue_init();
+        DRV_catalogue(); // builds every profile
+    }
 
     void offeredModelHasRows()
     {

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 
 TrendSample sampleAt(qint64 ms, std::uint16_t frequency)
@@ -65,6 +67,8 @@ private slots:
     void headerNamesAndUnits();
     void rowTextsFollowTheMonitorStyle();
     void timeIsIso8601WithMilliseconds();
+    void timeOffsetEitherSideOfUtc_data();
+    void timeOffsetEitherSideOfUtc();
     void monitorUnits_data();
     void monitorUnits();
     void columnsOfARecordFollowSlotChanges();
@@ -151,6 +155,46 @@ void TestTrendRecord::timeIsIso8601WithMilliseconds()
     QVERIFY2(QRegularExpression(QStringLiteral("^2026-03-02T14:05:09\\.042[+-]\\d\\d:\\d\\d$")).match(text).hasMatch(),
         qPrintable(text));
     QCOMPARE(QDateTime::fromString(text, Qt::ISODateWithMs).toMSecsSinceEpoch(), ms);
+}
+
+void TestTrendRecord::timeOffsetEitherSideOfUtc_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("utc");
+    QTest::addColumn<QString>("text");
+    // POSIX zone strings count hours west of UTC as positive.
+    QTest::newRow("west, same day") << QByteArray("WST5") << "2026-03-02T14:05:09.042Z"
+                                    << "2026-03-02T09:05:09.042-05:00";
+    QTest::newRow("west, day before") << QByteArray("WST5") << "2026-03-02T02:00:00.000Z"
+                                      << "2026-03-01T21:00:00.000-05:00";
+    QTest::newRow("east, half hour") << QByteArray("EST-9:30") << "2026-03-02T14:05:09.042Z"
+                                     << "2026-03-02T23:35:09.042+09:30";
+    QTest::newRow("east, next day") << QByteArray("EST-9:30") << "2026-03-02T20:00:00.999Z"
+                                    << "2026-03-03T05:30:00.999+09:30";
+    QTest::newRow("west, half hour") << QByteArray("NST3:30") << "2026-03-02T14:05:09.042Z"
+                                     << "2026-03-02T10:35:09.042-03:30";
+    QTest::newRow("at UTC") << QByteArray("UTC0") << "2026-03-02T14:05:09.042Z"
+                            << "2026-03-02T14:05:09.042+00:00";
+}
+
+void TestTrendRecord::timeOffsetEitherSideOfUtc()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, utc);
+    QFETCH(QString, text);
+    const QByteArray before = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    const qint64 ms = QDateTime::fromString(utc, Qt::ISODateWithMs).toMSecsSinceEpoch();
+    const QString written = trendTimeText(ms);
+    if (hadZone)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QCOMPARE(written, text);
+    QCOMPARE(QDateTime::fromString(written, Qt::ISODateWithMs).toMSecsSinceEpoch(), ms);
 }
 
 void TestTrendRecord::monitorUnits_data()

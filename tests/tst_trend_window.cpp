@@ -3,7 +3,10 @@
 #include "trend_csv.h"
 #include "trend_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cmath>
@@ -56,6 +59,15 @@ private slots:
     void windowKeepsNoMoreThanTheRing();
     void anotherModelStartsANewPlot();
     void exportsCsvAndPng();
+    void seriesOfOneUnitShareAnAxis_data();
+    void seriesOfOneUnitShareAnAxis();
+    void pauseShowsResumeAndEndsWithTheWindow();
+    void pngLegendLeavesHiddenSeriesOut_data();
+    void pngLegendLeavesHiddenSeriesOut();
+    void placement_data();
+    void placement();
+    void modelChangeAsksBeforeTheRecordEnds_data();
+    void modelChangeAsksBeforeTheRecordEnds();
 
 private:
     void append(int from, int to);
@@ -111,8 +123,8 @@ void TestTrendWindow::legendNamesValuesAndSwitches()
     append(0, 50);
     m_window->refresh();
     QCOMPARE(m_window->seriesLabel(0), QStringLiteral("Runing frequency: 4.90 Hz"));
-    QCOMPARE(m_window->seriesLabel(1), QStringLiteral("Bus voltage: 540.0 V"));
-    QCOMPARE(m_window->seriesLabel(2), QStringLiteral("Output current: 4.9 A"));
+    QCOMPARE(m_window->seriesLabel(1), QStringLiteral("Slot 1: Bus voltage: 540.0 V"));
+    QCOMPARE(m_window->seriesLabel(2), QStringLiteral("Slot 2: Output current: 4.9 A"));
     auto *legend = m_window->findChild<QCheckBox *>(QStringLiteral("legend2"));
     QVERIFY(legend);
     QCOMPARE(legend->text(), m_window->seriesLabel(2));
@@ -191,7 +203,7 @@ void TestTrendWindow::cursorShowsTheValuesAtAMoment()
     m_window->refresh();
     m_window->setCursorTime(kStart + 2050); // between samples 20 and 21
     QCOMPARE(m_window->seriesLabel(0), QStringLiteral("Runing frequency: 2.00 Hz"));
-    QCOMPARE(m_window->seriesLabel(2), QStringLiteral("Output current: 2.0 A"));
+    QCOMPARE(m_window->seriesLabel(2), QStringLiteral("Slot 2: Output current: 2.0 A"));
     // New samples do not move what the cursor shows.
     append(100, 120);
     m_window->refresh();
@@ -266,6 +278,181 @@ void TestTrendWindow::exportsCsvAndPng()
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 400 && image.height() > 200);
     QVERIFY(!m_window->exportPng(dir.filePath(QStringLiteral("missing/trend.png"))).isEmpty());
+}
+
+void TestTrendWindow::seriesOfOneUnitShareAnAxis_data()
+{
+    QTest::addColumn<QList<int>>("chosen"); // monitor of slots 1 to 6
+    QTest::addColumn<int>("axes");
+    QTest::addColumn<QList<int>>("sharing"); // series drawn against the frequency's axis
+    QTest::newRow("three units") << QList<int> { 2, 3, 0, 0, 0, 0 } << 3 << QList<int> { 0 };
+    QTest::newRow("a slot showing the running frequency")
+        << QList<int> { 1, 2, 0, 0, 0, 0 } << 2 << QList<int> { 0, 1 };
+    QTest::newRow("six slots filled") << QList<int> { 1, 2, 3, 1, 2, 3 } << 3 << QList<int> { 0, 1, 4 };
+    QTest::newRow("only the frequency") << QList<int> { 0, 0, 0, 0, 0, 0 } << 1 << QList<int> { 0 };
+}
+
+void TestTrendWindow::seriesOfOneUnitShareAnAxis()
+{
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, axes);
+    QFETCH(QList<int>, sharing);
+    for (int i = 0; i < kSlotCount; ++i)
+        m_ui.slotIndex[std::size_t(i)] = chosen.at(i);
+    append(0, 300);
+    m_window->refresh();
+    QCOMPARE(m_window->shownAxisCount(), axes);
+    for (int series = 0; series < TrendWindow::kSeries; ++series) {
+        if (!m_window->seriesVisible(series))
+            continue;
+        const bool shares = m_window->seriesAxis(series) == m_window->seriesAxis(0);
+        QVERIFY2(shares == sharing.contains(series), qPrintable(QString::number(series)));
+    }
+    // A shared axis spans every series on it.
+    const auto [low, high] = m_window->seriesAxisRange(0);
+    for (int series : sharing) {
+        for (const QPointF &point : m_window->seriesPoints(series)) {
+            if (!std::isnan(point.y()))
+                QVERIFY(point.y() >= low && point.y() <= high);
+        }
+    }
+}
+
+void TestTrendWindow::pauseShowsResumeAndEndsWithTheWindow()
+{
+    append(0, 100);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QPushButton *pause = m_window->pauseButton();
+    QCOMPARE(pause->text(), QStringLiteral("Pause"));
+    pause->click();
+    QVERIFY(m_window->paused());
+    QCOMPARE(pause->text(), QStringLiteral("Resume"));
+    const auto held = m_window->timeRange();
+    append(100, 200);
+    m_window->refresh();
+    QCOMPARE(m_window->timeRange(), held);
+    m_window->hide();
+    append(200, 300);
+    m_window->show();
+    QVERIFY(!m_window->paused());
+    QCOMPARE(pause->text(), QStringLiteral("Pause"));
+    QCOMPARE(m_window->timeRange().second, (kStart + 29900) / 1000.0);
+    pause->click();
+    QCOMPARE(pause->text(), QStringLiteral("Resume"));
+    pause->click();
+    QCOMPARE(pause->text(), QStringLiteral("Pause"));
+}
+
+// Pixels of exactly one colour.
+static int pixelsOf(const QImage &image, const QColor &colour)
+{
+    const QRgb wanted = colour.rgb();
+    int count = 0;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            count += (line[x] & 0xFFFFFF) == (wanted & 0xFFFFFF);
+    }
+    return count;
+}
+
+void TestTrendWindow::pngLegendLeavesHiddenSeriesOut_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown series in the legend") << true;
+    QTest::newRow("hidden series left out") << false;
+}
+
+void TestTrendWindow::pngLegendLeavesHiddenSeriesOut()
+{
+    QFETCH(bool, shown);
+    append(0, 100);
+    m_window->resize(900, 500);
+    m_window->refresh();
+    m_window->setSeriesVisible(2, shown); // the current, drawn green
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("trend.png"));
+    QCOMPARE(m_window->exportPng(png), QString());
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    const int green = pixelsOf(image, QColor(0x2C, 0xA0, 0x2C));
+    QVERIFY2(shown ? green > 0 : green == 0, qPrintable(QString::number(green)));
+    // The window's own legend keeps the entry to switch it back on.
+    QVERIFY(m_window->findChild<QCheckBox *>(QStringLiteral("legend2"))->isVisibleTo(m_window.get()));
+}
+
+void TestTrendWindow::placement_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<QRect>("buttons");
+    QTest::addColumn<bool>("clear");
+
+    const QRect laptop(0, 0, 1366, 728);
+    const QRect desktop(0, 0, 1600, 860);
+    QTest::newRow("1366 x 768: above the buttons")
+        << laptop << QRect(43, 0, 1280, 728) << QRect(83, 536, 960, 95) << true;
+    QTest::newRow("1600 x 900: above the buttons")
+        << desktop << QRect(160, 60, 1280, 760) << QRect(200, 596, 960, 95) << true;
+    QTest::newRow("main window moved right: room below")
+        << desktop << QRect(700, 60, 1280, 760) << QRect(740, 200, 960, 95) << true;
+    QTest::newRow("no room beside the buttons: within the screen")
+        << laptop << QRect(43, 0, 1280, 728) << QRect(100, 300, 1166, 120) << false;
+    QTest::newRow("parameter page shown: within the screen") << laptop << QRect(43, 0, 1280, 728) << QRect() << false;
+}
+
+void TestTrendWindow::placement()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, mainWindow);
+    QFETCH(QRect, buttons);
+    QFETCH(bool, clear);
+    const QSize wanted(1180, 640);
+    const QRect place = trendWindowPlacement(wanted, available, mainWindow, buttons);
+    const QRect frame = place.marginsAdded(QMargins(4, 30, 4, 4));
+    QVERIFY2(available.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY(place.width() <= wanted.width() && place.height() <= wanted.height());
+    QCOMPARE(!frame.intersects(buttons), clear || !buttons.isValid());
+    if (clear)
+        QVERIFY(place.width() >= 640 && place.height() >= 400);
+}
+
+void TestTrendWindow::modelChangeAsksBeforeTheRecordEnds_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("sameModel");
+    QTest::addColumn<int>("answer"); // 0: not asked
+    QTest::addColumn<bool>("mayEnd");
+    QTest::newRow("nothing recorded") << false << false << 0 << true;
+    QTest::newRow("same model") << true << true << 0 << true;
+    QTest::newRow("other model, discard") << true << false << int(QMessageBox::Discard) << true;
+    QTest::newRow("other model, cancel") << true << false << int(QMessageBox::Cancel) << false;
+}
+
+void TestTrendWindow::modelChangeAsksBeforeTheRecordEnds()
+{
+    QFETCH(bool, recorded);
+    QFETCH(bool, sameModel);
+    QFETCH(int, answer);
+    QFETCH(bool, mayEnd);
+    if (recorded)
+        append(0, 10);
+    const auto next = sameModel ? m_ring->monitors() : monitors();
+    bool asked = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            asked = true;
+            QVERIFY(box->text().contains(QStringLiteral("10")));
+            box->button(QMessageBox::StandardButton(answer))->click();
+        }
+    });
+    QCOMPARE(trendRecordMayEnd(*m_ring, next, nullptr), mayEnd);
+    QCoreApplication::processEvents();
+    QCOMPARE(asked, answer != 0);
+    QCOMPARE(m_ring->size(), std::size_t(recorded ? 10 : 0)); // asking drops nothing
 }
 
 QTEST_MAIN(TestTrendWindow)

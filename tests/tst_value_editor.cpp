@@ -76,6 +76,8 @@ private slots:
     void dialogOptionSelectors();
     void dialogCleanUpAndCancel();
     void enterAndEscapeKeys();
+    void typingGoesIntoFreshEditor_data();
+    void typingGoesIntoFreshEditor();
     void closesWhenListIsRebuilt();
     void tallDialogKeepsButtonsOnScreen();
 
@@ -162,6 +164,14 @@ void TestValueEditor::entryConversion_data()
                                     << "" << true << 1500.0;
     QTest::newRow("negative zero") << "-0.000"
                                    << "0.01" << true << 0.0;
+    QTest::newRow("rounding carries into a new digit") << "9.5"
+                                                       << "" << true << 10.0;
+    QTest::newRow("rounding carries through every digit") << "99.995"
+                                                          << "0.01" << true << 10000.0;
+    QTest::newRow("negative carry") << "-999.95"
+                                    << "0.1" << true << -10000.0;
+    QTest::newRow("carry through the exponent") << "9995e-4"
+                                                << "0.001" << true << 1000.0;
     QTest::newRow("option kind takes the number") << "7"
                                                   << "Hex" << true << 7.0;
     QTest::newRow("letters") << "abc"
@@ -374,27 +384,34 @@ void TestValueEditor::tallEditorFitsScreen_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
     QTest::addColumn<bool>("scrolled");
 
     const QRect laptop(0, 0, 1366, 728); // 1366 x 768 with a task bar
+    const QRect laptopTopBar(0, 32, 1366, 736); // 1366 x 768, panel on top
     const QRect desktop(0, 0, 1600, 860); // 1600 x 900 with a task bar
-    QTest::newRow("16 lists, 768 screen") << int(P7_29) << laptop << true;
-    QTest::newRow("16 lists, 900 screen") << int(P7_29) << desktop << true;
-    QTest::newRow("one list, 768 screen") << int(P0_04) << laptop << false;
-    QTest::newRow("two lists, 900 screen") << int(P0_03) << desktop << false;
+    const QMargins thin(4, 30, 4, 4);
+    const QMargins tallTitle(1, 37, 1, 1);
+    QTest::newRow("16 lists, 768 screen") << int(P7_29) << laptop << thin << true;
+    QTest::newRow("16 lists, 768 screen, tall title") << int(P7_29) << laptop << tallTitle << true;
+    QTest::newRow("16 lists, 768 screen under a top panel") << int(P7_29) << laptopTopBar << tallTitle << true;
+    QTest::newRow("16 lists, 900 screen") << int(P7_29) << desktop << thin << true;
+    QTest::newRow("one list, 768 screen") << int(P0_04) << laptop << thin << false;
+    QTest::newRow("two lists, 900 screen") << int(P0_03) << desktop << tallTitle << false;
 }
 
 void TestValueEditor::tallEditorFitsScreen()
 {
     QFETCH(int, index);
     QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
     QFETCH(bool, scrolled);
-    const QMargins frame(4, 30, 4, 4);
     const EditorLayout layout = ::optionLayout(table()[static_cast<std::size_t>(index)]);
     const EditorFrame fit = fitEditor(layout, available, frame, 15);
 
     QCOMPARE(fit.scrolled, scrolled);
-    const QRect outer(fit.topLeft, QSize(fit.width + 8, fit.height + 34));
+    const QRect outer(
+        fit.topLeft, QSize(fit.width + frame.left() + frame.right(), fit.height + frame.top() + frame.bottom()));
     QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
                                                        .arg(outer.x()).arg(outer.y())
                                                        .arg(outer.width()).arg(outer.height())));
@@ -467,7 +484,9 @@ void TestValueEditor::dialogOptionSelectors()
 {
     (*m_rows)[P0_03].CurrentValue = 12;
     (*m_rows)[P0_03].CurrentValueValid = true;
+    btn_OK->setFocus();
     openEditor(P0_03);
+    QCOMPARE(ValueSetForm->focusWidget(), static_cast<QWidget *>(setValue_display_s[0].set));
     QVERIFY(edit_text->isHidden());
     QCOMPARE(ValueSetForm->height(), 200);
     QCOMPARE(setValue_display_s[0].test->text(), QStringLiteral("Dec0:motor control mode selection"));
@@ -524,6 +543,42 @@ void TestValueEditor::tallDialogKeepsButtonsOnScreen()
     QCOMPARE(ValueSetForm->size(), QSize(400, 140));
     QCOMPARE(btn_OK->y(), 80);
     QVERIFY(!area->verticalScrollBar()->isVisible());
+}
+
+void TestValueEditor::typingGoesIntoFreshEditor_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("held"); // -1: no value yet
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("typing replaces the value shown") << int(P0_14) << 5000 << "55.5" << 5550;
+    QTest::newRow("no value yet") << int(P0_14) << -1 << "60" << 6000;
+    QTest::newRow("plain number") << int(P1_00) << 2 << "7" << 7;
+}
+
+void TestValueEditor::typingGoesIntoFreshEditor()
+{
+    QFETCH(int, index);
+    QFETCH(int, held);
+    QFETCH(QString, keys);
+    QFETCH(int, stored);
+    DRV_code &row = (*m_rows)[static_cast<std::size_t>(index)];
+    row.CurrentValue = static_cast<std::uint16_t>(std::max(held, 0));
+    row.CurrentValueValid = held >= 0;
+    btn_OK->setFocus(); // as an earlier opening may have left it
+    openEditor(index);
+    // The control that has the keyboard whenever the editor is active.
+    QWidget *focus = ValueSetForm->focusWidget();
+    QCOMPARE(focus, static_cast<QWidget *>(edit_text));
+    if (ValueSetForm->isActiveWindow())
+        QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(edit_text->selectedText(), edit_text->text());
+    QTest::keyClicks(focus, keys);
+    QCOMPARE(edit_text->text(), keys);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QVERIFY(ValueSetForm->isHidden());
+    QVERIFY(row.CurrentValueValid);
+    QCOMPARE(int(row.CurrentValue), stored);
 }
 
 void TestValueEditor::dialogCleanUpAndCancel()

@@ -1,6 +1,12 @@
 #include "comm_monitor.h"
 
+#include "catalogue.h"
+#include "drv_rules.h"
 #include "gui_globals.h"
+#include "modbus.h"
+#include "param_rows.h"
+
+#include <modbus/modbus.h>
 
 #include <QFile>
 #include <QFileDialog>
@@ -10,22 +16,201 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 
+#include <cerrno>
 #include <mutex>
 
 namespace {
 
-constexpr int kWidth = 1000;
+constexpr int kWidth = 1200; // room for the meaning of a line in full
 constexpr int kHeight = 600;
 constexpr int kRefreshMs = 100;
 constexpr int kRateMs = 1000;
 
 CommMonitor *theMonitor = nullptr;
 
+int word(const linetrace::Bytes &bytes, std::size_t at)
+{
+    return (bytes[at] << 8) | bytes[at + 1];
+}
+
+// Names of the registers the active profile knows: the fixed registers of
+// the link, the monitor values and the parameters (in both address forms).
+class RegisterNames {
+public:
+    QString nameOf(int address)
+    {
+        refresh();
+        const auto found = m_names.constFind(address);
+        return found == m_names.constEnd() ? QString() : *found;
+    }
+
+private:
+    void refresh()
+    {
+        const DRV_data profile = activeProfileSnapshot();
+        if (profile.DRV_code == m_code && profile.DRV_display == m_display && !m_names.isEmpty())
+            return;
+        m_code = profile.DRV_code;
+        m_display = profile.DRV_display;
+        m_names.clear();
+        // The profile's own names first; the link's fixed registers where
+        // it has none.
+        if (m_display) {
+            for (const DRV_display &monitor : *m_display) {
+                if (monitor.Addr != 0 && !m_names.contains(monitor.Addr))
+                    m_names.insert(monitor.Addr, monitor.Name.trimmed());
+            }
+        }
+        const std::pair<int, QString> fixed[]
+            = { { reg::SetPoint, uiText("set-point", "设定值") }, { reg::Command, uiText("command", "命令") },
+                  { reg::Status, uiText("status", "运行状态") }, { reg::Fault, uiText("fault", "故障代码") } };
+        for (const auto &[address, name] : fixed) {
+            if (!m_names.contains(address))
+                m_names.insert(address, name);
+        }
+        if (m_code) {
+            for (const DRV_code &row : *m_code) {
+                if (row.FirstMenu)
+                    continue;
+                const QString code = listParameterCode(row);
+                m_names.insert(drv::parameterAddress(row), code);
+                if (const std::optional<std::uint16_t> ram = drv::workingMemoryAddress(row))
+                    m_names.insert(*ram, code);
+            }
+        }
+    }
+
+    std::shared_ptr<DRV_code_list> m_code;
+    std::shared_ptr<const DRV_display_list> m_display;
+    QHash<int, QString> m_names;
+};
+
+RegisterNames &registerNames()
+{
+    static RegisterNames names;
+    return names;
+}
+
+QString registerText(int address)
+{
+    QString text = QStringLiteral("0x%1")
+                       .arg(address, 4, 16, QLatin1Char('0'))
+                       .toUpper()
+                       .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+    const QString name = registerNames().nameOf(address);
+    if (!name.isEmpty())
+        text += QStringLiteral(" (%1)").arg(name);
+    return text;
+}
+
+QString exceptionText(int code)
+{
+    switch (code) {
+    case 1:
+        return uiText("illegal function", "非法功能码");
+    case 2:
+        return uiText("illegal data address", "非法数据地址");
+    case 3:
+        return uiText("illegal data value", "非法数据值");
+    case 4:
+        return uiText("slave device failure", "从站设备故障");
+    case 5:
+        return uiText("acknowledge", "已确认");
+    case 6:
+        return uiText("slave device busy", "从站设备忙");
+    case 7:
+        return uiText("negative acknowledge", "否定确认");
+    case 8:
+        return uiText("memory parity error", "存储奇偶校验错误");
+    case 10:
+        return uiText("gateway path unavailable", "网关路径不可用");
+    case 11:
+        return uiText("gateway target device failed to respond", "网关目标设备无应答");
+    default:
+        return {};
+    }
+}
+
+QString requestMeaning(const linetrace::Bytes &request)
+{
+    if (request.size() < 4)
+        return {};
+    const QString station = uiText("station %1 ", "站号 %1 ").arg(request[0]);
+    if (request.size() >= 8 && request[1] == 0x03)
+        return station
+            + uiText("read %1 count %2", "读 %1 数量 %2").arg(registerText(word(request, 2))).arg(word(request, 4));
+    if (request.size() >= 8 && request[1] == 0x06)
+        return station
+            + uiText("write %1 = %2", "写 %1 = %2").arg(registerText(word(request, 2))).arg(word(request, 4));
+    return station + uiText("function %1", "功能码 %1").arg(request[1]);
+}
+
+QString answerMeaning(const linetrace::Bytes &request, const linetrace::Bytes &answer)
+{
+    if (answer.size() < 4)
+        return {};
+    const QString station = uiText("station %1 ", "站号 %1 ").arg(answer[0]);
+    if (answer[1] & 0x80) {
+        const QString name = exceptionText(answer[2]);
+        return station + uiText("exception %1", "异常 %1").arg(answer[2])
+            + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+    }
+    if (answer[1] == 0x03 && answer.size() >= 5) {
+        const std::size_t count = answer[2] / 2;
+        if (answer.size() < 5 + 2 * count)
+            return station + uiText("short answer", "应答过短");
+        QStringList values;
+        for (std::size_t i = 0; i < count; ++i)
+            values << QString::number(word(answer, 3 + 2 * i));
+        const QString from = request.size() >= 4 ? registerText(word(request, 2)) + QStringLiteral(" = ") : QString();
+        return station + from + values.join(QLatin1Char(' '));
+    }
+    if (answer[1] == 0x06 && answer.size() >= 8)
+        return station
+            + uiText("wrote %1 = %2", "已写 %1 = %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
+    return station + uiText("function %1", "功能码 %1").arg(answer[1]);
+}
+
 } // namespace
+
+QString monitorMeaning(const linetrace::TraceRow &row)
+{
+    QString meaning;
+    if (row.direction == linetrace::Direction::Sent)
+        meaning = requestMeaning(row.frame);
+    else if (row.direction == linetrace::Direction::Received)
+        meaning = answerMeaning(row.request, row.frame);
+    if (meaning.isEmpty())
+        meaning = row.meaning;
+    if (row.scanTry)
+        meaning = uiText("scan try: ", "扫描尝试：") + meaning;
+    return meaning;
+}
+
+QString monitorError(const linetrace::TraceRow &row)
+{
+    if (row.error.isEmpty())
+        return {};
+    if (row.direction == linetrace::Direction::Failed && row.frame.size() > 0 && row.request.empty())
+        return uiText("stray bytes discarded", "丢弃的杂散字节");
+    const int error = row.errorCode;
+    if (error == ETIMEDOUT)
+        return uiText("time-out", "超时");
+    if (error == EMBBADCRC)
+        return uiText("CRC error", "CRC 错误");
+    if (error == EMBBADSLAVE)
+        return uiText("answer from another station", "其他站号的应答");
+    if (error == EMBBADDATA)
+        return uiText("answer does not fit the request", "应答与请求不符");
+    if (error == EMBBADEXC || (error > MODBUS_ENOBASE && error < MODBUS_ENOBASE + MODBUS_EXCEPTION_MAX))
+        return uiText("exception", "异常");
+    return row.error;
+}
 
 TraceModel::TraceModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -48,8 +233,15 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const linetrace::TraceRow &r = row(index.row());
+    if (role == Qt::ForegroundRole && r.scanTry)
+        return QColor(Qt::darkGray);
     if (role == Qt::ForegroundRole && (r.direction == linetrace::Direction::Failed || !r.error.isEmpty()))
         return QColor(Qt::darkRed);
+    // The narrow columns show their whole text on hovering.
+    if (role == Qt::ToolTipRole && index.column() == ErrorColumn)
+        return monitorError(r);
+    if (role == Qt::ToolTipRole && index.column() == MeaningColumn)
+        return monitorMeaning(r);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -62,11 +254,11 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
     case FrameColumn:
         return r.hex;
     case MeaningColumn:
-        return r.meaning;
+        return monitorMeaning(r);
     case RoundTripColumn:
         return linetrace::roundTripText(r.roundTrip);
     case ErrorColumn:
-        return r.error;
+        return monitorError(r);
     default:
         return {};
     }
@@ -208,15 +400,20 @@ CommMonitor::CommMonitor(QWidget *parent)
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The meaning takes the room; an error is one or two words.
+    table->horizontalHeader()->setStretchLastSection(false);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     table->setFont(fixed);
     const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
     table->setColumnWidth(TraceModel::TimeColumn, digit * 14);
     table->setColumnWidth(TraceModel::DirectionColumn, digit * 4);
     table->setColumnWidth(TraceModel::FrameColumn, digit * 26);
-    table->setColumnWidth(TraceModel::MeaningColumn, digit * 36);
     table->setColumnWidth(TraceModel::RoundTripColumn, digit * 11);
+    table->setColumnWidth(TraceModel::ErrorColumn, digit * 16);
+    table->horizontalHeader()->setSectionResizeMode(TraceModel::MeaningColumn, QHeaderView::Stretch);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(pauseButton, &QPushButton::toggled, this, &CommMonitor::setPaused);
     connect(clearButton, &QPushButton::clicked, this, &CommMonitor::clear);
@@ -239,18 +436,22 @@ linetrace::LineCounters CommMonitor::counters() const
     return m_listener->counters;
 }
 
-QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSecond)
+QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSecond, bool paused)
 {
-    return uiText("Requests %1   Answers %2   Time-outs %3   CRC errors %4   Exceptions %5   Stray frames %6   "
-                  "Transactions/s %7",
+    const QString rate = paused ? uiText("paused", "已暂停") : QString::number(perSecond, 'f', 1);
+    QString text = uiText("Requests %1   Answers %2   Time-outs %3   CRC errors %4   Exceptions %5   Stray frames %6   "
+                          "Transactions/s %7",
         "请求 %1   应答 %2   超时 %3   CRC错误 %4   异常 %5   杂散帧 %6   每秒事务 %7")
-        .arg(c.requests)
-        .arg(c.answers)
-        .arg(c.timeouts)
-        .arg(c.crcErrors)
-        .arg(c.exceptions)
-        .arg(c.strays)
-        .arg(perSecond, 0, 'f', 1);
+                       .arg(c.requests)
+                       .arg(c.answers)
+                       .arg(c.timeouts)
+                       .arg(c.crcErrors)
+                       .arg(c.exceptions)
+                       .arg(c.strays)
+                       .arg(rate);
+    if (c.scanTries > 0)
+        text += uiText("   Scan tries %1", "   扫描尝试 %1").arg(c.scanTries);
+    return text;
 }
 
 void CommMonitor::takePending()
@@ -280,7 +481,7 @@ void CommMonitor::takePending()
 
 void CommMonitor::showCounters()
 {
-    countersLabel->setText(countersText(counters(), m_perSecond));
+    countersLabel->setText(countersText(counters(), m_perSecond, pauseButton->isChecked()));
 }
 
 void CommMonitor::setPaused(bool paused)
@@ -292,6 +493,7 @@ void CommMonitor::setPaused(bool paused)
     if (pauseButton->isChecked() != paused)
         pauseButton->setChecked(paused);
     pauseButton->setText(paused ? uiText("Resume", "继续") : uiText("Pause", "暂停"));
+    showCounters();
 }
 
 void CommMonitor::clear()
@@ -315,8 +517,13 @@ bool CommMonitor::saveTo(const QString &path) const
         return false;
     QTextStream out(&file);
     out << countersText(counters(), m_perSecond) << '\n';
-    for (int i = 0; i < m_model->rowCount(); ++i)
-        out << linetrace::fileLine(m_model->row(i)) << '\n';
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        // The file says what the window says.
+        linetrace::TraceRow row = m_model->row(i);
+        row.meaning = monitorMeaning(row);
+        row.error = monitorError(row);
+        out << linetrace::fileLine(row) << '\n';
+    }
     out.flush();
     return file.error() == QFileDevice::NoError;
 }

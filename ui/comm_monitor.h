@@ -45,6 +45,11 @@ private:
     std::size_t m_limit;
 };
 
+// The meaning and the error of a line in the UI language, with the names of
+// the registers the active profile knows; a scan's try says so.
+QString monitorMeaning(const linetrace::TraceRow &row);
+QString monitorError(const linetrace::TraceRow &row);
+
 class CommMonitor : public QWidget {
     Q_OBJECT
 public:
@@ -56,7 +61,8 @@ public:
     TraceModel *model() const { return m_model; }
     linetrace::LineCounters counters() const;
     // "Requests 3   Answers 2   ..." as the window shows it.
-    static QString countersText(const linetrace::LineCounters &counters, double perSecond);
+    // While paused the rate says so instead of a figure.
+    static QString countersText(const linetrace::LineCounters &counters, double perSecond, bool paused = false);
     // Writes the counters and every line held; false when the file cannot be written.
     bool saveTo(const QString &path) const;
     // Takes what the line reported since the last call (done by a timer).

@@ -6,6 +6,7 @@
 #include "gui_ImageButton.h"
 #include "gui_globals.h"
 #include "gui_list.h"
+#include "gui_setform.h"
 #include "modbus.h"
 #include "pictures.h"
 
@@ -128,7 +129,8 @@ constexpr QPoint kSlotPositions[kSlotCount] = {{835, 80}, {1050, 80}, {835, 195}
 void buildSlot(QWidget *page, int slot, QComboBox *&set, QTextEdit *&out)
 {
     const QPoint at = kSlotPositions[slot];
-    set = new QComboBox(page);
+    // Long monitor names end in "…" with the full name as the tooltip.
+    set = new ElidingComboBox(page, Qt::ElideRight);
     set->setObjectName(QStringLiteral("data_display_set%1").arg(slot + 1));
     set->setEditable(false);
     // A combo box keeps the height of its font, as on the drive tool's
@@ -374,12 +376,12 @@ void Gui_control_update()
 {
     trace(QString::number(data_display_set1 ? data_display_set1->currentText().size() : 0));
     for (std::size_t slot = 0; slot < data_display_s.size(); ++slot) {
-        QComboBox *set = data_display_s[slot].set;
+        auto *set = static_cast<ElidingComboBox *>(data_display_s[slot].set);
         if (!set)
             continue;
         set->clear();
         for (const DRV_display &monitor : *DRV_data_main.DRV_display)
-            set->addItem(monitor.Name);
+            set->addEntry(monitor.Name);
         set->setCurrentIndex(0);
         pollUiState().slotIndex[slot] = set->currentIndex();
     }
@@ -389,4 +391,17 @@ PollView *controlPanelPollView()
 {
     static ControlPanelPollView view;
     return &view;
+}
+
+QRect controlCommandButtonsArea()
+{
+    QRect area;
+    if (!mainForm)
+        return area;
+    for (const CommandButton &command : kCommandButtons) {
+        const auto *button = mainForm->findChild<QWidget *>(QString::fromUtf8(command.name));
+        if (button && button->isVisible())
+            area |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return area;
 }

@@ -99,3 +99,6 @@ SetPointEntry parseSetPoint(const QString &text);
 // The polling task's view of the page: every call is posted to the UI
 // thread and carried out there in order.
 PollView *controlPanelPollView();
+// Screen area of the control panel's command buttons; empty while they are
+// not shown.
+QRect controlCommandButtonsArea();

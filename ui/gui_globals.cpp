@@ -1,6 +1,11 @@
 #include "gui_globals.h"
 
 #include "build_settings.h"
+#include "diag.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 QString DRV_version;
 QString DRV_language = QStringLiteral(DRV_BUILD_LANGUAGE);
@@ -128,4 +133,22 @@ int traceShiftState(const QKeyEvent *event)
     if (event->modifiers() & Qt::ControlModifier)
         state |= 4;
     return state;
+}
+
+bool installToolkitTranslations()
+{
+    if (!uiIsChinese())
+        return false;
+    static QTranslator *toolkit = nullptr;
+    if (toolkit)
+        return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        DLOG() << "no toolkit translations for" << DRV_language;
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    toolkit = translator;
+    return true;
 }

@@ -41,6 +41,10 @@ inline QColor bgrColor(unsigned value)
 class QIcon;
 // Centres a window on the primary screen.
 void centreOnScreen(QWidget *window);
+
+// Loads the toolkit's translations of its own texts (standard buttons, file
+// dialogs) for the Chinese UI; true when they are in place.
+bool installToolkitTranslations();
 // The program icon from the compiled-in icon file; a null icon when it
 // cannot be loaded, so the toolkit's default stands.
 QIcon programIcon();

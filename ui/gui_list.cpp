@@ -151,13 +151,13 @@ QString actionName(ParamTransfer::Kind kind)
 {
     switch (kind) {
     case ParamTransfer::Kind::Download:
-        return QStringLiteral("Download");
+        return uiText("Download", "下载");
     case ParamTransfer::Kind::Compare:
-        return QStringLiteral("Compare");
+        return uiText("Compare", "比较");
     case ParamTransfer::Kind::Upload:
         break;
     }
-    return QStringLiteral("Upload");
+    return uiText("Upload", "更新");
 }
 
 // The one progress dialog of the page. A transfer that ends early or with
@@ -175,6 +175,14 @@ QProgressDialog *transferDialog()
         dialog->setMinimumWidth(480);
     }
     return dialog;
+}
+
+// Label and bar from the one count.
+void showProgress(QProgressDialog *progress, const QString &action, int done, int total)
+{
+    progress->setValue(done);
+    progress->setLabelText(
+        uiText("%1: parameter %2 of %3", "%1：第 %2 个参数，共 %3 个").arg(action).arg(done).arg(total));
 }
 
 void showTransferText(const QString &text)
@@ -205,7 +213,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     transfer.setVerify(kind == ParamTransfer::Kind::Upload && listVerifyBox && listVerifyBox->isChecked());
     const QString action = actionName(kind);
     if (transfer.total() == 0) {
-        showTransferText(QStringLiteral("%1: no parameter to transfer").arg(action));
+        showTransferText(uiText("%1: no parameter to transfer", "%1：没有可传送的参数").arg(action));
         return;
     }
     QProgressDialog *progress = transferDialog();
@@ -213,15 +221,13 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     progress->setWindowTitle(action);
     progress->setCancelButtonText(uiText("Cancel", "取消"));
     progress->setRange(0, transfer.total());
-    progress->setValue(0);
-    progress->setLabelText(QStringLiteral("%1: parameter 0 of %2").arg(action).arg(transfer.total()));
+    showProgress(progress, action, 0, transfer.total());
     QObject::connect(progress, &QProgressDialog::canceled, &guard, [&transfer] { transfer.cancel(); });
     QObject::connect(progress, &QDialog::rejected, &guard, [&transfer] { transfer.cancel(); }); // Escape
     QObject::connect(&transfer, &ParamTransfer::progress, &guard, [&](int done, int total) {
         if (transfer.wasCancelled())
             return; // the dialog has closed; the request in progress still ends
-        progress->setValue(done);
-        progress->setLabelText(QStringLiteral("%1: parameter %2 of %3").arg(action).arg(done).arg(total));
+        showProgress(progress, action, done, total);
     });
     QObject::connect(&transfer, &ParamTransfer::rowsChanged, &guard, [rows, kind](const QList<int> &changed) {
         if (rows != DRV_data_main.DRV_code || tempData.size() != rows->size())
@@ -245,7 +251,9 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     loop.exec();
     pollUiState().transferRunning = false;
     const transfer::Job::Summary &summary = transfer.summary();
-    const QString text = transfer.summaryText();
+    // The bar ends where the summary says the transfer ended.
+    progress->setValue(std::clamp(summary.done, 0, transfer.total()));
+    const QString text = listTransferSummaryText(kind, summary, transfer.total());
     showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
@@ -259,11 +267,28 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     }
 }
 
+// Whether the page knows any drive value of the rows: before the first
+// compare or download a count of differences would say nothing.
+bool anyDriveValueKnown()
+{
+    const int rows = static_cast<int>(DRV_data_main.DRV_code->size());
+    for (int row = 0; row < rows; ++row) {
+        if (listDriveValues.state(row) != DriveValues::State::Unknown)
+            return true;
+    }
+    return false;
+}
+
 void updateCompareText()
 {
     if (!listCompareText)
         return;
     pageRows();
+    if (!anyDriveValueKnown()) {
+        listCompareText->clear();
+        btn_UploadChanged->setEnabled(false);
+        return;
+    }
     const std::size_t differing = listDriveValues.markedRows(false).size();
     const std::size_t unread = listDriveValues.markedRows(true).size() - differing;
     QString text = uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing);
@@ -365,12 +390,12 @@ void listUpload()
 void listCompare()
 {
     if (!linkHasClient()) {
-        showTransferText(uiText("Compare: no link to a drive", "比较: 未连接驱动器"));
+        showTransferText(uiText("Compare: no link to a drive", "比较：未连接驱动器"));
         return;
     }
     if (transfer::stepsFor(ParamTransfer::Kind::Compare, *pageRows()).empty()) {
-        showTransferText(
-            uiText("Compare: no parameter holds a value; open a file or edit values first", "比较: 没有参数有值"));
+        showTransferText(uiText("Compare: no parameter holds a value; open a file or edit values first",
+            "比较：没有参数有值，请先打开文件或编辑数值"));
         return;
     }
     runTransfer(ParamTransfer::Kind::Compare);
@@ -381,17 +406,63 @@ void listUploadChanged()
 {
     const std::vector<int> changed = (pageRows(), listDriveValues.markedRows(false));
     if (!linkHasClient() || changed.empty()) {
-        showTransferText(uiText("Upload changed: no parameter differs from the drive", "上传更改: 没有不同的参数"));
+        showTransferText(
+            uiText("Upload changed: no parameter differs from the drive", "更新更改：没有与驱动器不同的参数"));
         return;
     }
     runTransfer(ParamTransfer::Kind::Upload, &changed);
     listRedraw();
 }
 
+namespace {
+
+int visibleRowOf(int tableRow)
+{
+    for (int row = 0; row < lv1Model->rowCount(); ++row) {
+        if (lv1Model->tableRowAt(row) == tableRow)
+            return row;
+    }
+    return -1;
+}
+
+int groupRowOf(int tableRow)
+{
+    for (int row = tableRow; row >= 0; --row) {
+        if (tempData[static_cast<std::size_t>(row)].FirstMenu)
+            return row;
+    }
+    return -1;
+}
+
+// Makes a table row the current one and scrolls it into view; in the full
+// list its group opens when it is closed.
+void keepRowInView(int tableRow)
+{
+    int row = visibleRowOf(tableRow);
+    if (row < 0 && !lv1Model->onlyMarked()) {
+        const int group = groupRowOf(tableRow);
+        if (group >= 0 && !tempData[static_cast<std::size_t>(group)].Checked)
+            lv1Model->toggleGroup(group);
+        row = visibleRowOf(tableRow);
+    }
+    if (row < 0)
+        return;
+    const QModelIndex index = lv1Model->index(row, 0);
+    lv1->setCurrentIndex(index);
+    lv1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+} // namespace
+
 void listShowOnlyDifferences(bool on)
 {
-    if (lv1Model)
+    if (lv1Model && lv1) {
+        const QModelIndex current = lv1->currentIndex();
+        const int kept = current.isValid() ? lv1Model->tableRowAt(current.row()) : -1;
         lv1Model->setOnlyMarked(on);
+        if (kept >= 0 && kept < static_cast<int>(tempData.size()))
+            keepRowInView(kept);
+    }
     if (listOnlyDifferences && listOnlyDifferences->isChecked() != on)
         listOnlyDifferences->setChecked(on);
 }
@@ -435,7 +506,7 @@ void makeCompareBar(QWidget *page, QWidget *side)
     listOnlyDifferences->adjustSize();
     QObject::connect(listOnlyDifferences, &QCheckBox::toggled, [](bool on) { listShowOnlyDifferences(on); });
 
-    btn_UploadChanged = new QPushButton(uiText("Upload changed", "上传更改"), side);
+    btn_UploadChanged = new QPushButton(uiText("Upload changed", "更新更改"), side);
     btn_UploadChanged->setObjectName(QStringLiteral("uploadChangedButton"));
     btn_UploadChanged->setToolTip(
         uiText("Writes only the parameters that differ from the drive", "只写入与驱动器不同的参数"));
@@ -482,7 +553,7 @@ void Gui_list(QWidget *form, QWidget *page)
     listVerifyBox->setObjectName(QStringLiteral("verifyBox"));
     listVerifyBox->setToolTip(
         uiText("Upload reads every written parameter back and reports those the drive does not hold as written",
-            "上传后读回每个参数并报告不一致的参数"));
+            "更新后读回每个参数并报告不一致的参数"));
     listVerifyBox->move(130, 268);
     listVerifyBox->adjustSize();
 
@@ -509,8 +580,6 @@ void Gui_list(QWidget *form, QWidget *page)
     openButton->setObjectName(QStringLiteral("openFileButton"));
     openButton->setGeometry(210, 140, 80, 30);
     QObject::connect(openButton, &QPushButton::clicked, [] { runOpen(); });
-
-    addListExportButton(side);
 
     QWidget *listPanel = makePanel(page, QRect(30, 25, 930, 560));
     listPanel->setObjectName(QStringLiteral("listPanel"));
@@ -544,6 +613,9 @@ void Gui_list(QWidget *form, QWidget *page)
     header->setSectionResizeMode(0, QHeaderView::Fixed);
 
     makeCompareBar(page, side);
+    // Beside Save there is room for one button only; the row under the side
+    // panel has room for the document buttons.
+    addListExportButton(page)->setGeometry(965, 591, 145, 26);
 
     // The page may be destroyed before the process ends (tests build it
     // more than once); the globals must not outlive it.
@@ -572,5 +644,32 @@ void Gui_list_update()
     listDriveValues.reset(DRV_data_main.DRV_code);
     if (lv1Model)
         lv1Model->reload();
+    // What the last transfer said was about the previous drive's rows.
+    showTransferText({});
     updateCompareText();
+}
+
+QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::Summary &summary, int total)
+{
+    if (!uiIsChinese())
+        return transfer::summaryText(kind, summary, total);
+    const QString action = actionName(kind);
+    const QString done = kind == ParamTransfer::Kind::Upload ? QStringLiteral("写入") : QStringLiteral("读取");
+    QString text;
+    switch (summary.end) {
+    case transfer::End::Completed:
+        text = QStringLiteral("%1：共 %3 个，%4 %2 个").arg(action).arg(summary.done).arg(total).arg(done);
+        break;
+    case transfer::End::Cancelled:
+        text = QStringLiteral("%1已取消：完成 %2 个，共 %3 个").arg(action).arg(summary.done).arg(total);
+        break;
+    case transfer::End::DriveSilent:
+        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答").arg(action).arg(summary.done).arg(total);
+        break;
+    }
+    if (summary.failed > 0)
+        text += QStringLiteral("，%1 个失败").arg(summary.failed);
+    if (summary.verified > 0 || summary.mismatches > 0)
+        text += QStringLiteral("，读回 %1 个，%2 个与写入不符").arg(summary.verified).arg(summary.mismatches);
+    return text;
 }

@@ -2,6 +2,8 @@
 // Upload, Download, Save and Open, and the link lamp.
 #pragma once
 
+#include "transfer.h"
+
 #include <QString>
 #include <QTableView>
 
@@ -30,6 +32,8 @@ protected:
 
 void Gui_list(QWidget *form, QWidget *page);
 void Gui_list_update();
+// The outcome of a transfer, as the page's status line and dialog show it.
+QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::Summary &summary, int total);
 
 extern ParamListView *lv1;
 extern ParamListModel *lv1Model;

@@ -50,6 +50,10 @@ struct Binding {
 };
 Binding binding;
 QMetaObject::Connection liveCheckConnection;
+// The layout the dialog was last placed for and the frame assumed then: the
+// window manager may frame it differently once it is shown.
+EditorLayout placedLayout;
+QMargins placedFrame;
 
 DRV_code *boundRow()
 {
@@ -172,6 +176,25 @@ protected:
     }
 };
 
+QMargins frameMargins(const QWidget *window);
+void placeDialog(const EditorLayout &layout);
+
+// The first showing tells the real frame; a title bar taller than assumed
+// would otherwise start above the screen.
+class PlaceOnceFramed : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show;
+        if (placed && ValueSetForm->isVisible() && frameMargins(ValueSetForm) != placedFrame)
+            placeDialog(placedLayout);
+        return false;
+    }
+};
+
 // In a scrolling dialog the wheel scrolls the selectors instead of turning
 // whichever selector happens to be under the pointer.
 class WheelToScroll : public QObject {
@@ -207,7 +230,9 @@ void placeDialog(const EditorLayout &layout)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     const int scrollBarWidth = contentArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const EditorFrame fit = fitEditor(layout, available, frameMargins(ValueSetForm), scrollBarWidth);
+    placedLayout = layout;
+    placedFrame = frameMargins(ValueSetForm);
+    const EditorFrame fit = fitEditor(layout, available, placedFrame, scrollBarWidth);
 
     contentArea->widget()->setFixedSize(kDialogWidth, fit.scrolled ? layout.buttonsTop : layout.height);
     contentArea->setVerticalScrollBarPolicy(fit.scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -267,6 +292,18 @@ EditorLayout fillNumericEntry(const DRV_code &row, const TTempItem &item)
     layout.buttonsTop = 110;
     layout.height = 170;
     return layout;
+}
+
+// Typing goes straight into the editor: the entry box with its text
+// selected, so that the first key replaces it, or the first selector.
+void focusFirstEntry(const DRV_code &row)
+{
+    if (!drv::isOptionType(row.Types)) {
+        edit_text->setFocus(Qt::OtherFocusReason);
+        edit_text->selectAll();
+    } else if (!row.Opt.isEmpty()) {
+        setValue_display_s[0].set->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace
@@ -342,6 +379,7 @@ void Gui_setValue()
 
     auto *keys = new KeyPreview(form);
     form->installEventFilter(keys);
+    form->installEventFilter(new PlaceOnceFramed(form));
     auto *wheel = new WheelToScroll(form);
     for (QWidget *child : form->findChildren<QWidget *>()) {
         child->installEventFilter(keys);
@@ -374,6 +412,7 @@ void SetValue(int index)
     ValueSetForm->show();
     ValueSetForm->raise();
     ValueSetForm->activateWindow();
+    focusFirstEntry(row);
 }
 
 void closeValueEditor()

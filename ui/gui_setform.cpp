@@ -1,5 +1,8 @@
 #include "gui_setform.h"
 
+#include "trend_tap.h"
+#include "trend_window.h"
+
 #include "catalogue.h"
 #include "diag.h"
 #include "gui_control.h"
@@ -43,15 +46,28 @@ template <typename T> T valueAt(const QComboBox *combo)
 
 } // namespace
 
-QString PortComboBox::shownText() const
+ElidingComboBox::ElidingComboBox(QWidget *parent, Qt::TextElideMode mode)
+    : QComboBox(parent)
+    , m_mode(mode)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
+}
+
+void ElidingComboBox::addEntry(const QString &text, const QVariant &data)
+{
+    addItem(text, data);
+    setItemData(count() - 1, text, Qt::ToolTipRole);
+}
+
+QString ElidingComboBox::shownText() const
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect textArea = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, textArea.width());
+    return fontMetrics().elidedText(option.currentText, m_mode, textArea.width());
 }
 
-void PortComboBox::paintEvent(QPaintEvent *)
+void ElidingComboBox::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
@@ -79,8 +95,6 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     panel->setPalette(palette);
 
     combo1 = addPair<PortComboBox>(panel, 5, uiText("COM", "通讯端口"));
-    connect(combo1, &QComboBox::currentIndexChanged, combo1,
-        [this] { combo1->setToolTip(combo1->currentText()); });
     combo2 = addPair(panel, 55, uiText("Baud Rate", "波特率"));
     for (int baud : {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200})
         combo2->addItem(QString::number(baud), baud);
@@ -133,8 +147,7 @@ void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
     combo1->clear();
     for (const SerialPortDetails &port : ports) {
         const QString text = port.description + QLatin1Char('=') + port.name;
-        combo1->addItem(text, port.name);
-        combo1->setItemData(combo1->count() - 1, text, Qt::ToolTipRole);
+        combo1->addEntry(text, port.name);
     }
     combo1->setCurrentIndex(ports.isEmpty() ? -1 : 0);
 }
@@ -167,6 +180,9 @@ QString PortSetDialog::selectedModel() const
 
 void PortSetDialog::okAction()
 {
+    const DRV_data *next = DRV_profile_for(selectedModel(), DRV_language);
+    if (next && !trendRecordMayEnd(programTrendRing(), next->DRV_display, this))
+        return; // the user keeps the drive and its record
     hide();
     Modbusini = selectedSettings();
     DRV_choose_active(selectedModel(), DRV_language);

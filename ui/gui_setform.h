@@ -10,18 +10,24 @@
 class QPushButton;
 class QKeyEvent;
 
-// The port list: long entries are shortened in the middle in the closed box,
-// so that the "=name" end stays visible; the open list and the tooltips
-// show them in full.
-class PortComboBox : public QComboBox {
+// A combo box whose closed box shortens a long entry (in the middle for the
+// port list, so that the "=name" end stays visible); the open list and the
+// tooltip show it in full.
+class ElidingComboBox : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ElidingComboBox(QWidget *parent = nullptr, Qt::TextElideMode mode = Qt::ElideMiddle);
     // Text the closed box shows for the current entry.
     QString shownText() const;
+    // Adds an entry with its full text as its tooltip.
+    void addEntry(const QString &text, const QVariant &data = {});
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::TextElideMode m_mode;
 };
+using PortComboBox = ElidingComboBox;
 
 class PortSetDialog : public QDialog {
     Q_OBJECT

@@ -180,16 +180,15 @@ QWidget *addListExportButton(QWidget *side)
 {
     auto *button = new QPushButton(uiText("Export List", "导出参数表"), side);
     button->setObjectName(QStringLiteral("exportListButton"));
-    button->setGeometry(150, 375, 135, 28); // beside Save
     auto *menu = new QMenu(button);
     QAction *csv = menu->addAction(uiText("As CSV…", "导出为 CSV…"));
     csv->setObjectName(QStringLiteral("exportListCsv"));
     QAction *pdf = menu->addAction(uiText("As PDF…", "导出为 PDF…"));
     pdf->setObjectName(QStringLiteral("exportListPdf"));
-    QObject::connect(
-        csv, &QAction::triggered, side, [side] { exportAsked(side->window(), "csv", QStringLiteral("CSV (*.csv)")); });
-    QObject::connect(
-        pdf, &QAction::triggered, side, [side] { exportAsked(side->window(), "pdf", QStringLiteral("PDF (*.pdf)")); });
+    QObject::connect(csv, &QAction::triggered, side,
+        [side] { exportAsked(side->window(), "csv", uiText("CSV (*.csv)", "CSV 文件 (*.csv)")); });
+    QObject::connect(pdf, &QAction::triggered, side,
+        [side] { exportAsked(side->window(), "pdf", uiText("PDF (*.pdf)", "PDF 文件 (*.pdf)")); });
     button->setMenu(menu);
     return button;
 }

@@ -66,7 +66,7 @@ QString portScanResultText(const scan::Result &result)
         return result.error;
     QStringList lines;
     for (const scan::Hit &hit : result.hits)
-        lines << scan::foundText(hit);
+        lines << uiText("found station %1 at %2", "找到站号 %1，%2").arg(hit.station).arg(scan::lineText(hit.line));
     if (result.cancelled)
         lines << uiText("Scan cancelled after %1 tries", "扫描已取消（%1 次尝试）").arg(result.tries);
     else if (lines.isEmpty())

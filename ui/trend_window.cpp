@@ -1,6 +1,8 @@
 #include "trend_window.h"
 
+#include "diag.h"
 #include "drv_rules.h"
+#include "gui_control.h"
 #include "gui_globals.h"
 #include "trend_csv.h"
 #include "trend_tap.h"
@@ -10,12 +12,15 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,6 +86,15 @@ QCPRange valueAxisRange(double low, double high)
     }
     const double pad = (high - low) * 0.05;
     return QCPRange(low - pad, high + pad);
+}
+
+void paintAxis(QCPAxis *axis, const QColor &colour)
+{
+    axis->setTickLabelColor(colour);
+    axis->setBasePen(QPen(colour));
+    axis->setTickPen(QPen(colour));
+    axis->setSubTickPen(QPen(colour));
+    axis->setLabelColor(colour);
 }
 
 QIcon swatch(const QColor &colour)
@@ -151,20 +165,18 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
     ticker->setDateTimeSpec(Qt::LocalTime);
     m_plot->xAxis->setTicker(ticker);
     QCPAxisRect *rect = m_plot->axisRect();
+    for (int a = 0; a < kSeries; ++a)
+        m_axes[std::size_t(a)] = a == 0 ? m_plot->yAxis : rect->addAxis(a % 2 ? QCPAxis::atRight : QCPAxis::atLeft);
     for (int i = 0; i < kSeries; ++i) {
         Series &s = m_series[std::size_t(i)];
-        s.axis = i == 0 ? m_plot->yAxis : rect->addAxis(i % 2 ? QCPAxis::atRight : QCPAxis::atLeft);
-        s.axis->setTickLabelColor(kColours[std::size_t(i)]);
-        s.axis->setBasePen(QPen(kColours[std::size_t(i)]));
-        s.axis->setTickPen(QPen(kColours[std::size_t(i)]));
-        s.axis->setSubTickPen(QPen(kColours[std::size_t(i)]));
-        s.axis->setLabelColor(kColours[std::size_t(i)]);
-        s.axis->grid()->setVisible(i == 0);
+        s.axis = m_axes[0];
         s.graph = m_plot->addGraph(m_plot->xAxis, s.axis);
         for (auto &tier : s.tiers)
             tier.reset(new QCPGraphDataContainer);
         s.graph->setData(s.tiers[tierFor(m_span)]);
-        s.graph->setPen(QPen(kColours[std::size_t(i)], 1));
+        // The knob's frequency is drawn first and wider, so that a slot
+        // showing the same value stays visible on top of it.
+        s.graph->setPen(QPen(kColours[std::size_t(i)], i == 0 ? 3 : 1));
         s.legend = new QCheckBox;
         s.legend->setObjectName(QStringLiteral("legend%1").arg(i));
         s.legend->setIcon(swatch(kColours[std::size_t(i)]));
@@ -200,9 +212,12 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
 void TrendWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed && parentWidget()) {
-        // First shown over the middle of the main window.
         m_placed = true;
-        move(parentWidget()->window()->geometry().center() - rect().center());
+        const QScreen *screen = parentWidget()->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
+        const QRect place = trendWindowPlacement(
+            size(), available, parentWidget()->window()->frameGeometry(), controlCommandButtonsArea());
+        setGeometry(place);
     }
     QWidget::showEvent(event);
     refresh();
@@ -212,6 +227,10 @@ void TrendWindow::showEvent(QShowEvent *event)
 void TrendWindow::hideEvent(QHideEvent *event)
 {
     m_timer->stop();
+    // A pause holds the view while it is looked at; reopened, the window
+    // shows the live record.
+    if (m_paused)
+        setPaused(false);
     QWidget::hideEvent(event);
 }
 
@@ -366,7 +385,9 @@ QString TrendWindow::seriesLabel(int series) const
         value = QStringLiteral("—");
     else if (const QString unit = seriesUnit(series); !unit.isEmpty())
         value += QLatin1Char(' ') + unit;
-    return QStringLiteral("%1: %2").arg(name, value);
+    if (series == 0)
+        return uiText("%1: %2", "%1：%2").arg(name, value);
+    return uiText("Slot %1: %2: %3", "监视 %1：%2：%3").arg(series).arg(name, value);
 }
 
 void TrendWindow::updateLegend()
@@ -377,10 +398,66 @@ void TrendWindow::updateLegend()
         s.legend->setEnabled(available);
         s.legend->setText(seriesLabel(i));
         s.graph->setVisible(available && s.legend->isChecked());
-        s.axis->setVisible(s.graph->visible());
-        const QString unit = seriesUnit(i);
-        s.axis->setLabel(unit);
     }
+    assignAxes();
+}
+
+void TrendWindow::assignAxes()
+{
+    QStringList keys; // one per axis in use: the unit, or the series alone
+    std::array<int, kSeries> users {};
+    std::array<int, kSeries> firstUser {};
+    for (int i = 0; i < kSeries; ++i) {
+        Series &s = m_series[std::size_t(i)];
+        if (!s.graph->visible())
+            continue;
+        const QString unit = seriesUnit(i);
+        const QString key = unit.isEmpty() ? QStringLiteral("#%1").arg(i) : unit;
+        qsizetype a = keys.indexOf(key);
+        if (a < 0) {
+            a = keys.size();
+            keys << key;
+            firstUser[std::size_t(a)] = i;
+        }
+        ++users[std::size_t(a)];
+        s.axis = m_axes[std::size_t(a)];
+        if (s.graph->valueAxis() != s.axis)
+            s.graph->setValueAxis(s.axis);
+    }
+    for (int a = 0; a < kSeries; ++a) {
+        QCPAxis *axis = m_axes[std::size_t(a)];
+        const bool used = a < keys.size();
+        axis->setVisible(used || a == 0);
+        axis->grid()->setVisible(a == 0);
+        if (!used) {
+            axis->setLabel(QString());
+            continue;
+        }
+        const QString &key = keys.at(a);
+        axis->setLabel(key.startsWith(QLatin1Char('#')) ? QString() : key);
+        // An axis of one series takes its colour; a shared one stays neutral.
+        paintAxis(
+            axis, users[std::size_t(a)] == 1 ? kColours[std::size_t(firstUser[std::size_t(a)])] : QColor(Qt::black));
+    }
+}
+
+QCPAxis *TrendWindow::seriesAxis(int series) const
+{
+    return m_series[std::size_t(series)].graph->valueAxis();
+}
+
+int TrendWindow::shownAxisCount() const
+{
+    int shown = 0;
+    for (int a = 0; a < kSeries; ++a) {
+        for (const Series &s : m_series) {
+            if (s.graph->visible() && s.graph->valueAxis() == m_axes[std::size_t(a)]) {
+                ++shown;
+                break;
+            }
+        }
+    }
+    return shown;
 }
 
 void TrendWindow::updateView(bool always)
@@ -408,14 +485,22 @@ void TrendWindow::updateView(bool always)
 void TrendWindow::rescaleAxes()
 {
     const QCPRange keys = m_plot->xAxis->range();
-    for (Series &s : m_series) {
-        if (!s.graph->visible())
-            continue;
-        bool found = false;
-        const QCPRange values = s.graph->getValueRange(found, QCP::sdBoth, keys);
-        if (!found)
-            continue;
-        s.axis->setRange(valueAxisRange(values.lower, values.upper));
+    for (QCPAxis *axis : m_axes) {
+        bool any = false;
+        double low = 0, high = 0;
+        for (Series &s : m_series) {
+            if (!s.graph->visible() || s.graph->valueAxis() != axis)
+                continue;
+            bool found = false;
+            const QCPRange values = s.graph->getValueRange(found, QCP::sdBoth, keys);
+            if (!found)
+                continue;
+            low = any ? std::min(low, values.lower) : values.lower;
+            high = any ? std::max(high, values.upper) : values.upper;
+            any = true;
+        }
+        if (any)
+            axis->setRange(valueAxisRange(low, high));
     }
 }
 
@@ -434,6 +519,7 @@ void TrendWindow::setPaused(bool paused)
     m_paused = paused;
     if (m_pause->isChecked() != paused)
         m_pause->setChecked(paused);
+    m_pause->setText(paused ? uiText("Resume", "继续") : uiText("Pause", "暂停"));
     if (!paused)
         refresh();
 }
@@ -482,7 +568,18 @@ QString TrendWindow::exportCsv(const QString &path) const
 
 QString TrendWindow::exportPng(const QString &path)
 {
-    if (m_view->grab().save(path, "PNG"))
+    // The legend of the picture names only the series it shows.
+    QList<QCheckBox *> left;
+    for (const Series &s : m_series) {
+        if (!s.graph->visible() && !s.legend->isHidden()) {
+            s.legend->hide();
+            left << s.legend;
+        }
+    }
+    const QPixmap picture = m_view->grab();
+    for (QCheckBox *entry : left)
+        entry->show();
+    if (picture.save(path, "PNG"))
         return {};
     return uiText("cannot write %1", "无法写入 %1").arg(path);
 }
@@ -491,7 +588,7 @@ void TrendWindow::exportCsvAsked()
 {
     const QString path = QFileDialog::getSaveFileName(this, uiText("Export CSV", "导出 CSV"),
         QStringLiteral("trend-%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
-        QStringLiteral("CSV (*.csv)"));
+        uiText("CSV (*.csv)", "CSV 文件 (*.csv)"));
     if (path.isEmpty())
         return;
     if (const QString error = exportCsv(path); !error.isEmpty())
@@ -502,7 +599,7 @@ void TrendWindow::exportPngAsked()
 {
     const QString path = QFileDialog::getSaveFileName(this, uiText("Export PNG", "导出 PNG"),
         QStringLiteral("trend-%1.png").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
-        QStringLiteral("PNG (*.png)"));
+        uiText("PNG (*.png)", "PNG 图片 (*.png)"));
     if (path.isEmpty())
         return;
     if (const QString error = exportPng(path); !error.isEmpty())
@@ -526,6 +623,91 @@ std::pair<double, double> TrendWindow::seriesAxisRange(int series) const
 std::pair<double, double> TrendWindow::timeRange() const
 {
     return { m_plot->xAxis->range().lower, m_plot->xAxis->range().upper };
+}
+
+namespace {
+
+constexpr QSize kSmallestUsefulTrend(640, 400);
+// Room the window manager's frame takes around the window.
+constexpr QMargins kTrendFrame(4, 30, 4, 4);
+
+// The wanted size, no larger than the room; none when the room is smaller
+// than the smallest window worth reading.
+std::optional<QSize> fitInto(const QSize &wanted, const QRect &room)
+{
+    const QSize inner = room.marginsRemoved(kTrendFrame).size();
+    const QSize fit = wanted.boundedTo(inner);
+    if (fit.width() < kSmallestUsefulTrend.width() || fit.height() < kSmallestUsefulTrend.height())
+        return std::nullopt;
+    return fit;
+}
+
+// Centred on a point as far as the room allows.
+QRect placeWithin(const QSize &size, const QRect &room, const QPoint &centre)
+{
+    QRect outer(QPoint(0, 0), size.grownBy(kTrendFrame));
+    outer.moveCenter(centre);
+    outer.moveLeft(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    outer.moveTop(std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    return outer.marginsRemoved(kTrendFrame);
+}
+
+} // namespace
+
+QRect trendWindowPlacement(const QSize &wanted, const QRect &available, const QRect &mainWindow, const QRect &keepClear)
+{
+    const QPoint centre = mainWindow.isValid() ? mainWindow.center() : available.center();
+    if (keepClear.isValid()) {
+        // Above, below, left and right of the buttons: the room that holds
+        // the largest window.
+        const QRect rooms[] = {
+            QRect(QPoint(available.left(), available.top()), QPoint(available.right(), keepClear.top() - 1)),
+            QRect(QPoint(available.left(), keepClear.bottom() + 1), QPoint(available.right(), available.bottom())),
+            QRect(QPoint(available.left(), available.top()), QPoint(keepClear.left() - 1, available.bottom())),
+            QRect(QPoint(keepClear.right() + 1, available.top()), QPoint(available.right(), available.bottom())),
+        };
+        std::optional<QRect> best;
+        for (const QRect &room : rooms) {
+            const std::optional<QSize> fit = room.isValid() ? fitInto(wanted, room) : std::nullopt;
+            if (fit && (!best || fit->width() * fit->height() > best->width() * best->height()))
+                best = placeWithin(*fit, room, centre);
+        }
+        if (best)
+            return *best;
+    }
+    const QSize fit = wanted.boundedTo(available.marginsRemoved(kTrendFrame).size());
+    return placeWithin(fit, available, centre);
+}
+
+bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_list> &nextMonitors, QWidget *parent)
+{
+    const std::shared_ptr<const DRV_display_list> monitors = ring.monitors();
+    if (ring.size() == 0 || !monitors || monitors == nextMonitors)
+        return true;
+    QMessageBox box(QMessageBox::Question, uiText("TREND", "趋势记录"),
+        uiText("Another drive model starts a new trend record. Save the record of %1 samples first?",
+            "更换机型将开始新的趋势记录。先保存当前的 %1 个采样吗？")
+            .arg(ring.size()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("trendRecordQuestion"));
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    const QString path = QFileDialog::getSaveFileName(parent, uiText("Export CSV", "导出 CSV"),
+        QStringLiteral("trend-%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))),
+        uiText("CSV (*.csv)", "CSV 文件 (*.csv)"));
+    if (path.isEmpty())
+        return false;
+    const std::vector<TrendSample> samples = ring.all();
+    const QString error = writeTrendCsv(path, samples, trendColumnsFor(samples, *monitors, ring.frequencyName()));
+    if (!error.isEmpty()) {
+        DLOG() << path << error;
+        return false;
+    }
+    return true;
 }
 
 TrendWindow *trendWindow()

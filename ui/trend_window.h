@@ -61,6 +61,11 @@ public:
     // Value range of a series' axis and the plot's time range (seconds).
     std::pair<double, double> seriesAxisRange(int series) const;
     std::pair<double, double> timeRange() const;
+    // The value axis a series is drawn against; series of one unit share one.
+    QCPAxis *seriesAxis(int series) const;
+    // Value axes shown.
+    int shownAxisCount() const;
+    QPushButton *pauseButton() const { return m_pause; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,6 +94,8 @@ private:
     void updateLegend();
     void updateView(bool always);
     void rescaleAxes();
+    // Gives each unit one value axis, and each series without a unit its own.
+    void assignAxes();
     QString seriesName(int series) const;
     QString seriesUnit(int series) const;
     // Value text of a series at a moment, from the record; "" where it has none.
@@ -101,6 +108,7 @@ private:
     QCustomPlot *m_plot = nullptr;
     QWidget *m_view = nullptr; // plot and legend: what the PNG shows
     std::array<Series, kSeries> m_series;
+    std::array<QCPAxis *, kSeries> m_axes {}; // left, right, left, ...
     QComboBox *m_spanBox = nullptr;
     QPushButton *m_pause = nullptr;
     QLabel *m_cursorLabel = nullptr;
@@ -116,6 +124,17 @@ private:
     double m_lastKey = 0;
     double m_drawnEnd = 0; // key of the last point drawn
 };
+
+// Where the trend window opens (its client area, in screen coordinates, for
+// a common frame around it): within the available
+// area and clear of the control panel's command buttons where there is room
+// beside them, else over the middle of the main window.
+QRect trendWindowPlacement(
+    const QSize &wanted, const QRect &available, const QRect &mainWindow, const QRect &keepClear);
+
+// Before another drive model starts a new record: asks whether to save the
+// record as it stands. False when the user keeps the current model.
+bool trendRecordMayEnd(TrendRing &ring, const std::shared_ptr<const DRV_display_list> &nextMonitors, QWidget *parent);
 
 // The program's trend window on the program's record, made on first use.
 TrendWindow *trendWindow();
