@@ -2,6 +2,8 @@
 #include "catalogue.h"
 #include "commands.h"
 #include "diag.h"
+#include "master.h"
+#include "serial_port.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -67,18 +69,28 @@ int main(int argc, char **argv)
     else
         qInstallMessageHandler(quietLog);
     DRV_catalogue_init();
+    // What the link says once (another device on the line, the port back)
+    // reaches the user; a port that is gone ends the command, which says so.
+    setLinkNoticeHandler([](const QString &text) {
+        if (!serialport::isGoneText(text))
+            QTextStream(stderr) << "vfdctl: " << text << '\n';
+    });
 
     arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)
         return usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands{
-        {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
-        {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
-        {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
-        {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
-        {QStringLiteral("compare"), cmdCompare},
-        {QStringLiteral("scan"), cmdScan},
-        {QStringLiteral("record"), cmdRecord},
+    const std::map<QString, std::function<int(const QStringList &)>> commands {
+        { QStringLiteral("ports"), cmdPorts },
+        { QStringLiteral("read"), cmdRead },
+        { QStringLiteral("write"), cmdWrite },
+        { QStringLiteral("poll"), cmdPoll },
+        { QStringLiteral("profiles"), cmdProfiles },
+        { QStringLiteral("dump"), cmdDump },
+        { QStringLiteral("download"), cmdDownload },
+        { QStringLiteral("upload"), cmdUpload },
+        { QStringLiteral("compare"), cmdCompare },
+        { QStringLiteral("scan"), cmdScan },
+        { QStringLiteral("record"), cmdRecord },
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

@@ -4,6 +4,7 @@
 #include "diag.h"
 #include "drv_rules.h"
 #include "modbus.h"
+#include "serial_port.h"
 
 #include <QCoreApplication>
 
@@ -134,11 +135,19 @@ void PollTask::runCycle()
 
     const ReadResult status = linkReadRegister(reg::Status);
     if (!status.ok) {
-        DLOG() << status.error;
+        // The link itself has said once that the port is gone.
+        const bool gone = serialport::isGoneText(status.error);
+        if (!gone)
+            DLOG() << status.error;
         v->setLamp(Lamp::COM, false);
         v->setLamp(Lamp::Connect, false);
         v->setKnob(0);
         v->setSpeed(0);
+        if (gone && m_endWhenPortGone) {
+            m_portGone = true;
+            stop();
+            return;
+        }
         pause(timings.failWait);
         return;
     }
@@ -228,10 +237,12 @@ void PollTask::pollSlots(const DRV_data &profile)
         const ReadResult answer = linkReadRegister(monitor.Addr);
         if (!answer.ok) {
             DLOG() << answer.error;
+            view()->slotReadFailed(i);
             continue;
         }
         if (answer.values.isEmpty()) {
             DLOG() << "monitor answer without a value";
+            view()->slotReadFailed(i);
             continue;
         }
         const std::uint16_t value = answer.values.first();
@@ -249,12 +260,18 @@ void PollTask::run(std::uint64_t maxCycles)
     // the default timer slack of 50 us would be added to every one.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
+    m_reopeningsSeen = linkReopenings();
     runStartSteps();
     for (std::uint64_t done = 0; maxCycles == 0 || done < maxCycles; ++done) {
         {
             std::lock_guard lock(m_mutex);
             if (m_stop)
                 return;
+        }
+        // A port that came back is a drive that may have been switched off.
+        if (const std::uint64_t reopened = linkReopenings(); reopened != m_reopeningsSeen) {
+            m_reopeningsSeen = reopened;
+            m_startStepsDue = true;
         }
         if (m_startStepsDue)
             runStartSteps();
