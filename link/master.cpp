@@ -304,6 +304,18 @@ bool ModbusMaster::isGone() const
     return m_gone;
 }
 
+int ModbusMaster::lineBaudRate() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_open)
+        return 0;
+#if defined(__linux__)
+    return serialline::baudRate(modbus_get_socket(m_ctx));
+#else
+    return m_settings.BaudRate;
+#endif
+}
+
 std::uint64_t ModbusMaster::reopenings() const
 {
     std::lock_guard lock(m_mutex);

@@ -105,6 +105,10 @@ struct LinkRuntime {
         }
         auto created = std::make_shared<ModbusMaster>(settings);
         std::lock_guard lock(linkMutex);
+        // The port is held by one master at a time: the one replaced lets
+        // it go even while someone still holds on to it.
+        if (master)
+            master->close();
         master = created;
         reopenWhenBack = reopenGone;
         if (!simError.isEmpty())
