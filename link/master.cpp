@@ -351,11 +351,9 @@ QString ModbusMaster::reopen()
     std::lock_guard lock(m_mutex);
     if (!m_gone)
         return {};
-    // An adapter plugged in again may get another device name; its stable
-    // name follows it.
-    QString path = m_device;
-    if (!m_stableName.isEmpty() && serialport::deviceExists(m_stableName))
-        path = m_stableName;
+    // An adapter plugged in again may get another device name, and its old
+    // name another adapter; its stable name follows the adapter itself.
+    const QString path = m_stableName.isEmpty() ? m_device : m_stableName;
     if (!serialport::deviceExists(path))
         return serialport::goneText(m_device);
     const QByteArray name = path.toLocal8Bit();

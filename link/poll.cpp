@@ -35,6 +35,14 @@ public:
     void setSlotText(int, const QString &) override { }
 };
 
+// The error text of a failed read; a port that is gone the link itself
+// has said once.
+void logReadFailure(const QString &error)
+{
+    if (!serialport::isGoneText(error))
+        DLOG() << error;
+}
+
 } // namespace
 
 QString lampName(Lamp lamp)
@@ -135,10 +143,8 @@ void PollTask::runCycle()
 
     const ReadResult status = linkReadRegister(reg::Status);
     if (!status.ok) {
-        // The link itself has said once that the port is gone.
         const bool gone = serialport::isGoneText(status.error);
-        if (!gone)
-            DLOG() << status.error;
+        logReadFailure(status.error);
         v->setLamp(Lamp::COM, false);
         v->setLamp(Lamp::Connect, false);
         v->setKnob(0);
@@ -175,7 +181,7 @@ void PollTask::runCycle()
 
     const ReadResult fault = linkReadRegister(reg::Fault);
     if (!fault.ok) {
-        DLOG() << fault.error;
+        logReadFailure(fault.error);
         return;
     }
     if (fault.values.isEmpty()) {
@@ -191,7 +197,7 @@ void PollTask::runCycle()
 
     const ReadResult knob = linkReadRegister(profile.DRV_RUN_HZ);
     if (!knob.ok) {
-        DLOG() << knob.error;
+        logReadFailure(knob.error);
         return;
     }
     if (knob.values.isEmpty()) {
@@ -202,7 +208,7 @@ void PollTask::runCycle()
 
     const ReadResult speed = linkReadRegister(profile.DRV_RUN_HZ);
     if (!speed.ok) {
-        DLOG() << speed.error;
+        logReadFailure(speed.error);
         return;
     }
     if (speed.values.isEmpty()) {
@@ -236,7 +242,7 @@ void PollTask::pollSlots(const DRV_data &profile)
             continue;
         const ReadResult answer = linkReadRegister(monitor.Addr);
         if (!answer.ok) {
-            DLOG() << answer.error;
+            logReadFailure(answer.error);
             view()->slotReadFailed(i);
             continue;
         }
