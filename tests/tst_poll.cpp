@@ -49,6 +49,7 @@ private slots:
     void bytesBehindAnswersCostNoRead_data();
     void bytesBehindAnswersCostNoRead();
     void doubledAnswersShowNoWrongValue();
+    void failedSlotReadIsReported();
     void driveSwitchedOffAndOnAgain();
     void driveSwitchedOffDuringTheSlots();
     void hiddenPagePollsOnlyTheStatus();
@@ -297,6 +298,36 @@ void TestPoll::doubledAnswersShowNoWrongValue()
         QCOMPARE(call, QStringLiteral("slot 0 540.0"));
     QVERIFY(client()->otherTalkerCount() > 0);
     QCOMPARE(m_log->take().filter(ModbusMaster::otherTalkerText()).size(), 1);
+}
+
+namespace {
+
+class FailureRecordingView final : public RecordingView {
+public:
+    void slotReadFailed(int slot) override { failed << slot; }
+    QList<int> failed;
+};
+
+} // namespace
+
+// A monitor register the drive lacks: the slot keeps its text, and the
+// view hears of the failed read (a record leaves that cell empty).
+void TestPoll::failedSlotReadIsReported()
+{
+    DRV_data profile = m_profile;
+    auto monitors = std::make_shared<DRV_display_list>(*profile.DRV_display);
+    monitors->push_back({ QStringLiteral("Missing"), 0x7777, QString(), 0 });
+    profile.DRV_display = monitors;
+    setActiveProfile(profile);
+    selectSlots(m_ui, { 3, int(monitors->size()) - 1, 0, 0, 0, 0 });
+    m_drive->setRegisterValue(0x1003, 5400);
+    FailureRecordingView view;
+    PollTask task(&view, m_ui);
+    task.runCycle();
+    task.runCycle();
+    QCOMPARE(view.failed, (QList<int> { 1, 1 }));
+    QCOMPARE(view.take().filter(QStringLiteral("slot")), QStringList { "slot 0 540.0" });
+    setActiveProfile(m_profile);
 }
 
 void TestPoll::driveSwitchedOffAndOnAgain()
