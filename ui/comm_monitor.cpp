@@ -1,6 +1,8 @@
 #include "comm_monitor.h"
 
 #include "gui_globals.h"
+#include "master.h"
+#include "modbus.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -235,22 +237,32 @@ CommMonitor::~CommMonitor()
 
 linetrace::LineCounters CommMonitor::counters() const
 {
-    std::lock_guard lock(m_listener->mutex);
-    return m_listener->counters;
+    linetrace::LineCounters c;
+    {
+        std::lock_guard lock(m_listener->mutex);
+        c = m_listener->counters;
+    }
+    if (const std::shared_ptr<ModbusMaster> master = client())
+        c.otherTalker = master->otherTalkerCount() - std::min(master->otherTalkerCount(), m_otherTalkerCleared);
+    return c;
 }
 
 QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSecond)
 {
-    return uiText("Requests %1   Answers %2   Time-outs %3   CRC errors %4   Exceptions %5   Stray frames %6   "
-                  "Transactions/s %7",
+    QString text = uiText("Requests %1   Answers %2   Time-outs %3   CRC errors %4   Exceptions %5   Stray frames %6   "
+                          "Transactions/s %7",
         "请求 %1   应答 %2   超时 %3   CRC错误 %4   异常 %5   杂散帧 %6   每秒事务 %7")
-        .arg(c.requests)
-        .arg(c.answers)
-        .arg(c.timeouts)
-        .arg(c.crcErrors)
-        .arg(c.exceptions)
-        .arg(c.strays)
-        .arg(perSecond, 0, 'f', 1);
+                       .arg(c.requests)
+                       .arg(c.answers)
+                       .arg(c.timeouts)
+                       .arg(c.crcErrors)
+                       .arg(c.exceptions)
+                       .arg(c.strays)
+                       .arg(perSecond, 0, 'f', 1);
+    // Shown once it happens: a line with a second talker gives wrong values.
+    if (c.otherTalker > 0)
+        text += uiText("   Another device talking %1", "   其他设备发送 %1").arg(c.otherTalker);
+    return text;
 }
 
 void CommMonitor::takePending()
@@ -301,6 +313,8 @@ void CommMonitor::clear()
         m_listener->pending.clear();
         m_listener->counters = {};
     }
+    if (const std::shared_ptr<ModbusMaster> master = client())
+        m_otherTalkerCleared = master->otherTalkerCount();
     m_model->clear();
     m_rateRequests = 0;
     m_perSecond = 0;
