@@ -59,6 +59,8 @@ QString lockFileFor(const QString &device)
         real = device;
     if (real.startsWith(QLatin1String("/dev/")))
         real = real.mid(5);
+    else if (real.startsWith(QLatin1Char('/')))
+        real = real.mid(1);
     real.replace(QLatin1Char('/'), QLatin1Char('_'));
     return systemPaths().lockDir + QStringLiteral("/LCK..") + real;
 }
@@ -214,6 +216,25 @@ void PortLock::release()
         ::flock(m_fd, LOCK_UN);
         m_fd = -1;
     }
+}
+
+QString probe(const QString &device)
+{
+    if (const QString busy = PortLock::checkLockFile(device); !busy.isEmpty())
+        return busy;
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM)
+            return permissionText(device);
+        if (errno == EBUSY)
+            return inUseText(device, lockTableHolder(device));
+        return {};
+    }
+    QString refusal;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        refusal = inUseText(device, lockTableHolder(device));
+    ::close(fd); // releases the lock of this probe
+    return refusal;
 }
 
 std::optional<Holder> lockTableHolder(const QString &device)

@@ -68,6 +68,11 @@ private:
     QString m_lockFile;
 };
 
+// Whether this process could have the port now: "" or the in-use or
+// permission text. Opens the device for a moment; a device that cannot be
+// opened for another reason gives "" (the master's open says why).
+QString probe(const QString &device);
+
 // Who holds the lock on the device node, from the system's lock table.
 std::optional<Holder> lockTableHolder(const QString &device);
 
