@@ -551,10 +551,11 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, result.errorNumber);
         return result;
     }
-    const auto written = Clock::now();
+    // Counted from before the write: a thread held up after writing must
+    // not take a timely answer for an early one.
     const auto requestOnLine
         = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
-    if (inputBefore(written + requestOnLine)) {
+    if (inputBefore(m_requestSentAt + requestOnLine)) {
         // The drive cannot have had the whole request yet.
         noteOtherTalker();
         discardInput();

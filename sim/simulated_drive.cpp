@@ -415,10 +415,14 @@ void SimulatedDrive::serve()
             [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
         }
         if (repeatGap.count() > 0) {
-            std::unique_lock lock(s.mutex);
-            if (s.changed.wait_until(lock, sending + repeatGap, [&s] { return s.stopping; }))
+            // The copy goes out after the gap, or at once when the master's
+            // next request starts first: it then lands in that request's
+            // time on the line, as it would, however late this thread wakes.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                sending + repeatGap - std::chrono::steady_clock::now());
+            pollfd wait[2] = { { s.masterFd, POLLIN, 0 }, { s.wakeRead, POLLIN, 0 } };
+            if (left.count() > 0 && ::poll(wait, 2, static_cast<int>(left.count())) > 0 && wait[1].revents)
                 return;
-            lock.unlock();
             const std::vector<std::uint8_t> again = rtu::frame(answer);
             [[maybe_unused]] auto written = ::write(s.masterFd, again.data(), again.size());
         }

@@ -138,7 +138,8 @@ public:
     LineSettings lineSettings() const;
     void setAnswerFault(AnswerFault fault);
     // Sends every answer a second time, `gap` after the first (a repeating
-    // converter, or a second drive at the same station); 0 sends it once.
+    // converter, or a second drive at the same station), or when the next
+    // request starts, if that is sooner; 0 sends it once.
     void setRepeatAnswer(std::chrono::microseconds gap);
     // Puts bytes on the line now, unasked (noise, or a frame of another
     // device); returns when they are in the master's input.
