@@ -71,8 +71,10 @@ int main(int argc, char **argv)
         const QString name = QStringLiteral("%1 %2%3%4").arg(s.baud).arg(s.dataBits).arg(parity).arg(s.stopBits);
         for (const bool write : { false, true }) {
             int failures = 0;
-            // One transaction to settle, then the measured ones.
-            master.readHoldingRegisters(1, reg::Status);
+            // One transaction to settle, then the measured ones. A failed
+            // one costs the measured ones the quiet after a failure.
+            if (const ReadResult first = master.readHoldingRegisters(1, reg::Status); !first.ok)
+                out << name << "  first request failed: " << first.error << '\n';
             std::vector<double> each;
             each.reserve(std::size_t(transactions));
             const auto start = std::chrono::steady_clock::now();

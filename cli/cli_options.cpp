@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "modbus.h"
+#include "serial_port.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
@@ -65,6 +66,10 @@ int usageError(const QString &message)
 int linkError(const QString &message)
 {
     QTextStream(stderr) << "vfdctl: " << message << '\n';
+    if (serialport::isInUseText(message))
+        return kPortInUse;
+    if (serialport::isGoneText(message))
+        return kPortGone;
     return kLinkError;
 }
 
@@ -112,6 +117,10 @@ QString LinkOptions::apply(const QCommandLineParser &parser) const
     const auto stationNumber = parseNumber(parser.value(station));
     if (!stationNumber || *stationNumber < 1 || *stationNumber > 32)
         return QStringLiteral("--station takes 1 to 32");
+    const auto waitMs = parseDecimal(parser.value(timeout));
+    if (!waitMs || *waitMs < 1 || *waitMs > 60000)
+        return QStringLiteral("--timeout takes 1 to 60000 ms");
+    linkTimings().responseTimeout = std::chrono::milliseconds(*waitMs);
     const DRV_data *profile = DRV_profile_for(parser.value(model), QStringLiteral("en"));
     if (!profile)
         return QStringLiteral("unknown model '%1'").arg(parser.value(model));

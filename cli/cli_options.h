@@ -13,8 +13,11 @@
 
 constexpr int kUsageError = 2;
 constexpr int kLinkError = 1;
+constexpr int kPortInUse = 2; // another program holds the port
+constexpr int kPortGone = 3; // the port hung up or vanished
 
-// Print "vfdctl: message" on standard error and return the exit status.
+// Print "vfdctl: message" on standard error and return the exit status
+// (linkError: kPortInUse or kPortGone where the message says so).
 int usageError(const QString &message);
 int linkError(const QString &message);
 
@@ -39,10 +42,14 @@ struct LinkOptions {
     QCommandLineOption model { QStringLiteral("model"),
         QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
         QStringLiteral("RB650M") };
+    QCommandLineOption timeout { QStringLiteral("timeout"),
+        QStringLiteral("Waiting for an answer, in ms (default 500); the line also stays quiet for twice this after "
+                       "a failed request."),
+        QStringLiteral("MS"), QStringLiteral("500") };
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model });
+        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model, timeout });
     }
 
     // Fills Modbusini and the active profile; "" or the usage error.

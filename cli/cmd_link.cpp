@@ -5,8 +5,10 @@
 #include "cli_options.h"
 
 #include "catalogue.h"
+#include "master.h"
 #include "modbus.h"
 #include "poll_task.h"
+#include "serial_port.h"
 
 #include <QMutex>
 #include <QTextStream>
@@ -49,6 +51,29 @@ private:
     std::map<QString, QString> m_shown;
 };
 
+// What the system knows of a port beyond the dialog's text: "" for the
+// simulated drive and for ports the system tells nothing of.
+QString portFactsText(const SerialPortDetails &port)
+{
+    if (port.name == kSimulatedPortName)
+        return {};
+    QStringList facts;
+    if (port.isUsb)
+        facts << QStringLiteral("USB %1:%2")
+                     .arg(port.vendorId, 4, 16, QLatin1Char('0'))
+                     .arg(port.productId, 4, 16, QLatin1Char('0'));
+    if (!port.serialNumber.isEmpty())
+        facts << QStringLiteral("serial number %1").arg(port.serialNumber);
+    const serialport::PortFacts system = serialport::portFacts(port.name);
+    if (!system.byIdName.isEmpty())
+        facts << system.byIdName;
+    if (!system.driver.isEmpty())
+        facts << QStringLiteral("driver %1").arg(system.driver);
+    if (system.latencyTimerMs)
+        facts << QStringLiteral("latency timer %1 ms").arg(*system.latencyTimerMs);
+    return facts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int cmdPorts(const QStringList &arguments)
@@ -64,8 +89,12 @@ int cmdPorts(const QStringList &arguments)
         return usageError(QStringLiteral("ports takes no arguments"));
     offerSimulatedDrive();
     QTextStream out(stdout);
-    for (const SerialPortDetails &port : comlist2())
-        out << port.description << '=' << port.name << '\n';
+    for (const SerialPortDetails &port : comlist2()) {
+        out << port.description << '=' << port.name;
+        if (const QString facts = portFactsText(port); !facts.isEmpty())
+            out << "  (" << facts << ')';
+        out << '\n';
+    }
     return 0;
 }
 
@@ -152,7 +181,10 @@ int cmdPoll(const QStringList &arguments)
     poll.publish(ui);
     PrintingView view;
     PollTask task(&view, ui);
+    task.setEndWhenPortGone(true);
     task.run(poll.cycleCount);
+    if (task.portGone())
+        return linkError(serialport::goneText(client()->deviceName()));
     return 0;
 }
 

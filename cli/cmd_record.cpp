@@ -6,7 +6,9 @@
 #include "cli_options.h"
 
 #include "catalogue.h"
+#include "master.h"
 #include "poll_task.h"
+#include "serial_port.h"
 #include "trend_csv.h"
 #include "trend_tap.h"
 
@@ -79,10 +81,11 @@ int cmdRecord(const QStringList &arguments)
     TrendCsvWriter writer;
     const QList<TrendColumn> columns
         = trendColumnsForSlots(indexes, *profile.DRV_display, frequencySeriesName(profile));
-    if (const QString failed = writer.open(parser.value(out), columns); !failed.isEmpty())
-        return linkError(QStringLiteral("cannot write %1: %2").arg(parser.value(out), failed));
+    // An existing file is emptied only once there is a link to record.
     if (const QString failed = openLink(); !failed.isEmpty())
         return linkError(failed);
+    if (const QString failed = writer.open(parser.value(out), columns); !failed.isEmpty())
+        return linkError(QStringLiteral("cannot write %1: %2").arg(parser.value(out), failed));
 
     PollUiState &ui = pollUiState();
     poll.publish(ui);
@@ -90,6 +93,7 @@ int cmdRecord(const QStringList &arguments)
     TrendTap tap(
         [&](const TrendSample &sample) { written = writer.write(sample) && written; }, profile.DRV_display, ui);
     PollTask task(&tap, ui);
+    task.setEndWhenPortGone(true);
     {
         StopOnSignal stopper(task);
         task.run(poll.cycleCount);
@@ -98,5 +102,7 @@ int cmdRecord(const QStringList &arguments)
     QTextStream(stderr) << "vfdctl: " << writer.lines() << " lines written to " << parser.value(out) << '\n';
     if (!written)
         return linkError(QStringLiteral("writing %1 failed").arg(parser.value(out)));
+    if (task.portGone())
+        return linkError(serialport::goneText(client()->deviceName()));
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "catalogue.h"
 #include "commands.h"
 #include "diag.h"
+#include "master.h"
+#include "serial_port.h"
 #include "vfd_version.h"
 
 #include <QCoreApplication>
@@ -105,6 +107,12 @@ int main(int argc, char **argv)
     else
         qInstallMessageHandler(quietLog);
     DRV_catalogue_init();
+    // What the link says once (another device on the line, the port back)
+    // reaches the user; a port that is gone ends the command, which says so.
+    setLinkNoticeHandler([](const QString &text) {
+        if (!serialport::isGoneText(text))
+            QTextStream(stderr) << "vfdctl: " << text << '\n';
+    });
 
     arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)

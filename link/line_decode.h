@@ -64,6 +64,9 @@ struct LineCounters {
     std::uint64_t strays = 0;
     std::uint64_t otherErrors = 0;
     std::uint64_t scanTries = 0; // a scan's requests, counted apart from the link's
+    // Signs of another device talking on the line, as the master counts
+    // them (answers too early to be the drive's, frames after good answers).
+    std::uint64_t otherTalker = 0;
 
     void count(const Exchange &exchange);
     void count(const Stray &stray);

@@ -9,11 +9,16 @@
 
 #include <sys/ioctl.h>
 #include <sys/poll.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <functional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -32,9 +37,49 @@ std::uint32_t restMicroseconds(std::chrono::milliseconds t)
     return static_cast<std::uint32_t>((t.count() % 1000) * 1000);
 }
 
-// A sleeping thread wakes some tens of microseconds after its deadline;
-// the last stretch of a wait is spun so that a fast line keeps its pace.
-constexpr std::chrono::microseconds kSpinStretch { 300 };
+// With the fine timer a sleeping thread wakes within a few microseconds
+// of its deadline, on a loaded machine a little later; the last stretch of
+// a wait is spun so that a fast line keeps its pace.
+constexpr std::chrono::microseconds kSpinStretch { 50 };
+
+// The default timer slack of 50 us would be added to every wait of a
+// transaction; each thread that talks on the line asks for a fine timer.
+void useFineTimer()
+{
+#if defined(__linux__)
+    thread_local bool fine = false;
+    if (!fine) {
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        fine = true;
+    }
+#endif
+}
+
+// Sleeps to an absolute time of the steady clock, so that a late wake-up
+// does not add to the next wait.
+void sleepUntil(std::chrono::steady_clock::time_point deadline)
+{
+#if defined(__linux__)
+    const auto since = deadline.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    const timespec at { static_cast<std::time_t>(seconds.count()), static_cast<long>((since - seconds).count()) };
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) { }
+#else
+    std::this_thread::sleep_until(deadline);
+#endif
+}
+
+std::mutex g_noticeMutex;
+std::function<void(const QString &)> g_noticeHandler;
+
+// Devices whose driver refused the low-latency request, said once each.
+bool firstRefusalOf(const QString &device)
+{
+    static std::mutex mutex;
+    static std::set<QString> said;
+    std::lock_guard lock(mutex);
+    return said.insert(device).second;
+}
 
 timespec timespecOf(std::chrono::nanoseconds d)
 {
@@ -43,6 +88,24 @@ timespec timespecOf(std::chrono::nanoseconds d)
 }
 
 } // namespace
+
+void setLinkNoticeHandler(std::function<void(const QString &)> handler)
+{
+    std::lock_guard lock(g_noticeMutex);
+    g_noticeHandler = std::move(handler);
+}
+
+void linkNotice(const QString &text)
+{
+    DLOG() << text;
+    std::function<void(const QString &)> handler;
+    {
+        std::lock_guard lock(g_noticeMutex);
+        handler = g_noticeHandler;
+    }
+    if (handler)
+        handler(text);
+}
 
 QString deviceNameFor(const QString &portName, DevicePlatform platform)
 {
@@ -71,6 +134,20 @@ QString ModbusMaster::echoMismatchText()
 QString ModbusMaster::lineBusyText()
 {
     return QStringLiteral("The line does not fall silent; request not sent");
+}
+QString ModbusMaster::earlyAnswerText()
+{
+    return QStringLiteral("Answer before the request was on the line: another device's, discarded");
+}
+QString ModbusMaster::otherTalkerText()
+{
+    return QStringLiteral("another device is talking on the line (two drives at one station, or a second master?)");
+}
+bool ModbusMaster::isLineFailure(const QString &error)
+{
+    static const QStringList corrupt { timeoutText(), notOpenText(), lineBusyText(), earlyAnswerText(),
+        errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE), errorText(EIO), errorText(ECONNRESET) };
+    return corrupt.contains(error) || serialport::isGoneText(error);
 }
 QString ModbusMaster::exceptionText(int code)
 {
@@ -119,6 +196,12 @@ std::uint64_t ModbusMaster::strayFrames() const
     return m_strayFrames;
 }
 
+std::uint64_t ModbusMaster::otherTalkerCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_otherTalker;
+}
+
 std::chrono::milliseconds ModbusMaster::responseTimeout() const
 {
     std::lock_guard lock(m_mutex);
@@ -140,28 +223,58 @@ QString ModbusMaster::open()
     std::lock_guard lock(m_mutex);
     if (m_open)
         return {};
+    return openLocked(m_device);
+}
+
+QString ModbusMaster::openLocked(const QString &device)
+{
     if (!m_ctx)
         return QStringLiteral("Invalid line settings");
-    if (modbus_connect(m_ctx) != 0)
-        return errorText(errno);
+    if (const QString busy = serialport::PortLock::checkLockFile(device); !busy.isEmpty())
+        return busy;
+    if (modbus_connect(m_ctx) != 0) {
+        const int failure = errno;
+        if (failure == EACCES || failure == EPERM)
+            return serialport::permissionText(device);
+        if (failure == EBUSY)
+            return serialport::inUseText(device, serialport::lockTableHolder(device));
+        return errorText(failure);
+    }
+    const int fd = modbus_get_socket(m_ctx);
+    if (const QString busy = m_lock.take(fd, device); !busy.isEmpty()) {
+        modbus_close(m_ctx);
+        return busy;
+    }
 #if defined(__linux__)
     // libmodbus falls back to 9600 for rates without a termios constant.
-    const int fd = modbus_get_socket(m_ctx);
     const bool rateSet = serialline::setBaudRate(fd, m_settings.BaudRate);
     const int actual = serialline::baudRate(fd);
     if (!rateSet || actual != m_settings.BaudRate) {
-        modbus_close(m_ctx);
+        closePort();
         return QStringLiteral("Baud rate %1 not accepted by the port (it runs at %2)")
             .arg(m_settings.BaudRate)
             .arg(actual);
     }
 #endif
+    // USB adapters hold received bytes for up to 16 ms unless asked not to.
+    if (!serialport::requestLowLatency(fd) && firstRefusalOf(device))
+        DLOG() << QStringLiteral("%1: the driver does not take the low-latency request").arg(device);
+    if (const QString stable = serialport::stableNameOf(device); !stable.isEmpty())
+        m_stableName = stable;
     modbus_flush(m_ctx);
     m_open = true;
+    m_gone = false;
     m_lastByteAt = Clock::now();
     m_guardUntil = {};
     m_lateAnswerPossible = false;
+    m_lastAnswerGood = false;
     return {};
+}
+
+void ModbusMaster::closePort()
+{
+    m_lock.release();
+    modbus_close(m_ctx);
 }
 
 void ModbusMaster::close()
@@ -174,7 +287,8 @@ void ModbusMaster::close()
     m_lateAnswerPossible = false; // no later request to wait longer for
     if (Clock::now() < m_guardUntil)
         awaitSilentLine();
-    modbus_close(m_ctx);
+    if (m_open)
+        closePort();
     m_open = false;
 }
 
@@ -182,6 +296,12 @@ bool ModbusMaster::isOpen() const
 {
     std::lock_guard lock(m_mutex);
     return m_open;
+}
+
+bool ModbusMaster::isGone() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_gone;
 }
 
 int ModbusMaster::lineBaudRate() const
@@ -196,12 +316,82 @@ int ModbusMaster::lineBaudRate() const
 #endif
 }
 
-std::size_t ModbusMaster::bytesWaiting() const
+std::uint64_t ModbusMaster::reopenings() const
 {
-    int count = 0;
-    if (::ioctl(modbus_get_socket(m_ctx), FIONREAD, &count) != 0 || count < 0)
+    std::lock_guard lock(m_mutex);
+    return m_reopenings;
+}
+
+// The port stops spinning the line's waits and keeps nothing open: the
+// device is gone, or a new one will take its name.
+void ModbusMaster::markGone()
+{
+    if (m_gone)
+        return;
+    m_gone = true;
+    if (m_open)
+        closePort();
+    m_open = false;
+    linkNotice(serialport::goneText(m_device));
+}
+
+// True (and the port marked gone) when a failed call means that the port
+// hung up or its device vanished.
+bool ModbusMaster::checkGone(int errorNumber)
+{
+    if (m_gone)
+        return true;
+    if (serialport::meansPortGone(errorNumber) || !serialport::deviceExists(m_device))
+        markGone();
+    return m_gone;
+}
+
+QString ModbusMaster::reopen()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_gone)
+        return {};
+    // An adapter plugged in again may get another device name, and its old
+    // name another adapter; its stable name follows the adapter itself.
+    const QString path = m_stableName.isEmpty() ? m_device : m_stableName;
+    if (!serialport::deviceExists(path))
+        return serialport::goneText(m_device);
+    const QByteArray name = path.toLocal8Bit();
+    modbus_t *fresh
+        = modbus_new_rtu(name.constData(), m_settings.BaudRate, m_parity, m_settings.DataBits, m_settings.StopBits);
+    if (!fresh)
+        return serialport::goneText(m_device);
+    modbus_free(m_ctx);
+    m_ctx = fresh;
+    modbus_set_error_recovery(m_ctx, MODBUS_ERROR_RECOVERY_NONE);
+    applyResponseTimeout();
+    modbus_set_byte_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
+    if (const QString error = openLocked(path); !error.isEmpty())
+        return error;
+    ++m_reopenings;
+    linkNotice(QStringLiteral("the port %1 is back: link reopened").arg(m_device));
+    return {};
+}
+
+void ModbusMaster::noteOtherTalker()
+{
+    ++m_otherTalker;
+    if (m_otherTalkerSaid)
+        return;
+    m_otherTalkerSaid = true;
+    linkNotice(otherTalkerText());
+}
+
+std::size_t ModbusMaster::bytesWaiting()
+{
+    if (!m_open)
         return 0;
-    return static_cast<std::size_t>(count);
+    int count = 0;
+    if (::ioctl(modbus_get_socket(m_ctx), FIONREAD, &count) != 0) {
+        checkGone(errno);
+        return 0;
+    }
+    return count < 0 ? 0 : static_cast<std::size_t>(count);
 }
 
 // Reads and drops what waits in the input: bytes that answer nothing the
@@ -210,16 +400,23 @@ void ModbusMaster::discardInput()
 {
     const int fd = modbus_get_socket(m_ctx);
     std::uint8_t sink[256];
-    bool any = false;
+    std::size_t discarded = 0;
     for (std::size_t waiting = bytesWaiting(); waiting > 0; waiting = bytesWaiting()) {
         const ssize_t n = ::read(fd, sink, std::min(waiting, sizeof sink));
-        if (n <= 0)
+        if (n <= 0) {
+            checkGone(n == 0 ? ECONNRESET : errno); // a hung-up line reads as its end
             break;
+        }
         linetrace::reportStray(sink, static_cast<std::size_t>(n));
-        any = true;
+        discarded += static_cast<std::size_t>(n);
     }
-    if (!any)
+    if (discarded == 0)
         return;
+    // A frame (station, function, CRC at least) in the silence after a good
+    // answer: another device answered too, so that answer is doubtful.
+    if (m_lastAnswerGood && discarded >= 4)
+        noteOtherTalker();
+    m_lastAnswerGood = false;
     const auto now = Clock::now();
     if (!m_inStrayFrame || now - m_lastByteAt >= m_silentInterval)
         ++m_strayFrames;
@@ -249,6 +446,8 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
 {
     const int fd = modbus_get_socket(m_ctx);
     for (;;) {
+        if (!m_open)
+            return false;
         const auto now = Clock::now();
         if (now >= deadline)
             return bytesWaiting() > 0;
@@ -256,18 +455,47 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
             pollfd p { fd, POLLIN, 0 };
             const timespec rest = timespecOf(deadline - kSpinStretch - now);
             const int ready = ::ppoll(&p, 1, &rest, nullptr);
-            if (ready > 0 && (p.revents & POLLIN))
+            if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
                 return true;
-            if (ready > 0 || (ready < 0 && errno != EINTR)) {
-                // A hung-up or failing port reports at once and for ever:
-                // sleep instead of spinning on it.
-                std::this_thread::sleep_until(deadline);
-                return bytesWaiting() > 0;
+            if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+                // A hung-up port reports at once and for ever.
+                checkGone(EIO);
+                return false;
+            }
+            if (ready < 0 && errno != EINTR) {
+                checkGone(errno);
+                sleepUntil(deadline);
+                return false;
             }
             continue;
         }
         if (bytesWaiting() > 0)
             return true;
+    }
+}
+
+// True when input came in before `deadline`, as the moment of waking
+// shows; input seen only after it is left for the answer.
+bool ModbusMaster::inputBefore(Clock::time_point deadline)
+{
+    const int fd = modbus_get_socket(m_ctx);
+    for (;;) {
+        const auto now = Clock::now();
+        if (!m_open || now >= deadline)
+            return false;
+        pollfd p { fd, POLLIN, 0 };
+        const timespec rest = timespecOf(deadline - now);
+        const int ready = ::ppoll(&p, 1, &rest, nullptr);
+        if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            checkGone(EIO);
+            return false;
+        }
+        if (ready > 0 && (p.revents & POLLIN))
+            return Clock::now() < deadline && bytesWaiting() > 0;
+        if (ready < 0 && errno != EINTR) {
+            checkGone(errno);
+            return false;
+        }
     }
 }
 
@@ -279,11 +507,13 @@ QString ModbusMaster::awaitSilentLine()
     const auto giveUp = std::max(m_guardUntil, Clock::now()) + 2 * m_responseTimeout;
     for (;;) {
         discardInput();
+        if (m_gone)
+            return serialport::goneText(m_device);
         const auto ready = std::max(m_lastByteAt + m_silentInterval, m_guardUntil);
         if (ready > giveUp)
             return lineBusyText();
         if (!waitForInput(ready))
-            return {};
+            return m_gone ? serialport::goneText(m_device) : QString();
     }
 }
 
@@ -301,19 +531,44 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength)
 {
     Exchange result;
+    useFineTimer();
     modbus_set_slave(m_ctx, request[0]);
     result.lineError = awaitSilentLine();
     if (!result.lineError.isEmpty())
         return result;
     m_inStrayFrame = false;
     m_lateAnswerPossible = false;
+    m_lastAnswerGood = false;
     m_requestSentAt = Clock::now();
     linetrace::Transaction trace(request, length);
     if (modbus_send_raw_request(m_ctx, request, length) < 0) {
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
-        guardLine();
+        if (checkGone(result.errorNumber))
+            result.lineError = serialport::goneText(m_device);
+        else
+            guardLine();
         trace.finish(answer, -1, result.errorNumber);
+        return result;
+    }
+    // Counted from before the write: a thread held up after writing must
+    // not take a timely answer for an early one.
+    const auto requestOnLine
+        = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
+    if (inputBefore(m_requestSentAt + requestOnLine)) {
+        // The drive cannot have had the whole request yet.
+        noteOtherTalker();
+        discardInput();
+        m_lastByteAt = Clock::now();
+        m_inStrayFrame = true;
+        guardLine();
+        result.lineError = earlyAnswerText();
+        trace.finish(answer, -1, EMBBADDATA);
+        return result;
+    }
+    if (m_gone) {
+        result.lineError = serialport::goneText(m_device);
+        trace.finish(answer, -1, EIO);
         return result;
     }
     // Watched for from shortly before a good answer can be complete, so
@@ -323,6 +578,11 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         + rtu::characterTime(
             length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
         + m_silentInterval);
+    if (m_gone) {
+        result.lineError = serialport::goneText(m_device);
+        trace.finish(answer, -1, EIO);
+        return result;
+    }
     const auto left
         = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
     const auto wait = std::max(left, std::chrono::microseconds { 1 });
@@ -333,11 +593,17 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {
+        if (checkGone(result.errorNumber)) {
+            result.lineError = serialport::goneText(m_device);
+            trace.finish(answer, -1, result.errorNumber);
+            return result;
+        }
         guardLine();
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
     }
     if (trace.recording())
-        trace.finish(answer, result.length, linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
+        trace.finish(answer, result.length,
+            linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
     return result;
 }
 
@@ -346,7 +612,7 @@ ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_
     std::lock_guard lock(m_mutex);
     ReadResult result;
     if (!m_open) {
-        result.error = notOpenText();
+        result.error = m_gone ? serialport::goneText(m_device) : notOpenText();
         return result;
     }
     if (count < 1 || count > MODBUS_MAX_READ_REGISTERS) {
@@ -380,6 +646,7 @@ ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_
         return result;
     }
     result.ok = true;
+    m_lastAnswerGood = true;
     for (int i = 0; i < count; ++i)
         result.values.append(static_cast<std::uint16_t>((answer[3 + 2 * i] << 8) | answer[4 + 2 * i]));
     return result;
@@ -389,7 +656,7 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
 {
     std::lock_guard lock(m_mutex);
     if (!m_open)
-        return notOpenText();
+        return m_gone ? serialport::goneText(m_device) : notOpenText();
     // The whole answer is compared with the request: libmodbus does not
     // check the echoed value.
     const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
@@ -408,5 +675,6 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
         guardLine();
         return ex.length <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
     }
+    m_lastAnswerGood = true;
     return {};
 }

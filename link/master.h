@@ -12,15 +12,25 @@
 // has passed since the failed one, so an answer that late is discarded
 // rather than taken for the next; a drive seen answering after the time-out
 // gets a doubled time-out from then on.
+//
+// No answer can begin before the request has reached the drive: bytes that
+// arrive within the request's own time on the line are another device's,
+// and fail the request. A frame arriving in the silence after a good answer
+// marks that answer as doubtful. Both are counted, and said once.
+//
+// A port that hangs up or vanishes fails every request at once with "the
+// port PORT is gone" until it is reopened.
 #pragma once
 
 #include "modbus.h"
+#include "serial_port.h"
 
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 typedef struct _modbus modbus_t;
@@ -37,6 +47,12 @@ constexpr DevicePlatform kHostPlatform = DevicePlatform::Linux;
 // for COM12; a name that is already a path is taken as it is.
 QString deviceNameFor(const QString &portName, DevicePlatform platform = kHostPlatform);
 
+// Things the link says once when they happen (the port gone or back,
+// another device on the line): to the diagnostic log and to the handler,
+// which vfdctl sets to print them.
+void setLinkNoticeHandler(std::function<void(const QString &)> handler);
+void linkNotice(const QString &text);
+
 class ModbusMaster {
 public:
     // Takes the line settings and the station from `settings` and the
@@ -50,6 +66,13 @@ public:
     QString open();
     void close();
     bool isOpen() const;
+    // The port hung up or vanished; requests fail at once until reopen().
+    bool isGone() const;
+    // Opens a port that is gone again once its device (or the stable name
+    // it had) is back; "" on success.
+    QString reopen();
+    // Times the port was reopened after it was gone.
+    std::uint64_t reopenings() const;
 
     const Modbusinis &settings() const { return m_settings; }
     std::uint8_t station() const { return m_settings.InverterAddress; }
@@ -62,6 +85,9 @@ public:
     std::chrono::nanoseconds silentInterval() const { return m_silentInterval; }
     // Frames nobody asked for, discarded before requests since construction.
     std::uint64_t strayFrames() const;
+    // Signs of another device talking: answers before the request could
+    // have reached the drive, and frames in the silence after a good answer.
+    std::uint64_t otherTalkerCount() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
     // scan's short tries): the response time-out, and the quiet kept after a
     // failed try instead of twice the response time-out. Each try of a scan
@@ -81,6 +107,13 @@ public:
     static QString exceptionText(int code);
     // Error text of a request that got no answer within the time-out.
     static QString timeoutText();
+    // Error text of a request whose "answer" came too early to be one.
+    static QString earlyAnswerText();
+    // Said once per master when another device is seen on the line.
+    static QString otherTalkerText();
+    // Whether an error means the line failed (no answer, a corrupt answer,
+    // a port that is gone) rather than the drive refusing one request.
+    static bool isLineFailure(const QString &error);
 
     // Largest read of several registers that this drive is known to take;
     // 0 while nothing is known. Learnt by the transfers, kept for the life
@@ -100,8 +133,14 @@ private:
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
     QString awaitSilentLine();
     bool waitForInput(Clock::time_point deadline);
-    std::size_t bytesWaiting() const;
+    bool inputBefore(Clock::time_point deadline);
+    std::size_t bytesWaiting();
     void discardInput();
+    QString openLocked(const QString &device);
+    void closePort();
+    void markGone();
+    void noteOtherTalker();
+    bool checkGone(int errorNumber);
     void guardLine();
     void lengthenTimeout();
     void applyResponseTimeout();
@@ -122,6 +161,13 @@ private:
     bool m_inStrayFrame = false;
     bool m_lateAnswerPossible = false; // the last request timed out
     std::uint64_t m_strayFrames = 0;
+    std::uint64_t m_otherTalker = 0;
+    bool m_otherTalkerSaid = false;
+    bool m_lastAnswerGood = false; // a stray frame now makes it doubtful
+    bool m_gone = false;
+    std::uint64_t m_reopenings = 0;
+    QString m_stableName; // the by-id name of the device, where it has one
+    serialport::PortLock m_lock;
     std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
     std::atomic<int> m_readBlockLimit { 0 };
 };

@@ -8,6 +8,7 @@
 
 #include <QSerialPortInfo>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -83,7 +84,7 @@ struct LinkRuntime {
             if (queueChanged.wait_for(lock, linkTimings().restartPause, [this] { return stopping; }))
                 return;
         }
-        const auto [opened, error] = initWith(settings);
+        const auto [opened, error] = initWith(settings, true);
         if (!error.isEmpty()) {
             DLOG() << error << settings.Address;
             return;
@@ -91,7 +92,8 @@ struct LinkRuntime {
         pollTaskStartOrRestart();
     }
 
-    std::pair<std::shared_ptr<ModbusMaster>, QString> initWith(Modbusinis settings)
+    // `reopenGone`: the program's link reopens a port that came back.
+    std::pair<std::shared_ptr<ModbusMaster>, QString> initWith(Modbusinis settings, bool reopenGone = false)
     {
         QString simError;
         if (settings.Address == kSimulatedPortName) {
@@ -103,7 +105,12 @@ struct LinkRuntime {
         }
         auto created = std::make_shared<ModbusMaster>(settings);
         std::lock_guard lock(linkMutex);
+        // The port is held by one master at a time: the one replaced lets
+        // it go even while someone still holds on to it.
+        if (master)
+            master->close();
         master = created;
+        reopenWhenBack = reopenGone;
         if (!simError.isEmpty())
             return { created, simError };
         return { created, created->open() };
@@ -132,8 +139,20 @@ struct LinkRuntime {
         return simulatedPort;
     }
 
+    // Before a request on a port that is gone: opens it again if it is back.
+    // Called under linkMutex.
+    void reopenIfBack()
+    {
+        if (!master || !reopenWhenBack || !master->isGone())
+            return;
+        if (master->reopen().isEmpty())
+            reopenings.fetch_add(1);
+    }
+
     std::mutex linkMutex; // one transaction at a time; guards `master`
     std::shared_ptr<ModbusMaster> master;
+    bool reopenWhenBack = false;
+    std::atomic<std::uint64_t> reopenings { 0 };
 
     std::mutex simMutex;
     std::shared_ptr<SimulatedPortProvider> simulatedPort;
@@ -211,6 +230,11 @@ void modbusRun()
     runtime().enqueue(Modbusini);
 }
 
+std::uint64_t linkReopenings()
+{
+    return runtime().reopenings.load();
+}
+
 bool linkWaitForRestarts(std::uint64_t count, std::chrono::milliseconds timeout)
 {
     LinkRuntime &r = runtime();
@@ -229,6 +253,7 @@ ReadResult linkReadRegisters(std::uint16_t address, int count)
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
         return { false, {}, QStringLiteral("No link to a drive") };
+    r.reopenIfBack();
     return r.master->readHoldingRegisters(r.master->station(), address, count);
 }
 
@@ -250,6 +275,7 @@ QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value)
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
         return QStringLiteral("No link to a drive");
+    r.reopenIfBack();
     return r.master->writeSingleRegister(r.master->station(), address, value);
 }
 

@@ -85,6 +85,9 @@ bool linkHasClient();
 // Read of `count` consecutive registers (function 0x03) on the current
 // `client`, under the link lock.
 ReadResult linkReadRegisters(std::uint16_t address, int count);
+// Times the program's link reopened a port that was gone and came back;
+// the polling task repeats its start steps after each.
+std::uint64_t linkReopenings();
 // What the current `client` has learnt of the drive's block reads (see
 // ModbusMaster::readBlockLimit); 0 without a master.
 int linkReadBlockLimit();

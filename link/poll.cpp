@@ -4,6 +4,7 @@
 #include "diag.h"
 #include "drv_rules.h"
 #include "modbus.h"
+#include "serial_port.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +34,14 @@ public:
     void setSpeed(double) override { }
     void setSlotText(int, const QString &) override { }
 };
+
+// The error text of a failed read; a port that is gone the link itself
+// has said once.
+void logReadFailure(const QString &error)
+{
+    if (!serialport::isGoneText(error))
+        DLOG() << error;
+}
 
 } // namespace
 
@@ -134,11 +143,17 @@ void PollTask::runCycle()
 
     const ReadResult status = linkReadRegister(reg::Status);
     if (!status.ok) {
-        DLOG() << status.error;
+        const bool gone = serialport::isGoneText(status.error);
+        logReadFailure(status.error);
         v->setLamp(Lamp::COM, false);
         v->setLamp(Lamp::Connect, false);
         v->setKnob(0);
         v->setSpeed(0);
+        if (gone && m_endWhenPortGone) {
+            m_portGone = true;
+            stop();
+            return;
+        }
         pause(timings.failWait);
         return;
     }
@@ -166,7 +181,7 @@ void PollTask::runCycle()
 
     const ReadResult fault = linkReadRegister(reg::Fault);
     if (!fault.ok) {
-        DLOG() << fault.error;
+        logReadFailure(fault.error);
         return;
     }
     if (fault.values.isEmpty()) {
@@ -182,7 +197,7 @@ void PollTask::runCycle()
 
     const ReadResult knob = linkReadRegister(profile.DRV_RUN_HZ);
     if (!knob.ok) {
-        DLOG() << knob.error;
+        logReadFailure(knob.error);
         return;
     }
     if (knob.values.isEmpty()) {
@@ -193,7 +208,7 @@ void PollTask::runCycle()
 
     const ReadResult speed = linkReadRegister(profile.DRV_RUN_HZ);
     if (!speed.ok) {
-        DLOG() << speed.error;
+        logReadFailure(speed.error);
         return;
     }
     if (speed.values.isEmpty()) {
@@ -227,11 +242,13 @@ void PollTask::pollSlots(const DRV_data &profile)
             continue;
         const ReadResult answer = linkReadRegister(monitor.Addr);
         if (!answer.ok) {
-            DLOG() << answer.error;
+            logReadFailure(answer.error);
+            view()->slotReadFailed(i);
             continue;
         }
         if (answer.values.isEmpty()) {
             DLOG() << "monitor answer without a value";
+            view()->slotReadFailed(i);
             continue;
         }
         const std::uint16_t value = answer.values.first();
@@ -249,12 +266,18 @@ void PollTask::run(std::uint64_t maxCycles)
     // the default timer slack of 50 us would be added to every one.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
+    m_reopeningsSeen = linkReopenings();
     runStartSteps();
     for (std::uint64_t done = 0; maxCycles == 0 || done < maxCycles; ++done) {
         {
             std::lock_guard lock(m_mutex);
             if (m_stop)
                 return;
+        }
+        // A port that came back is a drive that may have been switched off.
+        if (const std::uint64_t reopened = linkReopenings(); reopened != m_reopeningsSeen) {
+            m_reopeningsSeen = reopened;
+            m_startStepsDue = true;
         }
         if (m_startStepsDue)
             runStartSteps();

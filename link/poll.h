@@ -22,6 +22,9 @@ public:
     virtual void setKnob(double hz) = 0; // running frequency in Hz
     virtual void setSpeed(double raw) = 0; // running frequency register, 0.01 Hz
     virtual void setSlotText(int slot, const QString &text) = 0;
+    // A slot's read failed this cycle: its output keeps its text, but a
+    // record of the cycle has no reading for it.
+    virtual void slotReadFailed(int slot) { (void)slot; }
 };
 
 constexpr int kSlotCount = 6;

@@ -30,6 +30,10 @@ public:
     void requestStartSteps();
     // Thread-safe: ends run() and cuts short any wait.
     void stop();
+    // A command-line run ends when the port is gone; the program waits for
+    // it to come back instead.
+    void setEndWhenPortGone(bool end) { m_endWhenPortGone = end; }
+    bool portGone() const { return m_portGone.load(); }
     std::uint64_t cycles() const { return m_cycles.load(); }
 
 private:
@@ -42,6 +46,9 @@ private:
     PollUiState &m_ui;
     std::array<std::uint16_t, kSlotCount> m_slotData {};
     std::atomic<bool> m_startStepsDue { false };
+    bool m_endWhenPortGone = false;
+    std::atomic<bool> m_portGone { false };
+    std::uint64_t m_reopeningsSeen = 0;
     std::atomic<std::uint64_t> m_cycles { 0 };
     std::mutex m_mutex;
     std::condition_variable m_wake;

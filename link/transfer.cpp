@@ -3,6 +3,7 @@
 #include "diag.h"
 #include "drv_rules.h"
 #include "master.h"
+#include "serial_port.h"
 
 #include <algorithm>
 
@@ -87,7 +88,8 @@ Link Link::current()
 
 bool meansNoAnswer(const QString &error)
 {
-    return error == ModbusMaster::timeoutText() || error == ModbusMaster::notOpenText();
+    return error == ModbusMaster::timeoutText() || error == ModbusMaster::notOpenText()
+        || serialport::isGoneText(error);
 }
 
 std::optional<std::uint16_t> uploadAddress(const DRV_code &row, bool eeprom)
@@ -148,6 +150,13 @@ QString summaryText(Job::Kind kind, const Job::Summary &summary, int total)
                    .arg(summary.done)
                    .arg(total);
         break;
+    case End::PortGone:
+        text = QStringLiteral("%1 stopped after %2 of %3: %4")
+                   .arg(action)
+                   .arg(summary.done)
+                   .arg(total)
+                   .arg(summary.message);
+        break;
     }
     if (summary.failed > 0)
         text += QStringLiteral(", %1 failed").arg(summary.failed);
@@ -174,19 +183,31 @@ bool Job::stopped()
     return false;
 }
 
-// Counts requests without an answer; true when the drive counts as gone.
+// Counts requests that failed for a line reason; true when the transfer
+// ends. An exception answer is the drive's word on one parameter, not a
+// failing line; a port that is gone ends it at once.
 bool Job::noteAnswer(const QString &error)
 {
-    if (error.isEmpty() || !meansNoAnswer(error)) {
+    if (serialport::isGoneText(error)) {
+        m_summary.end = End::PortGone;
+        m_summary.message = error;
+        DLOG() << m_summary.message;
+        return true;
+    }
+    if (error.isEmpty() || !ModbusMaster::isLineFailure(error)) {
         m_silentInRow = 0;
         return false;
     }
     if (++m_silentInRow < std::max(1, settings().silentLimit))
         return false;
     m_summary.end = End::DriveSilent;
-    m_summary.message = QStringLiteral("the drive does not answer (%1 requests in a row without an answer: %2)")
-                            .arg(m_silentInRow)
-                            .arg(error);
+    m_summary.message = meansNoAnswer(error)
+        ? QStringLiteral("the drive does not answer (%1 requests in a row without an answer: %2)")
+              .arg(m_silentInRow)
+              .arg(error)
+        : QStringLiteral("the drive does not answer correctly (%1 requests in a row failed on the line: %2)")
+              .arg(m_silentInRow)
+              .arg(error);
     DLOG() << m_summary.message;
     return true;
 }

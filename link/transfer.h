@@ -32,8 +32,8 @@ constexpr int kMaxBlockSize = 16;
 struct Settings {
     // Registers per block read, 1 to kMaxBlockSize; 1 reads one at a time.
     int blockSize = kMaxBlockSize;
-    // Requests in a row without an answer after which the drive counts as
-    // gone and the transfer ends.
+    // Requests in a row that failed for a line reason (no answer, a corrupt
+    // answer) after which the transfer ends.
     int silentLimit = 3;
 };
 Settings &settings();
@@ -64,7 +64,9 @@ struct Link {
 // Whether an error means that no answer came (time-out, port gone).
 bool meansNoAnswer(const QString &error);
 
-enum class End { Completed, Cancelled, DriveSilent };
+// DriveSilent: requests in a row failed for a line reason; PortGone: the
+// port hung up or vanished.
+enum class End { Completed, Cancelled, DriveSilent, PortGone };
 
 // One transfer over a list of parameter rows.
 class Job {

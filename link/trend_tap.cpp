@@ -55,6 +55,7 @@ void TrendTap::setLamp(Lamp lamp, bool shown)
             m_open = true;
             m_linkUp = shown;
             m_hasFrequency = false;
+            m_slotFailed.fill(false);
             m_pending = TrendSample {};
             m_pending.msecsSinceEpoch = m_clock();
         }
@@ -103,6 +104,19 @@ void TrendTap::setSlotText(int slot, const QString &text)
         inner->setSlotText(slot, text);
 }
 
+void TrendTap::slotReadFailed(int slot)
+{
+    PollView *inner = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        inner = m_inner;
+        if (slot >= 0 && slot < kSlotCount)
+            m_slotFailed[std::size_t(slot)] = true;
+    }
+    if (inner)
+        inner->slotReadFailed(slot);
+}
+
 void TrendTap::flush()
 {
     std::lock_guard lock(m_mutex);
@@ -131,7 +145,7 @@ void TrendTap::commitLocked()
         sample.monitor[s] = readable ? static_cast<std::uint8_t>(k) : TrendSample::kNoMonitor;
         // The slots are read after the frequency. A slot whose monitor
         // changed during the cycle may have been read for either monitor.
-        if (readable && m_hasFrequency && k == m_lastIndex[s]) {
+        if (readable && m_hasFrequency && k == m_lastIndex[s] && !m_slotFailed[s]) {
             sample.slot[s] = m_slotRaw[s];
             sample.valid |= static_cast<std::uint8_t>(2U << i);
         }

@@ -28,6 +28,7 @@ public:
     void setKnob(double hz) override;
     void setSpeed(double raw) override;
     void setSlotText(int slot, const QString &text) override;
+    void slotReadFailed(int slot) override;
 
     // Ends the cycle under way: its sample is stored now rather than when
     // the next cycle reports.
@@ -53,6 +54,7 @@ private:
     bool m_open = false;
     bool m_linkUp = false;
     bool m_hasFrequency = false;
+    std::array<bool, kSlotCount> m_slotFailed {};
     TrendSample m_pending;
     // What the slot outputs show (the polling task reports changes only).
     std::array<std::uint16_t, kSlotCount> m_slotRaw {};

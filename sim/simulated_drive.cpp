@@ -42,6 +42,7 @@ struct SimulatedDrive::Shared {
     std::optional<LineSettings> line;
     LineSettings own;
     AnswerFault answerFault = AnswerFault::None;
+    std::chrono::microseconds repeatGap { 0 };
     std::chrono::steady_clock::time_point lastAnswer {};
     bool answered = false;
 
@@ -244,6 +245,12 @@ void SimulatedDrive::setAnswerFault(AnswerFault fault)
     m_shared->answerFault = fault;
 }
 
+void SimulatedDrive::setRepeatAnswer(std::chrono::microseconds gap)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->repeatGap = gap;
+}
+
 void SimulatedDrive::sendUnasked(const std::vector<std::uint8_t> &bytes)
 {
     Shared &s = *m_shared;
@@ -313,7 +320,9 @@ void SimulatedDrive::serve()
         }
         std::chrono::milliseconds delay { 0 };
         std::optional<LineSettings> line;
+        LineSettings own;
         AnswerFault fault = AnswerFault::None;
+        std::chrono::microseconds repeatGap { 0 };
         {
             std::lock_guard lock(s.mutex);
             if (s.answersBeforeSilence && (*s.answersBeforeSilence)-- == 0) {
@@ -337,7 +346,9 @@ void SimulatedDrive::serve()
             s.requests.push_back(request);
             delay = s.replyDelay;
             line = s.line;
+            own = s.own;
             fault = s.answerFault;
+            repeatGap = s.repeatGap;
         }
         s.changed.notify_all();
         // The PDU is the frame without station and CRC.
@@ -347,7 +358,18 @@ void SimulatedDrive::serve()
         answer.insert(answer.begin(), m_station);
         if (fault == AnswerFault::WrongEcho && answer.size() == 6 && answer[1] == 0x06)
             answer[5] ^= 0x01;
+        // Read holding registers taken for read input registers, a write
+        // single register for a write single coil: the same length.
+        if (fault == AnswerFault::OtherFunction && answer.size() >= 2 && !(answer[1] & 0x80))
+            answer[1] = answer[1] == 0x03 ? 0x04 : 0x05;
+        // No answer before the drive can have had the whole request (line
+        // emulation below counts the request's time itself).
         auto sendAt = arrived + delay;
+        if (!line)
+            sendAt = std::max(sendAt,
+                arrived
+                    + rtu::characterTime(
+                        static_cast<double>(length), own.baudRate, own.dataBits, own.parity, own.stopBits));
         if (line) {
             // A real line carries the request, then 3.5 characters of
             // silence, then the answer before the master can have it.
@@ -370,7 +392,7 @@ void SimulatedDrive::serve()
         // Stamped before sending: the master cannot have the answer earlier,
         // so the gap measured to its next request is never too long.
         const auto sending = std::chrono::steady_clock::now();
-        if (fault == AnswerFault::None || fault == AnswerFault::WrongEcho) {
+        if (fault == AnswerFault::None || fault == AnswerFault::WrongEcho || fault == AnswerFault::OtherFunction) {
             modbus_send_raw_request(s.ctx, answer.data(), static_cast<int>(answer.size()));
         } else {
             // Spoilt answers go out in one write, so that what follows the
@@ -392,8 +414,20 @@ void SimulatedDrive::serve()
                 bytes.push_back(0x5A);
             [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
         }
+        if (repeatGap.count() > 0) {
+            // The copy goes out after the gap, or at once when the master's
+            // next request starts first: it then lands in that request's
+            // time on the line, as it would, however late this thread wakes.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                sending + repeatGap - std::chrono::steady_clock::now());
+            pollfd wait[2] = { { s.masterFd, POLLIN, 0 }, { s.wakeRead, POLLIN, 0 } };
+            if (left.count() > 0 && ::poll(wait, 2, static_cast<int>(left.count())) > 0 && wait[1].revents)
+                return;
+            const std::vector<std::uint8_t> again = rtu::frame(answer);
+            [[maybe_unused]] auto written = ::write(s.masterFd, again.data(), again.size());
+        }
         std::lock_guard lock(s.mutex);
-        s.lastAnswer = sending;
+        s.lastAnswer = repeatGap.count() > 0 ? std::chrono::steady_clock::now() : sending;
         s.answered = true;
     }
 }

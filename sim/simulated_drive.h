@@ -33,6 +33,11 @@
 //   its preset frequency P0-11. Stop commands and fault reset are always
 //   taken; a tripped drive refuses run commands until a fault reset.
 //
+// Whatever the settings, an answer goes out no earlier than the request's
+// own time on the line at the drive's line settings after the request
+// arrived: a drive on a real line cannot answer a request before it has
+// all of it.
+//
 // With dynamics on (the default) the running frequency ramps toward the
 // target at the rate of P0-14 per acceleration (P0-23) or deceleration
 // (P0-24) time, and the status and monitor registers follow the state. Tests
@@ -79,6 +84,7 @@ enum class AnswerFault {
     Twice, // the answer is sent twice, back to back
     SecondFrame, // a second valid answer, with other values, follows
     TrailingByte, // one noise byte follows the answer
+    OtherFunction, // the answer names another function code, with the right length and CRC
 };
 
 class DriveModel;
@@ -131,6 +137,10 @@ public:
     void setLineSettings(const LineSettings &line);
     LineSettings lineSettings() const;
     void setAnswerFault(AnswerFault fault);
+    // Sends every answer a second time, `gap` after the first (a repeating
+    // converter, or a second drive at the same station), or when the next
+    // request starts, if that is sooner; 0 sends it once.
+    void setRepeatAnswer(std::chrono::microseconds gap);
     // Puts bytes on the line now, unasked (noise, or a frame of another
     // device); returns when they are in the master's input.
     void sendUnasked(const std::vector<std::uint8_t> &bytes);

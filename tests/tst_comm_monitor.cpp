@@ -46,6 +46,7 @@ private slots:
     void showsTheLiveLinkWithCounters();
     void listensOnlyWhileShown();
     void pauseAndClear();
+    void countsAnotherDeviceTalking();
     void saveWritesCountersAndLines();
     void menuOpensTheMonitor_data();
     void menuOpensTheMonitor();
@@ -195,6 +196,26 @@ void TestCommMonitor::pauseAndClear()
     QCOMPARE(m_monitor->model()->rowCount(), 0);
     QCOMPARE(m_monitor->counters(), linetrace::LineCounters {});
     QVERIFY(m_monitor->countersLabel->text().startsWith(QStringLiteral("Requests 0   Answers 0")));
+}
+
+// A second talker on the line shows in the counters, and Clear starts its
+// count again.
+void TestCommMonitor::countsAnotherDeviceTalking()
+{
+    m_monitor->show();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+    QVERIFY(!m_monitor->countersLabel->text().contains(QStringLiteral("Another device")));
+    for (int i = 0; i < 2; ++i) {
+        m_drive->sendUnasked({ 0x01, 0x03, 0x02, 0x00, 0x07, 0xF9, 0x86 });
+        QVERIFY(linkReadRegister(reg::Status).ok);
+    }
+    m_monitor->takePending();
+    QCOMPARE(m_monitor->counters().otherTalker, 2u);
+    QVERIFY2(m_monitor->countersLabel->text().endsWith(QStringLiteral("   Another device talking 2")),
+        qPrintable(m_monitor->countersLabel->text()));
+    m_monitor->clearButton->click();
+    QCOMPARE(m_monitor->counters().otherTalker, 0u);
 }
 
 void TestCommMonitor::saveWritesCountersAndLines()

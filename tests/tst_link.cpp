@@ -7,6 +7,7 @@
 #include "master.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
+#include "serial_port.h"
 
 #include <QtTest>
 
@@ -58,6 +59,15 @@ private slots:
     void baudRateIsReadBack();
     void timeoutSettingsReachLibmodbus();
     void openFailureNamesTheError();
+    void answerWithAnotherFunctionFails_data();
+    void answerWithAnotherFunctionFails();
+    void answerBeforeTheRequestIsOnTheLine_data();
+    void answerBeforeTheRequestIsOnTheLine();
+    void frameAfterAGoodAnswerIsCounted();
+    void portThatIsGoneFailsAtOnce_data();
+    void portThatIsGoneFailsAtOnce();
+    void lineFailuresAreToldFromTheDrivesWord_data();
+    void lineFailuresAreToldFromTheDrivesWord();
 
 private:
     void openLink(const Modbusinis &settings);
@@ -588,6 +598,150 @@ void TestLink::openFailureNamesTheError()
     QVERIFY(!master->isOpen());
     QVERIFY(!error.isEmpty());
     QVERIFY(!linkReadRegister(reg::Status).ok);
+}
+
+void TestLink::answerWithAnotherFunctionFails_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::newRow("read answered as read input registers") << false;
+    QTest::newRow("write answered as write single coil") << true;
+}
+
+// Right station, length and CRC, but another function: no value.
+void TestLink::answerWithAnotherFunctionFails()
+{
+    QFETCH(bool, write);
+    m_drive->setRegisterValue(reg::Fault, 17);
+    m_drive->setAnswerFault(sim::AnswerFault::OtherFunction);
+    if (write) {
+        QVERIFY(!linkWriteRegisterError(reg::SetPoint, 5000).isEmpty());
+    } else {
+        const ReadResult read = linkReadRegister(reg::Fault);
+        QVERIFY(!read.ok);
+        QVERIFY(read.values.isEmpty());
+    }
+    m_drive->setAnswerFault(sim::AnswerFault::None);
+    QCOMPARE(linkReadRegister(reg::Fault).values, QList<std::uint16_t> { 17 });
+}
+
+void TestLink::answerBeforeTheRequestIsOnTheLine_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("repeatUs");
+    QTest::newRow("9600: the copy 5 ms after the answer") << 9600 << 5000;
+    QTest::newRow("2400: the copy 16 ms after the answer") << 2400 << 16000;
+}
+
+// Every answer comes twice: the copy arrives while the next request is
+// still going out, so it cannot answer it. No read gives another
+// register's value; the rejected ones are counted and said once.
+void TestLink::answerBeforeTheRequestIsOnTheLine()
+{
+    QFETCH(int, baud);
+    QFETCH(int, repeatUs);
+    m_drive->setLineSettings({ baud, 8, 'N', 1 });
+    openLink(fixture::settingsFor(m_drive->devicePath(), baud));
+    giveDistinctValues(*m_drive);
+    m_drive->setRepeatAnswer(std::chrono::microseconds(repeatUs));
+    LogCatcher log;
+    int failed = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &[address, value] : kDistinctRegisters) {
+            const ReadResult read = linkReadRegister(address);
+            if (!read.ok) {
+                QCOMPARE(read.error, ModbusMaster::earlyAnswerText());
+                ++failed;
+                continue;
+            }
+            QCOMPARE(read.values, QList<std::uint16_t> { value });
+        }
+    }
+    QVERIFY(failed > 0);
+    QVERIFY(client()->otherTalkerCount() >= std::uint64_t(failed));
+    QCOMPARE(log.take().filter(ModbusMaster::otherTalkerText()).size(), 1);
+}
+
+// A frame in the silence after a good answer makes it doubtful: counted,
+// and said once however often it happens; a lone noise byte is not a
+// device talking.
+void TestLink::frameAfterAGoodAnswerIsCounted()
+{
+    LogCatcher log;
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    m_drive->sendUnasked({ 0x5A });
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    QCOMPARE(client()->otherTalkerCount(), std::uint64_t(0));
+    for (int i = 0; i < 2; ++i) {
+        m_drive->sendUnasked({ 0x01, 0x03, 0x02, 0x00, 0x07, 0xF9, 0x86 });
+        QVERIFY(linkReadRegister(reg::Status).ok);
+    }
+    QCOMPARE(client()->otherTalkerCount(), std::uint64_t(2));
+    QCOMPARE(log.take().filter(ModbusMaster::otherTalkerText()).size(), 1);
+}
+
+void TestLink::portThatIsGoneFailsAtOnce_data()
+{
+    QTest::addColumn<bool>("whileWaiting");
+    QTest::newRow("between requests") << false;
+    QTest::newRow("while waiting for an answer") << true;
+}
+
+// The port hangs up: the request fails with the port's name, the port is
+// closed, and every later request fails at once without a time-out; the
+// link says it once.
+void TestLink::portThatIsGoneFailsAtOnce()
+{
+    QFETCH(bool, whileWaiting);
+    linkTimings().responseTimeout = 5000ms; // a time-out would fail the test by its length
+    openLink(fixture::settingsFor(m_drive->devicePath()));
+    const QString device = m_drive->devicePath();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    LogCatcher log;
+    std::thread unplug;
+    if (whileWaiting) {
+        m_drive->setReplyDelay(60000ms);
+        unplug = std::thread([this] {
+            m_drive->waitForRequests(2, 5000ms);
+            m_drive->stop();
+        });
+    } else {
+        m_drive->stop();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const ReadResult first = linkReadRegister(reg::Status);
+    if (unplug.joinable())
+        unplug.join();
+    QCOMPARE(first.error, serialport::goneText(device));
+    QVERIFY(client()->isGone());
+    QVERIFY(!client()->isOpen());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(linkReadRegister(reg::Fault).error, serialport::goneText(device));
+    QCOMPARE(linkWriteRegisterError(reg::Command, reg::CmdDecelerateStop), serialport::goneText(device));
+    QVERIFY2(clock.elapsed() < 4000, "a request waited for its time-out");
+    QCOMPARE(log.take().filter(QStringLiteral("is gone")), QStringList { serialport::goneText(device) });
+}
+
+void TestLink::lineFailuresAreToldFromTheDrivesWord_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("lineFailure");
+    QTest::newRow("no answer") << ModbusMaster::timeoutText() << true;
+    QTest::newRow("bad CRC") << QString::fromLocal8Bit(modbus_strerror(EMBBADCRC)) << true;
+    QTest::newRow("malformed answer") << QString::fromLocal8Bit(modbus_strerror(EMBBADDATA)) << true;
+    QTest::newRow("babbling line") << ModbusMaster::lineBusyText() << true;
+    QTest::newRow("answer too early") << ModbusMaster::earlyAnswerText() << true;
+    QTest::newRow("port gone") << serialport::goneText(QStringLiteral("/dev/ttyUSB0")) << true;
+    QTest::newRow("exception: illegal address") << ModbusMaster::exceptionText(2) << false;
+    QTest::newRow("exception: illegal value") << ModbusMaster::exceptionText(3) << false;
+    QTest::newRow("success") << QString() << false;
+}
+
+void TestLink::lineFailuresAreToldFromTheDrivesWord()
+{
+    QFETCH(QString, error);
+    QFETCH(bool, lineFailure);
+    QCOMPARE(ModbusMaster::isLineFailure(error), lineFailure);
 }
 
 QTEST_GUILESS_MAIN(TestLink)

@@ -5,7 +5,12 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestLinkCli : public QObject {
     Q_OBJECT
@@ -40,6 +45,9 @@ private slots:
     void scanFindsTheDrive();
     void traceShowsTheFrames_data();
     void traceShowsTheFrames();
+    void secondRunOnABusyPortIsRefused();
+    void portWithoutPermissionNamesItsGroup();
+    void pollEndsWhenThePortIsGone();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -48,6 +56,27 @@ private:
 
     std::unique_ptr<QProcess> m_sim;
 };
+
+namespace {
+
+// A vfdctl that runs until it ends by itself or is ended, with its output.
+struct Background {
+    QProcess process;
+    QString out;
+    // Waits until standard output has a line containing `text`.
+    bool waitForOutput(const QString &text)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains(text) && clock.elapsed() < 10000) {
+            process.waitForReadyRead(200);
+            out += QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return out.contains(text);
+    }
+};
+
+} // namespace
 
 QString TestLinkCli::startSimulator(const QStringList &arguments)
 {
@@ -234,7 +263,8 @@ void TestLinkCli::pollPrintsWhatChanges()
 
     const Run verbose = vfdctl({ "--verbose", "poll", "--cycles", "2", "--port", device });
     QCOMPARE(verbose.exitCode, 0);
-    static const QRegularExpression logLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\.cpp:\\d+: "),
+    static const QRegularExpression logLine(
+        QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\.cpp:\\d+: "),
         QRegularExpression::MultilineOption);
     QVERIFY2(logLine.match(verbose.err).hasMatch(), qPrintable(verbose.err));
 }
@@ -409,9 +439,8 @@ void TestLinkCli::scanFindsTheDrive_data()
         << QStringList { "--station", "2", "--baud", "38400", "--parity", "O" }
         << QStringList { "--stations", "1-3", "--bauds", "38400", "--parities", "O", "--timeout", "30" } << 0
         << "found station 2 at 38400 8O1\n";
-    QTest::newRow("not among the stations") << QStringList { "--station", "9" }
-                                            << QStringList { "--stations", "1-3", "--timeout", "5" }
-                                            << 1 << "";
+    QTest::newRow("not among the stations")
+        << QStringList { "--station", "9" } << QStringList { "--stations", "1-3", "--timeout", "5" } << 1 << "";
     QTest::newRow("silent line") << QStringList { "--silent" } << QStringList { "--stations", "1-2", "--timeout", "5" }
                                  << 1 << "";
 }
@@ -439,9 +468,8 @@ void TestLinkCli::traceShowsTheFrames_data()
                                  << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
     QTest::newRow("--trace first") << QStringList { "--trace", "read", "0x3000" }
                                    << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
-    QTest::newRow("exception")
-        << QStringList { "write", "0xF00E", "1", "--trace" }
-        << "-> 01 06 F0 0E 00 01 1A C9\n<- 01 86 03 02 61\nvfdctl: Illegal data value\n";
+    QTest::newRow("exception") << QStringList { "write", "0xF00E", "1", "--trace" }
+                               << "-> 01 06 F0 0E 00 01 1A C9\n<- 01 86 03 02 61\nvfdctl: Illegal data value\n";
 }
 
 void TestLinkCli::traceShowsTheFrames()
@@ -451,6 +479,81 @@ void TestLinkCli::traceShowsTheFrames()
     const QString device = startSimulator();
     const Run run = vfdctl(arguments + QStringList { "--port", device });
     QCOMPARE(run.err, err);
+}
+
+// One master per port: a second vfdctl on the port of a running poll is
+// refused at once, naming the first one, and exits 2; once the first is
+// gone (killed, leaving its lock file behind) the port is free again.
+void TestLinkCli::secondRunOnABusyPortIsRefused()
+{
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    Background poll;
+    poll.process.start(QStringLiteral(VFDCTL_PATH), { "poll", "--port", device });
+    QVERIFY(poll.waitForOutput(QStringLiteral("lamp COM on")));
+    const Run second = vfdctl({ "read", "0x3000", "--port", device });
+    QCOMPARE(second.exitCode, 2);
+    QCOMPARE(second.err,
+        QStringLiteral("vfdctl: %1 is in use by another program (vfdctl, process %2)\n")
+            .arg(device)
+            .arg(poll.process.processId()));
+    poll.process.kill();
+    QVERIFY(poll.process.waitForFinished(5000));
+    const Run after = vfdctl({ "read", "0x3000", "--port", device });
+    QCOMPARE(after.exitCode, 0);
+    QCOMPARE(after.out, QStringLiteral("3\n"));
+}
+
+// A user outside the port's group gets the port, the group and the remedy.
+void TestLinkCli::portWithoutPermissionNamesItsGroup()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to run vfdctl as another user");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv (util-linux) is not installed");
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    // The port as a serial adapter's device is: group dialout, here with
+    // mode 0600, so that only its owner may open it.
+    const struct group *g = ::getgrnam("dialout");
+    if (!g)
+        QSKIP("the system has no group dialout");
+    const QByteArray path = device.toLocal8Bit();
+    QVERIFY(::chown(path.constData(), static_cast<uid_t>(-1), g->gr_gid) == 0);
+    QVERIFY(::chmod(path.constData(), 0600) == 0);
+    QProcess process;
+    process.start(QStringLiteral("setpriv"),
+        { "--reuid=nobody", "--regid=nogroup", "--clear-groups", QStringLiteral(VFDCTL_PATH), "read", "0x3000",
+            "--port", device });
+    QVERIFY(process.waitForFinished(20000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (err.contains(QStringLiteral("Permission denied")) && !err.contains(device))
+        QSKIP("the unprivileged user may not run the vfdctl of this build");
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("vfdctl: cannot open %1: permission denied. The port belongs to the group "
+                                         "'%2': add your user to it (sudo usermod -aG %2 $USER) and log in again.\n")
+                              .arg(device, QString::fromLocal8Bit(g->gr_name))),
+        qPrintable(err));
+}
+
+// The adapter is pulled out under a running poll: it says so once, shows
+// the link lost, and ends with exit status 3 instead of polling on.
+void TestLinkCli::pollEndsWhenThePortIsGone()
+{
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    Background poll;
+    poll.process.start(QStringLiteral(VFDCTL_PATH), { "poll", "--port", device });
+    QVERIFY(poll.waitForOutput(QStringLiteral("lamp COM on")));
+    clifixture::stopSimulator(m_sim);
+    QVERIFY(poll.process.waitForFinished(10000));
+    poll.out += QString::fromUtf8(poll.process.readAllStandardOutput());
+    QCOMPARE(poll.process.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(poll.process.readAllStandardError()),
+        QStringLiteral("vfdctl: the port %1 is gone\n").arg(device));
+    QVERIFY2(poll.out.endsWith(QStringLiteral("lamp COM off\nlamp Connect off\nknob 0.00\nspeed 0\n"))
+            || poll.out.contains(QStringLiteral("lamp COM off\n")),
+        qPrintable(poll.out));
 }
 
 QTEST_GUILESS_MAIN(TestLinkCli)

@@ -8,6 +8,9 @@
 #include "master.h"
 #include "poll_task.h"
 
+#include "serial_port.h"
+
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -32,6 +35,8 @@ private slots:
     void firstStartRunsOneTask();
     void restartClosesPausesOpensAndRepeatsStartWrites();
     void failedRestartKeepsTaskShowingNoAnswer();
+    void portGoneAndBackReopensByItself_data();
+    void portGoneAndBackReopensByItself();
 
 private:
     DRV_data m_profile;
@@ -118,6 +123,60 @@ void TestLinkRestart::failedRestartKeepsTaskShowingNoAnswer()
     QStringList lines;
     QTRY_VERIFY_WITH_TIMEOUT((lines << log.take()).contains(ModbusMaster::notOpenText()), 2000);
     QVERIFY(!calls.contains(QStringLiteral("lamp COM on")));
+}
+
+void TestLinkRestart::portGoneAndBackReopensByItself_data()
+{
+    QTest::addColumn<bool>("stableName");
+    QTest::newRow("back under the same name") << false;
+    QTest::newRow("back under the same by-id name") << true;
+}
+
+// The adapter is pulled out and plugged in again (a pseudo-terminal pair
+// ended and a new one under the same name): the link says once that the
+// port is gone, shows the link lost, and when the port is back reopens it,
+// repeats the start writes and polls on, saying so once.
+void TestLinkRestart::portGoneAndBackReopensByItself()
+{
+    QFETCH(bool, stableName);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    serialport::systemPaths().byIdDir = dir.filePath(QStringLiteral("by-id"));
+    QVERIFY(QDir().mkpath(serialport::systemPaths().byIdDir));
+    auto first = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
+    QVERIFY(first->start());
+    const QString name = stableName ? serialport::systemPaths().byIdDir + QStringLiteral("/usb-TEST_ADAPTER-if00")
+                                    : dir.filePath(QStringLiteral("ttyADAPTER"));
+    QVERIFY(QFile::link(first->devicePath(), name));
+    const QString device = stableName ? first->devicePath() : name;
+
+    LogCatcher log;
+    Modbusini = fixture::settingsFor(device);
+    modbusRun();
+    QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+    QVERIFY(client()->isOpen());
+    QStringList calls;
+    QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM on")), 2000);
+
+    first.reset(); // unplugged
+    calls.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM off")), 2000);
+    QVERIFY(client()->isGone());
+
+    auto second = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
+    QVERIFY(second->start());
+    QVERIFY(QFile::remove(name));
+    QVERIFY(QFile::link(second->devicePath(), name));
+    QTRY_VERIFY_WITH_TIMEOUT(writesTo(second->requests(), 0x0006, 7) == 1, 3000);
+    QCOMPARE(writesTo(second->requests(), 0x0004, 2), 1);
+    calls.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM on")), 2000);
+    QVERIFY(!client()->isGone());
+    QCOMPARE(client()->reopenings(), std::uint64_t(1));
+    const QStringList lines = log.take();
+    QCOMPARE(lines.filter(QStringLiteral("is gone")), QStringList { serialport::goneText(device) });
+    QCOMPARE(lines.filter(QStringLiteral("is back")).size(), 1);
+    serialport::systemPaths() = serialport::SystemPaths {};
 }
 
 QTEST_GUILESS_MAIN(TestLinkRestart)

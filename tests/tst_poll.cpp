@@ -4,6 +4,8 @@
 
 #include "poll_task.h"
 
+#include "master.h"
+
 #include <QtTest>
 
 #include <modbus/modbus.h>
@@ -46,6 +48,8 @@ private slots:
     void frequencyToKnobAndSpeed();
     void bytesBehindAnswersCostNoRead_data();
     void bytesBehindAnswersCostNoRead();
+    void doubledAnswersShowNoWrongValue();
+    void failedSlotReadIsReported();
     void driveSwitchedOffAndOnAgain();
     void driveSwitchedOffDuringTheSlots();
     void hiddenPagePollsOnlyTheStatus();
@@ -232,9 +236,10 @@ void TestPoll::frequencyToKnobAndSpeed()
 void TestPoll::bytesBehindAnswersCostNoRead_data()
 {
     QTest::addColumn<sim::AnswerFault>("fault");
-    QTest::newRow("noise byte") << sim::AnswerFault::TrailingByte;
-    QTest::newRow("answer twice") << sim::AnswerFault::Twice;
-    QTest::newRow("second valid frame") << sim::AnswerFault::SecondFrame;
+    QTest::addColumn<bool>("anotherDevice"); // a whole frame behind the answer
+    QTest::newRow("noise byte") << sim::AnswerFault::TrailingByte << false;
+    QTest::newRow("answer twice") << sim::AnswerFault::Twice << true;
+    QTest::newRow("second valid frame") << sim::AnswerFault::SecondFrame << true;
 }
 
 // A drive that puts something behind every answer: lamps, knob, gauge and
@@ -242,6 +247,7 @@ void TestPoll::bytesBehindAnswersCostNoRead_data()
 void TestPoll::bytesBehindAnswersCostNoRead()
 {
     QFETCH(sim::AnswerFault, fault);
+    QFETCH(bool, anotherDevice);
     m_drive->setRegisterValue(reg::Status, reg::StatusStopped);
     m_drive->setRegisterValue(0x1002, 5000);
     m_drive->setRegisterValue(0x1003, 5400);
@@ -258,7 +264,70 @@ void TestPoll::bytesBehindAnswersCostNoRead()
     QCOMPARE(calls.filter(QStringLiteral("knob")), (QStringList { "knob 50.00", "knob 50.00" }));
     QCOMPARE(calls.filter(QStringLiteral("speed")), (QStringList { "speed 5000", "speed 5000" }));
     QCOMPARE(calls.filter(QStringLiteral("slot")), QStringList { "slot 0 540.0" });
-    QCOMPARE(m_log->take(), (QStringList { "[5000]", "[5000]" }));
+    QStringList expectedLog { "[5000]", "[5000]" };
+    if (anotherDevice) // said once, at the first frame behind an answer
+        expectedLog.prepend(ModbusMaster::otherTalkerText());
+    QCOMPARE(m_log->take(), expectedLog);
+}
+
+// Every answer comes again 5 ms later (two drives at one station, or a
+// repeating converter): the copy arrives while the next request is still
+// going out and is never shown as that request's value. The lamps keep
+// the drive's state, the knob, gauge and slot show the drive's values or
+// the link's loss, and the link counts the copies and says so once.
+void TestPoll::doubledAnswersShowNoWrongValue()
+{
+    m_drive->setRegisterValue(reg::Status, reg::StatusForward);
+    m_drive->setRegisterValue(reg::Fault, 55898);
+    m_drive->setRegisterValue(0x1002, 19032);
+    m_drive->setRegisterValue(0x1003, 5400);
+    selectSlots(m_ui, { 3, 0, 0, 0, 0, 0 });
+    m_drive->setRepeatAnswer(std::chrono::microseconds(5000));
+    PollTask task(&m_view, m_ui);
+    for (int i = 0; i < 8; ++i)
+        task.runCycle();
+    const QStringList calls = m_view.take();
+    QVERIFY(!calls.contains(QStringLiteral("lamp RUN off")));
+    QVERIFY(!calls.contains(QStringLiteral("lamp F_R on")));
+    QVERIFY(!calls.contains(QStringLiteral("lamp STOP on")));
+    for (const QString &call : calls.filter(QStringLiteral("knob")))
+        QVERIFY2(call == QLatin1String("knob 190.32") || call == QLatin1String("knob 0.00"), qPrintable(call));
+    for (const QString &call : calls.filter(QStringLiteral("speed")))
+        QVERIFY2(call == QLatin1String("speed 19032") || call == QLatin1String("speed 0"), qPrintable(call));
+    for (const QString &call : calls.filter(QStringLiteral("slot")))
+        QCOMPARE(call, QStringLiteral("slot 0 540.0"));
+    QVERIFY(client()->otherTalkerCount() > 0);
+    QCOMPARE(m_log->take().filter(ModbusMaster::otherTalkerText()).size(), 1);
+}
+
+namespace {
+
+class FailureRecordingView final : public RecordingView {
+public:
+    void slotReadFailed(int slot) override { failed << slot; }
+    QList<int> failed;
+};
+
+} // namespace
+
+// A monitor register the drive lacks: the slot keeps its text, and the
+// view hears of the failed read (a record leaves that cell empty).
+void TestPoll::failedSlotReadIsReported()
+{
+    DRV_data profile = m_profile;
+    auto monitors = std::make_shared<DRV_display_list>(*profile.DRV_display);
+    monitors->push_back({ QStringLiteral("Missing"), 0x7777, QString(), 0 });
+    profile.DRV_display = monitors;
+    setActiveProfile(profile);
+    selectSlots(m_ui, { 3, int(monitors->size()) - 1, 0, 0, 0, 0 });
+    m_drive->setRegisterValue(0x1003, 5400);
+    FailureRecordingView view;
+    PollTask task(&view, m_ui);
+    task.runCycle();
+    task.runCycle();
+    QCOMPARE(view.failed, (QList<int> { 1, 1 }));
+    QCOMPARE(view.take().filter(QStringLiteral("slot")), QStringList { "slot 0 540.0" });
+    setActiveProfile(m_profile);
 }
 
 void TestPoll::driveSwitchedOffAndOnAgain()

@@ -4,11 +4,18 @@
 #include "gui_globals.h"
 #include "gui_setform.h"
 
+#include "serial_port.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <sys/file.h>
+#include <unistd.h>
 
 class TestPortDialog : public QObject {
     Q_OBJECT
@@ -23,6 +30,8 @@ private slots:
     void okWithDefaults();
     void enterActsAsOk();
     void escapeHidesOnly();
+    void refusedPortKeepsTheDialogOpen_data();
+    void refusedPortKeepsTheDialogOpen();
 
 private:
     void sendKey(Qt::Key key);
@@ -49,8 +58,8 @@ void TestPortDialog::init()
     m_dialog = portSetDialog();
     m_traces.clear(); // building the parameter page prints its timing line
     // A port that no machine has: opening it fails and is only logged.
-    m_dialog->setPorts({{QStringLiteral("ttyNOSUCH9"), false, 0, 0, {}, QStringLiteral("Test port")}});
-    Modbusini = Modbusinis{};
+    m_dialog->setPorts({ { QStringLiteral("ttyNOSUCH9"), false, 0, 0, {}, QStringLiteral("Test port") } });
+    Modbusini = Modbusinis {};
 }
 
 void TestPortDialog::cleanup()
@@ -92,9 +101,9 @@ void TestPortDialog::builtWithDefaults()
 
 void TestPortDialog::portItems()
 {
-    m_dialog->setPorts({{QStringLiteral("COM5"), true, 0x0403, 0x6001, {}, QStringLiteral("USB Serial Port (COM5)")},
-                        {QStringLiteral("COM7"), false, 0, 0, {}, QString()},
-                        {QStringLiteral("ttyS0"), false, 0, 0, {}, QStringLiteral("a=b")}});
+    m_dialog->setPorts({ { QStringLiteral("COM5"), true, 0x0403, 0x6001, {}, QStringLiteral("USB Serial Port (COM5)") },
+        { QStringLiteral("COM7"), false, 0, 0, {}, QString() },
+        { QStringLiteral("ttyS0"), false, 0, 0, {}, QStringLiteral("a=b") } });
     QCOMPARE(m_dialog->combo1->itemText(0), QStringLiteral("USB Serial Port (COM5)=COM5"));
     QCOMPARE(m_dialog->combo1->itemText(1), QStringLiteral("=COM7"));
     QCOMPARE(m_dialog->selectedSettings().Address, QStringLiteral("COM5"));
@@ -112,14 +121,14 @@ void TestPortDialog::longPortNamesKeepTheirName()
 {
     const QString simulated = QStringLiteral("Simulated drive (no hardware)=vfd-sim");
     const QString adapter = QStringLiteral("USB-to-RS485 Converter with Isolation (FT232R)=ttyUSB0");
-    m_dialog->setPorts({{QStringLiteral("ttyS0"), false, 0, 0, {}, QStringLiteral("ttyS0")},
-                        {QStringLiteral("ttyUSB0"), true, 0x0403, 0x6001, {},
-                         QStringLiteral("USB-to-RS485 Converter with Isolation (FT232R)")},
-                        {QStringLiteral("vfd-sim"), false, 0, 0, {}, QStringLiteral("Simulated drive (no hardware)")}});
+    m_dialog->setPorts({ { QStringLiteral("ttyS0"), false, 0, 0, {}, QStringLiteral("ttyS0") },
+        { QStringLiteral("ttyUSB0"), true, 0x0403, 0x6001, {},
+            QStringLiteral("USB-to-RS485 Converter with Isolation (FT232R)") },
+        { QStringLiteral("vfd-sim"), false, 0, 0, {}, QStringLiteral("Simulated drive (no hardware)") } });
     QCOMPARE(m_dialog->combo1->geometry().width(), 190);
     QCOMPARE(m_dialog->combo1->shownText(), QStringLiteral("ttyS0=ttyS0")); // short entries unchanged
 
-    for (int index : {1, 2}) {
+    for (int index : { 1, 2 }) {
         m_dialog->combo1->setCurrentIndex(index);
         const QString full = index == 1 ? adapter : simulated;
         const QString shown = m_dialog->combo1->shownText();
@@ -136,8 +145,10 @@ void TestPortDialog::okWithDefaults_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("global");
     QTest::addColumn<int>("column");
-    QTest::newRow("en") << "en" << "RX650" << 1;
-    QTest::newRow("cn") << "cn" << "RX650_cn" << 0;
+    QTest::newRow("en") << "en"
+                        << "RX650" << 1;
+    QTest::newRow("cn") << "cn"
+                        << "RX650_cn" << 0;
 }
 
 void TestPortDialog::okWithDefaults()
@@ -180,11 +191,50 @@ void TestPortDialog::escapeHidesOnly()
     sendKey(Qt::Key_Escape);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(Modbusini.BaudRate, 0);
-    QCOMPARE(m_traces, QStringList{QStringLiteral("27 0 PortSetForm快捷键触发")});
+    QCOMPARE(m_traces, QStringList { QStringLiteral("27 0 PortSetForm快捷键触发") });
     // The menu brings the dialog back with its choices.
     m_form->portSetAction->trigger();
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_dialog->combo2->currentText(), QStringLiteral("9600"));
+}
+
+void TestPortDialog::refusedPortKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("lockFile"); // else a lock on the device itself
+    QTest::newRow("lock file of another program") << true;
+    QTest::newRow("device locked by another opener") << false;
+}
+
+// OK on a port another program holds says so at once, with the holder, and
+// leaves the dialog open with the link untouched.
+void TestPortDialog::refusedPortKeepsTheDialogOpen()
+{
+    QFETCH(bool, lockFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    serialport::systemPaths().lockDir = dir.path();
+    const QString port = dir.filePath(QStringLiteral("ttyBUSY"));
+    QFile device(port);
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    const long holder = lockFile ? long(::getppid()) : long(::getpid());
+    if (lockFile) {
+        QFile lock(dir.filePath(QStringLiteral("LCK..") + port.mid(1).replace(QLatin1Char('/'), QLatin1Char('_'))));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QStringLiteral("%1\n").arg(holder, 10).toLatin1());
+    } else {
+        QVERIFY(::flock(device.handle(), LOCK_EX | LOCK_NB) == 0);
+    }
+    m_dialog->setPorts({ { port, false, 0, 0, {}, QStringLiteral("Busy port") } });
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(Modbusini.BaudRate, 0);
+    auto *box = m_dialog->findChild<QMessageBox *>(QStringLiteral("portRefusal"));
+    QVERIFY(box);
+    QVERIFY2(box->text().startsWith(port + QStringLiteral(" is in use by another program (")), qPrintable(box->text()));
+    QVERIFY2(box->text().endsWith(QStringLiteral("process %1)").arg(holder)), qPrintable(box->text()));
+    box->close();
+    serialport::systemPaths() = serialport::SystemPaths {};
 }
 
 QTEST_MAIN(TestPortDialog)

@@ -17,6 +17,8 @@ private slots:
     void interruptedRunKeepsWhatItRecorded();
     void usageErrors_data();
     void usageErrors();
+    void portGoneEndsWithACompleteFile();
+    void fileIsKeptWhenThePortFails();
 
 private:
     QString startSimulator();
@@ -159,6 +161,51 @@ void TestRecordCli::usageErrors()
     QString err;
     QCOMPARE(vfdctl(arguments, &err), 2);
     QVERIFY2(err.contains(message), qPrintable(err));
+}
+
+// The adapter is pulled out during a recording: vfdctl ends with exit
+// status 3 and the file holds every cycle up to the last, each line whole.
+void TestRecordCli::portGoneEndsWithACompleteFile()
+{
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    const QString out = m_dir.filePath(QStringLiteral("gone.csv"));
+    QProcess record;
+    record.start(QStringLiteral(VFDCTL_PATH), { "record", "--slots", "2,3", "--out", out, "--port", device });
+    QTRY_VERIFY_WITH_TIMEOUT(csvLines(out).size() >= 4, 10000);
+    clifixture::stopSimulator(m_sim);
+    QVERIFY(record.waitForFinished(10000));
+    QCOMPARE(record.exitCode(), 3);
+    QVERIFY2(QString::fromUtf8(record.readAllStandardError())
+                 .contains(QStringLiteral("vfdctl: the port %1 is gone\n").arg(device)),
+        "no word of the port");
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("\r\n"));
+    const QStringList lines = csvLines(out);
+    QVERIFY(lines.size() >= 4);
+    const int columns = int(lines.first().count(QLatin1Char(',')));
+    for (const QString &line : lines)
+        QCOMPARE(int(line.count(QLatin1Char(','))), columns);
+    // Cycles with the drive answering hold its values.
+    QVERIFY2(!lines.at(1).endsWith(QLatin1Char(',')), qPrintable(lines.at(1)));
+}
+
+// A file given with --out is left as it is when the port cannot be opened.
+void TestRecordCli::fileIsKeptWhenThePortFails()
+{
+    const QString out = m_dir.filePath(QStringLiteral("keep.csv"));
+    {
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier recording\r\n");
+    }
+    QString err;
+    QCOMPARE(vfdctl({ "record", "--cycles", "3", "--out", out, "--port", "/nonexistent/ttyNONE" }, &err), 1);
+    QVERIFY(err.contains(QStringLiteral("vfdctl: ")));
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier recording\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCli)

@@ -4,10 +4,14 @@
 #include "drv_rules.h"
 #include "master.h"
 #include "modbus.h"
+#include "serial_port.h"
 #include "simulated_drive.h"
 #include "transfer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <modbus/modbus.h>
 
 #include <map>
 #include <set>
@@ -27,6 +31,7 @@ struct FakeDrive {
     int maxBlock = 125;
     Refusal refusal = Refusal::Exception;
     bool silent = false;
+    QString failing; // every request fails with this error text
     int learnt = 0;
     std::vector<std::pair<std::uint16_t, int>> reads; // start, count
     std::vector<std::pair<std::uint16_t, std::uint16_t>> writes;
@@ -39,6 +44,8 @@ struct FakeDrive {
             reads.emplace_back(address, count);
             if (onRead)
                 onRead();
+            if (!failing.isEmpty())
+                return ReadResult { false, {}, failing };
             if (silent || (count > maxBlock && refusal == Refusal::NoAnswer))
                 return ReadResult { false, {}, ModbusMaster::timeoutText() };
             if (count > maxBlock)
@@ -54,6 +61,8 @@ struct FakeDrive {
         };
         l.write = [this](std::uint16_t address, std::uint16_t value) {
             writes.emplace_back(address, value);
+            if (!failing.isEmpty())
+                return failing;
             if (silent)
                 return ModbusMaster::timeoutText();
             if (!stuck.count(address))
@@ -132,6 +141,10 @@ private slots:
     void silentDriveEndsTransfer_data();
     void silentDriveEndsTransfer();
     void cancelInBlockKeepsTheBlock();
+    void lineFailuresEndTransfer_data();
+    void lineFailuresEndTransfer();
+    void portGoneInTheMiddleKeepsWhatWasRead_data();
+    void portGoneInTheMiddleKeepsWhatWasRead();
     void verifyReadsBackWhatWasWritten();
     void blockDownloadEqualsSingleDownload();
     void refusingSimulatedDrivesGiveEveryValue_data();
@@ -284,6 +297,84 @@ void TestTransfer::silentDriveEndsTransfer()
     QVERIFY(summary.message.contains(QStringLiteral("does not answer")));
     QCOMPARE(int(drive.reads.size() + drive.writes.size()), transfer::settings().silentLimit);
     QVERIFY(summary.done < 4);
+}
+
+void TestTransfer::lineFailuresEndTransfer_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("requests");
+    const int silent = int(transfer::End::DriveSilent);
+    const QString badCrc = QString::fromLocal8Bit(modbus_strerror(EMBBADCRC));
+    QTest::newRow("bad CRC, download") << badCrc << int(Job::Kind::Download) << silent << 3;
+    QTest::newRow("bad CRC, upload") << badCrc << int(Job::Kind::Upload) << silent << 3;
+    QTest::newRow("answer too early") << ModbusMaster::earlyAnswerText() << int(Job::Kind::Download) << silent << 3;
+    QTest::newRow("babbling line") << ModbusMaster::lineBusyText() << int(Job::Kind::Upload) << silent << 3;
+    QTest::newRow("port gone, download") << serialport::goneText(QStringLiteral("/dev/ttyUSB0"))
+                                         << int(Job::Kind::Download) << int(transfer::End::PortGone) << 1;
+    QTest::newRow("port gone, upload") << serialport::goneText(QStringLiteral("/dev/ttyUSB0")) << int(Job::Kind::Upload)
+                                       << int(transfer::End::PortGone) << 1;
+    QTest::newRow("exception answers: the drive's word, not the line")
+        << ModbusMaster::exceptionText(2) << int(Job::Kind::Upload) << int(transfer::End::Completed) << 12;
+}
+
+// A line that only gives failures ends the transfer after three in a row
+// (at once when the port is gone), saying why; exception answers do not.
+void TestTransfer::lineFailuresEndTransfer()
+{
+    QFETCH(QString, error);
+    QFETCH(int, kind);
+    QFETCH(int, end);
+    QFETCH(int, requests);
+    transfer::settings().blockSize = 1;
+    FakeDrive drive;
+    drive.failing = error;
+    const DRV_code_list rows = rowsAt(joined(run(0xF000, 6), run(0xF100, 6)), true);
+    Job job(Job::Kind(kind), transfer::stepsFor(Job::Kind(kind), rows), drive.link());
+    const Job::Summary summary = job.run();
+    QCOMPARE(int(summary.end), end);
+    QCOMPARE(int(drive.reads.size() + drive.writes.size()), requests);
+    if (summary.end != transfer::End::Completed)
+        QVERIFY2(
+            transfer::summaryText(job.kind(), summary, job.total()).contains(error) || summary.message.contains(error),
+            qPrintable(summary.message));
+}
+
+void TestTransfer::portGoneInTheMiddleKeepsWhatWasRead_data()
+{
+    QTest::addColumn<int>("blockSize");
+    QTest::newRow("block reads") << 16;
+    QTest::newRow("single reads") << 1;
+}
+
+// The adapter is pulled out in the middle of a Download: the transfer
+// stops at once with the port's word and keeps every value read before.
+void TestTransfer::portGoneInTheMiddleKeepsWhatWasRead()
+{
+    QFETCH(int, blockSize);
+    transfer::settings().blockSize = blockSize;
+    startDrive();
+    const QString device = m_drive->devicePath();
+    const DRV_data *profile = DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"));
+    Job job(
+        Job::Kind::Download, transfer::stepsFor(Job::Kind::Download, *profile->DRV_code), transfer::Link::current());
+    int good = 0;
+    job.onRead = [&](int, const ReadResult &result) {
+        if (result.ok)
+            ++good;
+        if (good == 20 && m_drive)
+            m_drive.reset(); // unplugged
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::PortGone);
+    QCOMPARE(summary.message, serialport::goneText(device));
+    QVERIFY(good >= 20);
+    QVERIFY(summary.done < job.total());
+    QCOMPARE(summary.done - summary.failed, good);
+    QVERIFY2(clock.elapsed() < 5000, "the transfer waited for time-outs");
 }
 
 void TestTransfer::cancelInBlockKeepsTheBlock()

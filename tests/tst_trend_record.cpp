@@ -81,6 +81,8 @@ private slots:
     void tapPassesEveryReportOnInOrder();
     void tapMarksAChangedSlotUnknownForOneCycle();
     void tapAddsNoRequestsAndRecordsTheDrivesValues();
+    void tapLeavesAFailedSlotReadEmpty_data();
+    void tapLeavesAFailedSlotReadEmpty();
 };
 
 void TestTrendRecord::initTestCase()
@@ -467,6 +469,48 @@ void TestTrendRecord::tapAddsNoRequestsAndRecordsTheDrivesValues()
         QVERIFY(s.slotValid(0) && s.slotValid(4));
         QCOMPARE(int(s.slot[0]), 5400);
         QCOMPARE(int(s.slot[4]), 37);
+    }
+}
+
+void TestTrendRecord::tapLeavesAFailedSlotReadEmpty_data()
+{
+    // Per cycle: the text the slot reports ("" none: unchanged), or "fail".
+    QTest::addColumn<QStringList>("cycles");
+    QTest::addColumn<QList<int>>("expected"); // raw value per row, -1 empty
+    QTest::newRow("the first read fails") << QStringList { "fail", "540.0" } << QList<int> { -1, 5400 };
+    QTest::newRow("every third read fails")
+        << QStringList { "540.0", "", "fail", "541.0", "", "fail" } << QList<int> { 5400, 5400, -1, 5410, 5410, -1 };
+}
+
+// A slot whose read failed in a cycle has no reading in that cycle's row,
+// rather than the value before or the starting 0.
+void TestTrendRecord::tapLeavesAFailedSlotReadEmpty()
+{
+    QFETCH(QStringList, cycles);
+    QFETCH(QList<int>, expected);
+    setActiveProfile(fixture::profile());
+    PollUiState ui;
+    ui.slotIndex[0] = 3;
+    TrendRing ring(16);
+    TrendTap tap(ring, ui);
+    RecordingView inner;
+    tap.setInner(&inner);
+    for (const QString &cycle : cycles) {
+        reportCycle(tap, 100);
+        if (cycle == QLatin1String("fail"))
+            tap.slotReadFailed(0);
+        else if (!cycle.isEmpty())
+            tap.setSlotText(0, cycle);
+    }
+    tap.flush();
+    const std::vector<TrendSample> s = ring.all();
+    QCOMPARE(s.size(), std::size_t(cycles.size()));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        QVERIFY(s[i].frequencyValid());
+        const int want = expected.at(qsizetype(i));
+        QCOMPARE(s[i].slotValid(0), want >= 0);
+        if (want >= 0)
+            QCOMPARE(int(s[i].slot[0]), want);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "drv_rules.h"
 #include "gui_globals.h"
+#include "master.h"
 #include "modbus.h"
 #include "param_rows.h"
 
@@ -432,8 +433,14 @@ CommMonitor::~CommMonitor()
 
 linetrace::LineCounters CommMonitor::counters() const
 {
-    std::lock_guard lock(m_listener->mutex);
-    return m_listener->counters;
+    linetrace::LineCounters c;
+    {
+        std::lock_guard lock(m_listener->mutex);
+        c = m_listener->counters;
+    }
+    if (const std::shared_ptr<ModbusMaster> master = client())
+        c.otherTalker = master->otherTalkerCount() - std::min(master->otherTalkerCount(), m_otherTalkerCleared);
+    return c;
 }
 
 QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSecond, bool paused)
@@ -451,6 +458,9 @@ QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSe
                        .arg(rate);
     if (c.scanTries > 0)
         text += uiText("   Scan tries %1", "   扫描尝试 %1").arg(c.scanTries);
+    // Shown once it happens: a line with a second talker gives wrong values.
+    if (c.otherTalker > 0)
+        text += uiText("   Another device talking %1", "   其他设备发送 %1").arg(c.otherTalker);
     return text;
 }
 
@@ -503,6 +513,8 @@ void CommMonitor::clear()
         m_listener->pending.clear();
         m_listener->counters = {};
     }
+    if (const std::shared_ptr<ModbusMaster> master = client())
+        m_otherTalkerCleared = master->otherTalkerCount();
     m_model->clear();
     m_rateRequests = 0;
     m_perSecond = 0;

@@ -90,6 +90,7 @@ private:
     QTimer *m_timer;
     QElapsedTimer m_rateClock;
     std::uint64_t m_rateRequests = 0;
+    std::uint64_t m_otherTalkerCleared = 0; // the master's count at the last clear
     double m_perSecond = 0;
 };
 

@@ -257,7 +257,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
-    const bool troubled = summary.end == transfer::End::DriveSilent
+    const bool troubled = summary.end == transfer::End::DriveSilent || summary.end == transfer::End::PortGone
         || (kind == ParamTransfer::Kind::Upload && (summary.failed > 0 || summary.mismatches > 0));
     if (troubled && !transfer.wasCancelled()) {
         progress->setLabelText(summary.message.isEmpty() ? text : text + QLatin1Char('\n') + summary.message);

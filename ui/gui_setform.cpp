@@ -8,12 +8,15 @@
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_list.h"
+#include "master.h"
 #include "port_scan.h"
+#include "serial_port.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -78,8 +81,9 @@ void ElidingComboBox::paintEvent(QPaintEvent *)
 }
 
 PortSetDialog::PortSetDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("PortSetForm"));
     setModal(false);
@@ -96,11 +100,11 @@ PortSetDialog::PortSetDialog(QWidget *parent)
 
     combo1 = addPair<PortComboBox>(panel, 5, uiText("COM", "通讯端口"));
     combo2 = addPair(panel, 55, uiText("Baud Rate", "波特率"));
-    for (int baud : {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200})
+    for (int baud : { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 })
         combo2->addItem(QString::number(baud), baud);
     combo2->setCurrentIndex(1);
     combo3 = addPair(panel, 105, QStringLiteral("Byte"));
-    for (int bits : {5, 6, 7, 8})
+    for (int bits : { 5, 6, 7, 8 })
         combo3->addItem(QString::number(bits), bits);
     combo3->setCurrentIndex(3);
     combo4 = addPair(panel, 155, uiText("Odd-even", "奇偶效验"));
@@ -113,8 +117,8 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     combo5->addItem(QStringLiteral("2"), 2);
     combo5->setCurrentIndex(0);
     combo6 = addPair(panel, 255, uiText("Flow Control", "流量控制"));
-    combo6->addItems({QStringLiteral("None"), QStringLiteral("XON/XOFF"), QStringLiteral("RTS/CTS"),
-                      QStringLiteral("DTR/DSR")});
+    combo6->addItems(
+        { QStringLiteral("None"), QStringLiteral("XON/XOFF"), QStringLiteral("RTS/CTS"), QStringLiteral("DTR/DSR") });
     combo6->setCurrentIndex(0);
     combo7 = addPair(panel, 305, uiText("Slave Address", "设备地址"));
     for (int station = 1; station <= 32; ++station)
@@ -178,8 +182,29 @@ QString PortSetDialog::selectedModel() const
     return equals < 0 ? text : text.mid(equals + 1);
 }
 
+// A port another program holds, or one this user may not open, is said at
+// once with its remedy, and the dialog stays open for another choice. The
+// link's own port is not asked: it is about to be closed and reopened.
+QString PortSetDialog::portRefusal(const Modbusinis &settings) const
+{
+    if (settings.Address.isEmpty() || settings.Address == kSimulatedPortName)
+        return {};
+    const QString device = deviceNameFor(settings.Address);
+    if (const std::shared_ptr<ModbusMaster> master = client(); master && master->deviceName() == device)
+        return {};
+    return serialport::probe(device);
+}
+
 void PortSetDialog::okAction()
 {
+    if (const QString refusal = portRefusal(selectedSettings()); !refusal.isEmpty()) {
+        DLOG() << refusal;
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), refusal, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("portRefusal"));
+        box->open(); // does not block: the dialog stays usable behind it
+        return;
+    }
     const DRV_data *next = DRV_profile_for(selectedModel(), DRV_language);
     if (next && !trendRecordMayEnd(programTrendRing(), next->DRV_display, this))
         return; // the user keeps the drive and its record
@@ -233,4 +258,7 @@ void Gui_setform()
     theDialog->raise();
 }
 
-PortSetDialog *portSetDialog() { return theDialog; }
+PortSetDialog *portSetDialog()
+{
+    return theDialog;
+}

@@ -61,6 +61,7 @@ protected:
 
 private:
     bool handleKey(QKeyEvent *event);
+    QString portRefusal(const Modbusinis &settings) const;
 };
 
 // Builds the dialog once, fills the port list and shows it on top.

@@ -1,0 +1,285 @@
+// What a real serial port needs beyond its line settings, on pseudo-terminals
+// of the simulated drive: one master per port, the lock files of other
+// programs, the permission word, the low-latency request and what the
+// system tells of a port.
+#include "tst_link_fixture.h"
+#include "tst_poll_fixture.h"
+
+#include "master.h"
+#include "serial_port.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <grp.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <linux/serial.h>
+
+#include <csignal>
+
+class TestSerialPort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void secondOpenerIsRefused();
+    void closingReleasesThePort();
+    void lockFileOfAnotherProcess_data();
+    void lockFileOfAnotherProcess();
+    void permissionTextNamesTheGroup_data();
+    void permissionTextNamesTheGroup();
+    void lowLatencyIsRequested_data();
+    void lowLatencyIsRequested();
+    void refusedLowLatencyIsSaidOnce();
+    void portFactsFromTheSystem_data();
+    void portFactsFromTheSystem();
+    void errorsOfAPortThatIsGone_data();
+    void errorsOfAPortThatIsGone();
+
+private:
+    Modbusinis settings() const { return fixture::settingsFor(m_drive->devicePath()); }
+
+    std::unique_ptr<sim::SimulatedDrive> m_drive;
+    std::unique_ptr<QTemporaryDir> m_dirs;
+};
+
+void TestSerialPort::init()
+{
+    fixture::shortenTimings();
+    m_dirs = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dirs->isValid());
+    serialport::SystemPaths &paths = serialport::systemPaths();
+    paths.lockDir = m_dirs->filePath(QStringLiteral("lock"));
+    paths.byIdDir = m_dirs->filePath(QStringLiteral("by-id"));
+    paths.ttyClassDir = m_dirs->filePath(QStringLiteral("tty"));
+    QVERIFY(QDir().mkpath(paths.lockDir));
+    m_drive = std::make_unique<sim::SimulatedDrive>(fixture::profile());
+    QVERIFY(m_drive->start());
+}
+
+void TestSerialPort::cleanup()
+{
+    serialport::setIoctlCall({});
+    m_drive.reset();
+    serialport::systemPaths() = serialport::SystemPaths {};
+    m_dirs.reset();
+}
+
+// The second master is refused at once, naming the holder (this process
+// here), and sends nothing.
+void TestSerialPort::secondOpenerIsRefused()
+{
+    ModbusMaster first(settings());
+    QCOMPARE(first.open(), QString());
+    ModbusMaster second(settings());
+    const QString error = second.open();
+    QVERIFY2(
+        error.startsWith(m_drive->devicePath() + QStringLiteral(" is in use by another program")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("process %1").arg(::getpid())), qPrintable(error));
+    QVERIFY(serialport::isInUseText(error));
+    QVERIFY(!second.isOpen());
+    QVERIFY(!second.readHoldingRegisters(1, reg::Status).ok);
+    QVERIFY(first.readHoldingRegisters(1, reg::Status).ok);
+    QCOMPARE(m_drive->requests().size(), std::size_t(1));
+}
+
+void TestSerialPort::closingReleasesThePort()
+{
+    {
+        ModbusMaster first(settings());
+        QCOMPARE(first.open(), QString());
+        QCOMPARE(QDir(serialport::systemPaths().lockDir).entryList(QDir::Files).size(), 1);
+        first.close();
+        QVERIFY(QDir(serialport::systemPaths().lockDir).entryList(QDir::Files).isEmpty());
+    }
+    ModbusMaster second(settings());
+    QCOMPARE(second.open(), QString());
+    QVERIFY(second.readHoldingRegisters(1, reg::Status).ok);
+}
+
+void TestSerialPort::lockFileOfAnotherProcess_data()
+{
+    QTest::addColumn<bool>("alive");
+    QTest::newRow("left by a dead process") << false;
+    QTest::newRow("held by a live process") << true;
+}
+
+// A lock file in the UUCP form (the process id in ten columns) of a live
+// process refuses the port, naming it; one of a dead process is removed.
+void TestSerialPort::lockFileOfAnotherProcess()
+{
+    QFETCH(bool, alive);
+    pid_t pid = 0;
+    if (alive) {
+        pid = ::getppid(); // the process that started this test runs on
+    } else {
+        pid = ::fork();
+        if (pid == 0)
+            ::_exit(0);
+        QVERIFY(pid > 0);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        QVERIFY(::kill(pid, 0) != 0);
+    }
+    const QString device = m_drive->devicePath();
+    const QString lockFile = serialport::systemPaths().lockDir + QStringLiteral("/LCK..")
+        + device.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+    QFile file(lockFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("%1\n").arg(pid, 10).toLatin1());
+    file.close();
+
+    ModbusMaster master(settings());
+    const QString error = master.open();
+    if (alive) {
+        QVERIFY2(error.startsWith(device + QStringLiteral(" is in use by another program (")), qPrintable(error));
+        QVERIFY2(error.endsWith(QStringLiteral("process %1)").arg(pid)), qPrintable(error));
+        QVERIFY(m_drive->requests().empty());
+        QVERIFY(QFile::exists(lockFile));
+    } else {
+        QCOMPARE(error, QString());
+        QVERIFY(master.readHoldingRegisters(1, reg::Status).ok);
+        master.close();
+        QVERIFY(!QFile::exists(lockFile));
+    }
+}
+
+void TestSerialPort::permissionTextNamesTheGroup_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a port of group dialout")
+        << QStringLiteral("dialout")
+        << QStringLiteral("cannot open %1: permission denied. The port belongs to the group 'dialout': add your "
+                          "user to it (sudo usermod -aG dialout $USER) and log in again.");
+    QTest::newRow("a port of root's group") << QStringLiteral(
+        "root") << QStringLiteral("cannot open %1: permission denied. Ask the administrator for access to the port.");
+}
+
+void TestSerialPort::permissionTextNamesTheGroup()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, expected);
+    const struct group *g = ::getgrnam(group.toLocal8Bit().constData());
+    if (!g)
+        QSKIP("the system has no such group");
+    const QString port = m_dirs->filePath(QStringLiteral("ttyPORT"));
+    QFile file(port);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    if (::chown(port.toLocal8Bit().constData(), static_cast<uid_t>(-1), g->gr_gid) != 0)
+        QSKIP("this user may not give a file to another group");
+    QCOMPARE(serialport::permissionText(port), expected.arg(port));
+}
+
+void TestSerialPort::lowLatencyIsRequested_data()
+{
+    QTest::addColumn<int>("flagsBefore");
+    QTest::addColumn<int>("setCalls");
+    QTest::newRow("flag clear: set") << 0 << 1;
+    QTest::newRow("flag already set: left alone") << int(ASYNC_LOW_LATENCY) << 0;
+}
+
+// The request goes to the open port with the flag added to what the
+// driver holds.
+void TestSerialPort::lowLatencyIsRequested()
+{
+    QFETCH(int, flagsBefore);
+    QFETCH(int, setCalls);
+    QList<int> flagsSet;
+    int gets = 0;
+    serialport::setIoctlCall([&](int, unsigned long request, void *argument) {
+        auto *serial = static_cast<serial_struct *>(argument);
+        if (request == TIOCGSERIAL) {
+            ++gets;
+            serial->flags = flagsBefore | ASYNC_SKIP_TEST;
+        } else if (request == TIOCSSERIAL) {
+            flagsSet << serial->flags;
+        }
+        return 0;
+    });
+    ModbusMaster master(settings());
+    QCOMPARE(master.open(), QString());
+    QCOMPARE(gets, 1);
+    QCOMPARE(flagsSet.size(), setCalls);
+    if (setCalls > 0)
+        QCOMPARE(flagsSet.first(), int(ASYNC_LOW_LATENCY | ASYNC_SKIP_TEST));
+}
+
+// A pseudo-terminal refuses the request: said once for the port, and the
+// port works.
+void TestSerialPort::refusedLowLatencyIsSaidOnce()
+{
+    // A name of its own: the refusal is said once per port and process.
+    const QString port = m_dirs->filePath(QStringLiteral("ttyREFUSING"));
+    QVERIFY(QFile::link(m_drive->devicePath(), port));
+    LogCatcher log;
+    for (int i = 0; i < 2; ++i) {
+        ModbusMaster master(fixture::settingsFor(port));
+        QCOMPARE(master.open(), QString());
+        QVERIFY(master.readHoldingRegisters(1, reg::Status).ok);
+    }
+    QCOMPARE(log.take().filter(QStringLiteral("low-latency")).size(), 1);
+}
+
+void TestSerialPort::portFactsFromTheSystem_data()
+{
+    QTest::addColumn<bool>("usbAdapter");
+    QTest::newRow("USB adapter") << true;
+    QTest::newRow("port without sysfs entries") << false;
+}
+
+// The stable name, the driver and the latency timer come from the system's
+// directories, laid out here as an FTDI adapter has them.
+void TestSerialPort::portFactsFromTheSystem()
+{
+    QFETCH(bool, usbAdapter);
+    const serialport::SystemPaths &paths = serialport::systemPaths();
+    const QString name = QStringLiteral("ttyTEST0");
+    if (usbAdapter) {
+        const QString device = paths.ttyClassDir + QStringLiteral("/") + name + QStringLiteral("/device");
+        QVERIFY(QDir().mkpath(device));
+        QVERIFY(QDir().mkpath(m_dirs->filePath(QStringLiteral("drivers/ftdi_sio"))));
+        QVERIFY(QFile::link(m_dirs->filePath(QStringLiteral("drivers/ftdi_sio")), device + QStringLiteral("/driver")));
+        QFile latency(device + QStringLiteral("/latency_timer"));
+        QVERIFY(latency.open(QIODevice::WriteOnly));
+        latency.write("16\n");
+    }
+    const serialport::PortFacts facts = serialport::portFacts(name);
+    QCOMPARE(facts.driver, usbAdapter ? QStringLiteral("ftdi_sio") : QString());
+    QCOMPARE(facts.latencyTimerMs, usbAdapter ? std::optional<int>(16) : std::nullopt);
+    QCOMPARE(facts.byIdName, QString());
+
+    // The stable name of a device is the link in by-id that leads to it.
+    QVERIFY(QDir().mkpath(paths.byIdDir));
+    const QString stable = paths.byIdDir + QStringLiteral("/usb-FTDI_FT232R_A50285BI-if00-port0");
+    QVERIFY(QFile::link(m_drive->devicePath(), stable));
+    QCOMPARE(serialport::stableNameOf(m_drive->devicePath()), stable);
+    QCOMPARE(serialport::stableNameOf(QStringLiteral("/dev/null")), QString());
+}
+
+void TestSerialPort::errorsOfAPortThatIsGone_data()
+{
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("I/O error of a hung-up port") << EIO << true;
+    QTest::newRow("end of a hung-up line") << ECONNRESET << true;
+    QTest::newRow("device removed") << ENODEV << true;
+    QTest::newRow("time-out") << ETIMEDOUT << false;
+    QTest::newRow("interrupted") << EINTR << false;
+}
+
+void TestSerialPort::errorsOfAPortThatIsGone()
+{
+    QFETCH(int, errorNumber);
+    QFETCH(bool, gone);
+    QCOMPARE(serialport::meansPortGone(errorNumber), gone);
+}
+
+QTEST_GUILESS_MAIN(TestSerialPort)
+#include "tst_serial_port.moc"
