@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "comm_monitor.h"
 #include "diag.h"
+#include "fault_record_window.h"
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
@@ -66,8 +67,8 @@ MainForm::MainForm(QWidget *parent)
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(DRV_version + QStringLiteral("     测试版"));
     setWindowIcon(programIcon());
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
-                   & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(
+        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -80,6 +81,11 @@ MainForm::MainForm(QWidget *parent)
     Gui_page2(pnl);
     // The trend record follows the polling task from the start.
     installTrendTap(controlPanelPollView());
+
+    // Below the pages: the drive's fault code while it holds one.
+    statusLine = new QLabel(client);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    statusLine->setGeometry(8, 680, 1264, 20);
 
     auto *logo = new LogoImage(pnl);
     logo->setObjectName(QStringLiteral("img"));
@@ -119,12 +125,16 @@ MainForm::MainForm(QWidget *parent)
     trendAction = functions->addAction(uiText("TREND", "趋势记录"));
     trendAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+5")));
     connect(trendAction, &QAction::triggered, this, [] { showTrendWindow(); });
+    faultRecordAction = functions->addAction(uiText("FAULT RECORD", "故障记录"));
+    faultRecordAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+7")));
+    connect(faultRecordAction, &QAction::triggered, this, [] { showFaultRecordWindow(); });
     // Shortcuts work while the main window has the focus.
     addAction(portSetAction);
     addAction(controlPanelAction);
     addAction(parametersAction);
     addAction(commMonitorAction);
     addAction(trendAction);
+    addAction(faultRecordAction);
 
     // Fixed client size: the window follows its central widget and cannot
     // be resized or maximised.
@@ -133,8 +143,8 @@ MainForm::MainForm(QWidget *parent)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    const auto answer = QMessageBox::information(this, QString(), QStringLiteral("Exit or not?"),
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = QMessageBox::information(
+        this, QString(), QStringLiteral("Exit or not?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     trace(QStringLiteral("OnCloseQuery"));
     if (answer == QMessageBox::Yes)
         event->accept();
@@ -142,7 +152,10 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-MainForm *GUi_mainform() { return new MainForm; }
+MainForm *GUi_mainform()
+{
+    return new MainForm;
+}
 
 MainForm *Gui_build_forms()
 {

@@ -15,6 +15,7 @@ public:
     QAction *parametersAction = nullptr;
     QAction *commMonitorAction = nullptr;
     QAction *trendAction = nullptr;
+    QAction *faultRecordAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

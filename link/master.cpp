@@ -119,6 +119,14 @@ std::uint64_t ModbusMaster::strayFrames() const
     return m_strayFrames;
 }
 
+ModbusMaster::Counters ModbusMaster::counters() const
+{
+    std::lock_guard lock(m_mutex);
+    Counters counters = m_counters;
+    counters.strayFrames = m_strayFrames;
+    return counters;
+}
+
 std::chrono::milliseconds ModbusMaster::responseTimeout() const
 {
     std::lock_guard lock(m_mutex);
@@ -330,6 +338,13 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
     result.length = modbus_receive_confirmation(m_ctx, answer);
     result.errorNumber = errno;
+    ++m_counters.requests;
+    if (result.length >= 0)
+        ++m_counters.answered;
+    else if (result.errorNumber == ETIMEDOUT)
+        ++m_counters.timeouts;
+    else
+        ++m_counters.faulty;
     m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {
@@ -337,7 +352,8 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
     }
     if (trace.recording())
-        trace.finish(answer, result.length, linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
+        trace.finish(answer, result.length,
+            linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
     return result;
 }
 

@@ -62,6 +62,15 @@ public:
     std::chrono::nanoseconds silentInterval() const { return m_silentInterval; }
     // Frames nobody asked for, discarded before requests since construction.
     std::uint64_t strayFrames() const;
+    // What this master's requests met since construction.
+    struct Counters {
+        std::uint64_t requests = 0;
+        std::uint64_t answered = 0; // a frame came back (a refusal too)
+        std::uint64_t timeouts = 0; // nothing came within the time-out
+        std::uint64_t faulty = 0; // CRC error, or an answer of another size
+        std::uint64_t strayFrames = 0;
+    };
+    Counters counters() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
     // scan's short tries): the response time-out, and the quiet kept after a
     // failed try instead of twice the response time-out. Each try of a scan
@@ -122,6 +131,7 @@ private:
     bool m_inStrayFrame = false;
     bool m_lateAnswerPossible = false; // the last request timed out
     std::uint64_t m_strayFrames = 0;
+    Counters m_counters;
     std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
     std::atomic<int> m_readBlockLimit { 0 };
 };

@@ -22,6 +22,8 @@ public:
     virtual void setKnob(double hz) = 0; // running frequency in Hz
     virtual void setSpeed(double raw) = 0; // running frequency register, 0.01 Hz
     virtual void setSlotText(int slot, const QString &text) = 0;
+    // The fault register's value, after each read of it (0: no fault).
+    virtual void setFaultCode(std::uint16_t) { }
 };
 
 constexpr int kSlotCount = 6;
@@ -42,6 +44,10 @@ PollUiState &pollUiState();
 
 // The view the polling task reports to; set once before the link starts.
 void setPollView(PollView *view);
+
+// "Fault 17" for a code other than 0, "" for 0: the code as the drive
+// gives it.
+QString faultCodeText(std::uint16_t code);
 
 // Text of a monitor value by its style ("0.1" ... "0.0001", else integer).
 QString formatMonitorValue(std::uint16_t value, const QString &style);

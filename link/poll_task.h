@@ -10,7 +10,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 class PollTask {
 public:
@@ -30,6 +32,10 @@ public:
     void requestStartSteps();
     // Thread-safe: ends run() and cuts short any wait.
     void stop();
+    // Thread-safe: `job` runs on the task's thread between two cycles, so
+    // that its requests go out on the task's link without a loop of their
+    // own. Jobs still waiting when the task stops are dropped.
+    void runBetweenCycles(std::function<void()> job);
     std::uint64_t cycles() const { return m_cycles.load(); }
 
 private:
@@ -37,6 +43,7 @@ private:
     PollView *view() const;
     bool pause(std::chrono::milliseconds duration);
     void pollSlots(const DRV_data &profile);
+    void runWaitingJobs();
 
     PollView *m_view;
     PollUiState &m_ui;
@@ -46,6 +53,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;
+    std::vector<std::function<void()>> m_jobs;
 };
 
 // The program's polling task: started on the first call, told to repeat its
@@ -53,6 +61,9 @@ private:
 bool pollTaskStartOrRestart();
 // Number of polling tasks started in this process (never more than one).
 int pollTasksStarted();
+// Runs `job` on the program's polling task between two of its cycles;
+// false (and nothing runs) when the task has not been started.
+bool pollTaskRunBetweenCycles(std::function<void()> job);
 // Cycles of the program's polling task so far.
 std::uint64_t pollTaskCycles();
 // Stops the program's polling task and waits for its thread (process end).

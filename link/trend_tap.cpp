@@ -103,6 +103,17 @@ void TrendTap::setSlotText(int slot, const QString &text)
         inner->setSlotText(slot, text);
 }
 
+void TrendTap::setFaultCode(std::uint16_t code)
+{
+    PollView *inner = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        inner = m_inner;
+    }
+    if (inner)
+        inner->setFaultCode(code);
+}
+
 void TrendTap::flush()
 {
     std::lock_guard lock(m_mutex);
