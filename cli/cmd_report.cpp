@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "catalogue.h"
+#include "gui_globals.h"
 #include "modbus.h"
 #include "param_file.h"
 #include "param_rows.h"
@@ -72,6 +73,8 @@ int cmdReport(const QStringList &arguments)
         return QString();
     };
     command.run = [&](const QCommandLineParser &parser, const QStringList &) {
+        // The list names each parameter, as Export List does.
+        DRV_name_overlay(DRV_data_main, DRV_language);
         ServiceReport report;
         if (parser.isSet(referenceOption)) {
             DRV_code_list reference;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 using faultrec::Cell;
 

@@ -7,14 +7,18 @@
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "modbus.h"
+#include "pdf_text.h"
 #include "poll_task.h"
+#include "service_report_command.h"
 #include "simulated_drive.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -31,6 +35,9 @@ private slots:
     void refreshReadsAgain();
     void silentDriveGivesNoAnswerCells();
     void menuOpensTheWindow();
+    void serviceReportButtonOverlapsNothing();
+    void serviceReportFromTheProgram();
+    void serviceReportOfASilentDrive();
 
 private:
     // Runs a simulated drive of `model` and makes the program's link use it.
@@ -74,6 +81,7 @@ void TestFaultWindow::connectTo(const QString &model)
     if (!m_drive->start())
         QSKIP("no pseudo-terminals on this system");
     QVERIFY(DRV_choose_active(model, QStringLiteral("en")));
+    DRV_name_overlay(DRV_data_main, QStringLiteral("en"));
     Modbusini.Address = m_drive->devicePath();
     Modbusini.BaudRate = 9600;
     Modbusini.DataBits = 8;
@@ -186,6 +194,55 @@ void TestFaultWindow::menuOpensTheWindow()
     m_form->faultRecordAction->trigger();
     QVERIFY(faultRecordWindow()->isVisible());
     QCOMPARE(faultRecordWindow()->windowTitle(), QStringLiteral("FAULT RECORD"));
+}
+
+void TestFaultWindow::serviceReportButtonOverlapsNothing()
+{
+    auto *button = m_form->findChild<QPushButton *>(QStringLiteral("serviceReportButton"));
+    QVERIFY(button);
+    QWidget *page = button->parentWidget();
+    // Within the part of the page that the window shows (the pages are cut
+    // at 620 pixels).
+    QVERIFY(QRect(0, 0, 1280, 620).contains(button->geometry()));
+    for (QWidget *other : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == button)
+            continue;
+        QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+    }
+}
+
+void TestFaultWindow::serviceReportFromTheProgram()
+{
+    connectTo(QStringLiteral("RB650M"));
+    m_drive->setFault(17);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(serviceReportTo(path), QString());
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("Service report RB650M")), qPrintable(text.left(1500)));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Fault code\\s+17\\s+0\\s+0"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("P0\\.14\\s+Maximum output frequency\\s+50\\.00"))));
+    QVERIFY(text.contains(QStringLiteral("requests ")));
+    QVERIFY(!text.contains(QStringLiteral("Could not be read")));
+    // What was read stays in the list, as after a Download.
+    int valid = 0;
+    for (const DRV_code &row : *DRV_data_main.DRV_code)
+        valid += row.CurrentValueValid ? 1 : 0;
+    QCOMPARE(valid, 526);
+}
+
+void TestFaultWindow::serviceReportOfASilentDrive()
+{
+    connectTo(QStringLiteral("RX650S"));
+    m_drive->setSilent(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("silent.pdf"));
+    QCOMPARE(serviceReportTo(path), QString());
+    const QString text = pdfText(path);
+    QVERIFY(text.contains(QStringLiteral("Service report RX650S")));
+    QVERIFY(text.contains(QStringLiteral("Could not be read from the drive:")));
+    QVERIFY(text.contains(QStringLiteral("of the fault record's 2 registers")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Fault code\\s+no answer"))));
 }
 
 QTEST_MAIN(TestFaultWindow)

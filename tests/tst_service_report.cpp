@@ -1,6 +1,7 @@
 // The service report's content and PDF, without a drive: the readings are
 // given, or come from a link that stands in for the drive.
 #include "catalogue.h"
+#include "gui_globals.h"
 #include "master.h"
 #include "param_rows.h"
 #include "pdf_text.h"

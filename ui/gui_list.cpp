@@ -516,7 +516,7 @@ void Gui_list(QWidget *form, QWidget *page)
     QObject::connect(openButton, &QPushButton::clicked, [] { runOpen(); });
 
     addListExportButton(side);
-    addServiceReportButton(side);
+    addServiceReportButton(page);
 
     QWidget *listPanel = makePanel(page, QRect(30, 25, 930, 560));
     listPanel->setObjectName(QStringLiteral("listPanel"));

@@ -140,21 +140,23 @@ QString serviceReportTo(const QString &path)
     return writeServiceReportPdf(path, report);
 }
 
-QPushButton *addServiceReportButton(QWidget *side)
+QPushButton *addServiceReportButton(QWidget *page)
 {
-    auto *button = new QPushButton(uiText("Service report…", "服务报告…"), side);
+    auto *button = new QPushButton(uiText("Service report…", "服务报告…"), page);
     button->setObjectName(QStringLiteral("serviceReportButton"));
     button->setToolTip(uiText("Reads what the list does not hold yet and the fault record from the drive, then writes "
                               "one PDF with the model, the link, the fault record, the parameter list and the trend",
         "从驱动器读取缺少的参数和故障记录，然后生成一份 PDF 服务报告"));
-    button->setGeometry(150, 412, 135, 28); // below Export List
-    QObject::connect(button, &QPushButton::clicked, side, [side] {
+    // The side panel holds no free place between its pictures; the row under
+    // the list does, below the side panel's column of Export List.
+    button->setGeometry(1115, 591, 150, 26);
+    QObject::connect(button, &QPushButton::clicked, page, [page] {
         const QString model
             = DRV_data_main.DRV_model_name.isEmpty() ? QStringLiteral("drive") : DRV_data_main.DRV_model_name;
         const QString suggested = QStringLiteral("%1-service-report-%2.pdf")
                                       .arg(model, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         QString path = QFileDialog::getSaveFileName(
-            side->window(), uiText("Service report", "服务报告"), suggested, QStringLiteral("PDF (*.pdf)"));
+            page->window(), uiText("Service report", "服务报告"), suggested, QStringLiteral("PDF (*.pdf)"));
         if (path.isEmpty())
             return;
         if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -18,5 +18,6 @@ void rememberReportReference(const DRV_code_list &rows, const QString &name);
 // text. A drive that does not answer still gives a report.
 QString serviceReportTo(const QString &path);
 
-// The page's command: a button on the side panel that asks for the file.
-QPushButton *addServiceReportButton(QWidget *side);
+// The page's command: a button in the row under the list, below the side
+// panel's Export List, that asks for the file.
+QPushButton *addServiceReportButton(QWidget *page);
