@@ -86,6 +86,7 @@ MainForm::MainForm(QWidget *parent)
     statusLine = new QLabel(client);
     statusLine->setObjectName(QStringLiteral("statusLine"));
     statusLine->setGeometry(8, 680, 1264, 20);
+    statusLine->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold;"));
 
     auto *logo = new LogoImage(pnl);
     logo->setObjectName(QStringLiteral("img"));

@@ -91,7 +91,7 @@ QString trendSection(const ServiceReport &report)
 {
     if (report.trend.isNull())
         return {};
-    return QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"640\"></p>")
+    return QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"480\"></p>")
         .arg(uiText("Trend, the last ten minutes", "趋势记录（最近十分钟）"), kTrendImage.toString());
 }
 
