@@ -67,8 +67,8 @@ MainForm::MainForm(QWidget *parent)
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(DRV_version + QStringLiteral("     测试版"));
     setWindowIcon(programIcon());
-    setWindowFlags(
-        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
+                   & ~Qt::WindowMaximizeButtonHint);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -144,8 +144,8 @@ MainForm::MainForm(QWidget *parent)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    const auto answer = QMessageBox::information(
-        this, QString(), QStringLiteral("Exit or not?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = QMessageBox::information(this, QString(), QStringLiteral("Exit or not?"),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     trace(QStringLiteral("OnCloseQuery"));
     if (answer == QMessageBox::Yes)
         event->accept();
@@ -153,10 +153,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-MainForm *GUi_mainform()
-{
-    return new MainForm;
-}
+MainForm *GUi_mainform() { return new MainForm; }
 
 MainForm *Gui_build_forms()
 {

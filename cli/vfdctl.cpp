@@ -94,20 +94,16 @@ int main(int argc, char **argv)
     arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)
         return usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands {
-        { QStringLiteral("ports"), cmdPorts },
-        { QStringLiteral("read"), cmdRead },
-        { QStringLiteral("write"), cmdWrite },
-        { QStringLiteral("poll"), cmdPoll },
-        { QStringLiteral("profiles"), cmdProfiles },
-        { QStringLiteral("dump"), cmdDump },
-        { QStringLiteral("download"), cmdDownload },
-        { QStringLiteral("upload"), cmdUpload },
-        { QStringLiteral("compare"), cmdCompare },
-        { QStringLiteral("scan"), cmdScan },
-        { QStringLiteral("record"), cmdRecord },
-        { QStringLiteral("faults"), cmdFaults },
-        { QStringLiteral("report"), cmdReport },
+    const std::map<QString, std::function<int(const QStringList &)>> commands{
+        {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
+        {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
+        {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
+        {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
+        {QStringLiteral("compare"), cmdCompare},
+        {QStringLiteral("scan"), cmdScan},
+        {QStringLiteral("record"), cmdRecord},
+        {QStringLiteral("faults"), cmdFaults},
+        {QStringLiteral("report"), cmdReport},
     };
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

@@ -48,7 +48,7 @@ double a2_cache = 0;
 
 namespace {
 
-constexpr QSize kPictureBox { 1232, 576 };
+constexpr QSize kPictureBox{1232, 576};
 
 // The pictures of the page keep their natural size from the top-left
 // corner of a 1232 × 576 box and let the mouse through.
@@ -115,17 +115,16 @@ struct CommandButton {
 };
 
 constexpr CommandButton kCommandButtons[] = {
-    { "btn_RUN_FWD", { 40, 475 }, reg::CmdRunForward },
-    { "btn_RUN_REV", { 290, 475 }, reg::CmdRunReverse },
-    { "btn_JOG_FWD", { 540, 475 }, reg::CmdJogForward },
-    { "btn_JOG_REV", { 790, 475 }, reg::CmdJogReverse },
-    { "btn_COAST_STOP", { 40, 540 }, reg::CmdCoastStop },
-    { "btn_Decelerate_STOP", { 290, 540 }, reg::CmdDecelerateStop },
-    { "btn_RESET", { 540, 540 }, reg::CmdFaultReset },
+    {"btn_RUN_FWD", {40, 475}, reg::CmdRunForward},
+    {"btn_RUN_REV", {290, 475}, reg::CmdRunReverse},
+    {"btn_JOG_FWD", {540, 475}, reg::CmdJogForward},
+    {"btn_JOG_REV", {790, 475}, reg::CmdJogReverse},
+    {"btn_COAST_STOP", {40, 540}, reg::CmdCoastStop},
+    {"btn_Decelerate_STOP", {290, 540}, reg::CmdDecelerateStop},
+    {"btn_RESET", {540, 540}, reg::CmdFaultReset},
 };
 
-constexpr QPoint kSlotPositions[kSlotCount]
-    = { { 835, 80 }, { 1050, 80 }, { 835, 195 }, { 1050, 195 }, { 835, 310 }, { 1050, 310 } };
+constexpr QPoint kSlotPositions[kSlotCount] = {{835, 80}, {1050, 80}, {835, 195}, {1050, 195}, {835, 310}, {1050, 310}};
 
 void buildSlot(QWidget *page, int slot, QComboBox *&set, QTextEdit *&out)
 {
@@ -138,14 +137,14 @@ void buildSlot(QWidget *page, int slot, QComboBox *&set, QTextEdit *&out)
     set->setGeometry(at.x(), at.y(), 200, std::min(40, set->sizeHint().height()));
     set->setCurrentIndex(0);
     pollUiState().slotIndex[slot] = set->currentIndex();
-    QObject::connect(
-        set, &QComboBox::currentIndexChanged, set, [slot](int index) { pollUiState().slotIndex[slot] = index; });
+    QObject::connect(set, &QComboBox::currentIndexChanged, set,
+                     [slot](int index) { pollUiState().slotIndex[slot] = index; });
 
     auto *panel = new QWidget(page);
     panel->setGeometry(at.x(), at.y() + 30, 200, 40);
     out = NewRichEdit(panel);
     out->setObjectName(QStringLiteral("data_display_out%1").arg(slot + 1));
-    data_display_s[slot] = { set, out };
+    data_display_s[slot] = {set, out};
 }
 
 QLabel *placeLamp(QWidget *page, int top, const char *name)
@@ -160,18 +159,12 @@ QLabel *placeLamp(QWidget *page, int top, const char *name)
 QWidget *lampWidget(Lamp lamp)
 {
     switch (lamp) {
-    case Lamp::RUN:
-        return img_RUN;
-    case Lamp::F_R:
-        return img_F_R;
-    case Lamp::ERR:
-        return img_ERR;
-    case Lamp::STOP:
-        return img_STOP;
-    case Lamp::COM:
-        return img_COM;
-    case Lamp::Connect:
-        return img_Connect;
+    case Lamp::RUN: return img_RUN;
+    case Lamp::F_R: return img_F_R;
+    case Lamp::ERR: return img_ERR;
+    case Lamp::STOP: return img_STOP;
+    case Lamp::COM: return img_COM;
+    case Lamp::Connect: return img_Connect;
     }
     return nullptr;
 }
@@ -315,22 +308,22 @@ SetPointEntry parseSetPoint(const QString &text)
     if (!ok)
         return {};
     if (value > 32767)
-        return { std::int16_t(32767), QStringLiteral("32767") };
+        return {std::int16_t(32767), QStringLiteral("32767")};
     if (value < -32768)
-        return { std::int16_t(-32768), QStringLiteral("-32768") };
-    return { static_cast<std::int16_t>(value), std::nullopt };
+        return {std::int16_t(-32768), QStringLiteral("-32768")};
+    return {static_cast<std::int16_t>(value), std::nullopt};
 }
 
 void Gui_control(QWidget *page)
 {
-    placePicture(page, { 30, 30 }, pictureForLanguage(QStringLiteral("原图修改Bytes")), "mainImg");
-    mainImg_0750 = placePicture(page, { 491, 109 }, pictureBytes(QStringLiteral("range_750Bytes")), "mainImg_0750");
-    mainImg_1000 = placePicture(page, { 491, 109 }, pictureBytes(QStringLiteral("range_1000Bytes")), "mainImg_1000");
-    mainImg_1500 = placePicture(page, { 491, 109 }, pictureBytes(QStringLiteral("range_1500Bytes")), "mainImg_1500");
-    mainImg_3000 = placePicture(page, { 491, 109 }, pictureBytes(QStringLiteral("range_3000Bytes")), "mainImg_3000");
-    for (QLabel *face : { mainImg_0750, mainImg_1000, mainImg_1500, mainImg_3000 })
+    placePicture(page, {30, 30}, pictureForLanguage(QStringLiteral("原图修改Bytes")), "mainImg");
+    mainImg_0750 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_750Bytes")), "mainImg_0750");
+    mainImg_1000 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_1000Bytes")), "mainImg_1000");
+    mainImg_1500 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_1500Bytes")), "mainImg_1500");
+    mainImg_3000 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_3000Bytes")), "mainImg_3000");
+    for (QLabel *face : {mainImg_0750, mainImg_1000, mainImg_1500, mainImg_3000})
         face->hide();
-    placePicture(page, { 597, 217 }, pictureBytes(QStringLiteral("原图修改_绿点Bytes")), "mainImg_green");
+    placePicture(page, {597, 217}, pictureBytes(QStringLiteral("原图修改_绿点Bytes")), "mainImg_green");
 
     paintbox2 = new KnobNeedle(page);
     paintbox2->setObjectName(QStringLiteral("paintbox2"));
@@ -348,8 +341,7 @@ void Gui_control(QWidget *page)
     RangeSet = new QComboBox(page);
     RangeSet->setObjectName(QStringLiteral("RangeSet"));
     RangeSet->setGeometry(585, 335, 60, 20);
-    RangeSet->addItems(
-        { QStringLiteral("750"), QStringLiteral("1000"), QStringLiteral("1500"), QStringLiteral("3000") });
+    RangeSet->addItems({QStringLiteral("750"), QStringLiteral("1000"), QStringLiteral("1500"), QStringLiteral("3000")});
     RangeSet->setCurrentIndex(3);
     QObject::connect(RangeSet, &QComboBox::currentIndexChanged, RangeSet, [] { canvas_QC = true; });
 

@@ -68,10 +68,10 @@ extern QLabel *img_STOP;
 extern QLabel *img_COM;
 // The main window's status line (made by the main window; may be null).
 extern QLabel *statusLine;
-extern QComboBox *data_display_set1, *data_display_set2, *data_display_set3, *data_display_set4, *data_display_set5,
-    *data_display_set6;
-extern QTextEdit *data_display_out1, *data_display_out2, *data_display_out3, *data_display_out4, *data_display_out5,
-    *data_display_out6;
+extern QComboBox *data_display_set1, *data_display_set2, *data_display_set3, *data_display_set4,
+    *data_display_set5, *data_display_set6;
+extern QTextEdit *data_display_out1, *data_display_out2, *data_display_out3, *data_display_out4,
+    *data_display_out5, *data_display_out6;
 
 // Clear flag of the speed gauge: set by the page's handlers, cleared by
 // canvas_Speed.
