@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace {
 
@@ -44,6 +47,33 @@ QString referenceFrom(const QString &path, DRV_code_list &reference)
         return QStringLiteral("%1 holds no parameter of %2").arg(path, DRV_data_main.DRV_model_name);
     return {};
 }
+
+std::atomic<bool> g_cancelReading { false };
+
+void cancelReading(int)
+{
+    g_cancelReading = true;
+}
+
+// Ctrl+C while the drive is read stops the reading, and the report is
+// written with what was read; a second Ctrl+C ends vfdctl at once.
+class CancelOnInterrupt {
+public:
+    CancelOnInterrupt()
+    {
+        struct sigaction action { };
+        action.sa_handler = cancelReading;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_previous);
+    }
+    ~CancelOnInterrupt() { sigaction(SIGINT, &m_previous, nullptr); }
+    CancelOnInterrupt(const CancelOnInterrupt &) = delete;
+    CancelOnInterrupt &operator=(const CancelOnInterrupt &) = delete;
+
+private:
+    struct sigaction m_previous { };
+};
 
 // "Reading 120/553" on standard error while it is a terminal.
 std::function<void(int, int)> progressLine()
@@ -87,9 +117,12 @@ int cmdReport(const QStringList &arguments)
         }
         ReportReading reading;
         reading.rows = rowsWithoutValues();
-        readForReport(
-            reading, DRV_data_main, DRV_language, transfer::Link::current(),
-            [](std::uint16_t address) { return linkReadRegister(address); }, nullptr, progressLine());
+        {
+            const CancelOnInterrupt interrupt;
+            readForReport(
+                reading, DRV_data_main, DRV_language, transfer::Link::current(),
+                [](std::uint16_t address) { return linkReadRegister(address); }, &g_cancelReading, progressLine());
+        }
 
         report.header = currentReportHeader();
         if (const auto master = client())

@@ -77,6 +77,7 @@ private slots:
     void withoutReferenceNothingIsMarked();
     void silentDriveStillGivesAReport();
     void trendPlotOfTheLastTenMinutes();
+    void cancelledReadingSaysSo();
 
 private:
     QTemporaryDir m_dir;
@@ -216,6 +217,33 @@ void TestServiceReport::trendPlotOfTheLastTenMinutes()
     const QImage plot = trendPlot(samples, now);
     QVERIFY(!plot.isNull());
     QVERIFY(plot.width() > plot.height());
+}
+
+void TestServiceReport::cancelledReadingSaysSo()
+{
+    const DRV_data &profile = *DRV_profile_by_global_name(QStringLiteral("RX650S"));
+    ReportReading reading;
+    reading.rows = *profile.DRV_code;
+    for (DRV_code &row : reading.rows)
+        row.CurrentValueValid = false;
+    const std::atomic<bool> cancel { true };
+    int reads = 0;
+    transfer::Link link = silentLink();
+    link.read = [&reads](std::uint16_t address, int) {
+        ++reads;
+        return silence(address);
+    };
+    readForReport(reading, profile, QStringLiteral("en"), link,
+        [&reads](std::uint16_t address) {
+            ++reads;
+            return silence(address);
+        },
+        &cancel, {});
+    QCOMPARE(reads, 0);
+    QVERIFY(reading.cancelled);
+    QCOMPARE(reading.notRead.last(), QStringLiteral("(reading was cancelled)"));
+    QCOMPARE(reading.faultRecord.answered(), 0);
+    QCOMPARE(reading.notRead.at(1), QStringLiteral("2 of the fault record's 2 registers"));
 }
 
 QTEST_MAIN(TestServiceReport)
