@@ -2,6 +2,7 @@
 #include "catalogue.h"
 #include "commands.h"
 #include "diag.h"
+#include "vfd_version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,7 +22,8 @@ int usage()
                            "          report --out FILE.pdf [--reference FILE]\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--trace (with any command) prints every frame on the line on standard error\n"
-                           "--verbose (with any command) also prints the diagnostic log on standard error\n";
+                           "--verbose (with any command) also prints the diagnostic log on standard error\n"
+                           "--version prints the version\n";
     return 2;
 }
 
@@ -78,6 +80,38 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+using CommandTable = std::map<QString, std::function<int(const QStringList &)>>;
+
+const CommandTable &commandTable()
+{
+    static const CommandTable commands {
+        { QStringLiteral("ports"), cmdPorts },
+        { QStringLiteral("read"), cmdRead },
+        { QStringLiteral("write"), cmdWrite },
+        { QStringLiteral("poll"), cmdPoll },
+        { QStringLiteral("profiles"), cmdProfiles },
+        { QStringLiteral("dump"), cmdDump },
+        { QStringLiteral("download"), cmdDownload },
+        { QStringLiteral("upload"), cmdUpload },
+        { QStringLiteral("compare"), cmdCompare },
+        { QStringLiteral("scan"), cmdScan },
+        { QStringLiteral("record"), cmdRecord },
+        { QStringLiteral("faults"), cmdFaults },
+        { QStringLiteral("report"), cmdReport },
+    };
+    return commands;
+}
+
+// The command names one a line, for the shell's completion, which thereby
+// never falls behind the commands this vfdctl has.
+int listCommands()
+{
+    QTextStream out(stdout);
+    for (const auto &command : commandTable())
+        out << command.first << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,6 +119,12 @@ int main(int argc, char **argv)
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vfdctl"));
     QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--version"))) {
+        QTextStream(stdout) << "vfdctl " << VFD_VERSION << '\n';
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--commands"))
+        return listCommands();
     if (arguments.removeAll(QStringLiteral("--verbose")) > 0)
         installDiagnosticLog();
     else
@@ -94,17 +134,7 @@ int main(int argc, char **argv)
     arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)
         return usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands{
-        {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
-        {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
-        {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
-        {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
-        {QStringLiteral("compare"), cmdCompare},
-        {QStringLiteral("scan"), cmdScan},
-        {QStringLiteral("record"), cmdRecord},
-        {QStringLiteral("faults"), cmdFaults},
-        {QStringLiteral("report"), cmdReport},
-    };
+    const CommandTable &commands = commandTable();
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())
         return usage();
