@@ -64,6 +64,10 @@ private:
         std::uint16_t value = 0;
         int row = -1; // index into the profile's rows; -1 for a register the rows lack
     };
+    // The motor's ratings in engineering units.
+    struct Nameplate {
+        double power, voltage, current, frequency, speed, noLoadCurrent;
+    };
     struct MonitorRegister {
         Monitor kind = Monitor::Other;
         int decimals = 0;
@@ -79,6 +83,9 @@ private:
     std::uint8_t command(std::uint16_t code);
     bool acceptsParameter(const Parameter &parameter, std::uint16_t value) const;
     std::uint16_t parameterOr(std::uint16_t address, std::uint16_t fallback) const;
+    // A parameter in its engineering unit; fallback where it is missing or 0.
+    double physicalOr(std::uint16_t address, double fallback) const;
+    Nameplate nameplateLocked() const;
     double targetHz() const; // signed, 0.01 Hz
     void tickLocked();
     void refreshDerivedLocked();
