@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "comm_monitor.h"
 #include "diag.h"
+#include "fault_record_window.h"
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
@@ -83,6 +84,12 @@ MainForm::MainForm(QWidget *parent)
     // The trend record follows the polling task from the start.
     installTrendTap(controlPanelPollView());
 
+    // Below the pages: the drive's fault code while it holds one.
+    statusLine = new QLabel(client);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    statusLine->setGeometry(8, 680, 1264, 20);
+    statusLine->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold;"));
+
     auto *logo = new LogoImage(pnl);
     logo->setObjectName(QStringLiteral("img"));
     logo->setGeometry(10, 10, 1000, 40);
@@ -122,12 +129,16 @@ MainForm::MainForm(QWidget *parent)
     trendAction = functions->addAction(uiText("TREND", "趋势记录"));
     trendAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+5")));
     connect(trendAction, &QAction::triggered, this, [] { showTrendWindow(); });
+    faultRecordAction = functions->addAction(uiText("FAULT RECORD", "故障记录"));
+    faultRecordAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+7")));
+    connect(faultRecordAction, &QAction::triggered, this, [] { showFaultRecordWindow(); });
     // Shortcuts work while the main window has the focus.
     addAction(portSetAction);
     addAction(controlPanelAction);
     addAction(parametersAction);
     addAction(commMonitorAction);
     addAction(trendAction);
+    addAction(faultRecordAction);
 
     QMenu *help = menu->addMenu(uiText("HELP(&h)", "帮助(&h)"));
     aboutAction = help->addAction(uiText("ABOUT", "关于"));

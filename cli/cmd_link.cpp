@@ -34,6 +34,18 @@ public:
     {
         print(QStringLiteral("slot %1").arg(slot + 1), QStringLiteral("slot %1 %2").arg(slot + 1).arg(text));
     }
+    // A line when the code changes; a drive without a fault at the start
+    // prints none.
+    void setFaultCode(std::uint16_t code) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (code == m_faultCode)
+            return;
+        m_faultCode = code;
+        QTextStream out(stdout);
+        out << "fault " << code << '\n';
+        out.flush();
+    }
 
 private:
     void print(const QString &what, const QString &line)
@@ -49,6 +61,7 @@ private:
     }
     QMutex m_mutex;
     std::map<QString, QString> m_shown;
+    std::uint16_t m_faultCode = 0;
 };
 
 // What the system knows of a port beyond the dialog's text: "" for the

@@ -37,3 +37,5 @@ int cmdScan(const QStringList &arguments);
 // every frame on the line is printed on standard error from now on.
 QStringList takeTraceOption(const QStringList &arguments);
 int cmdRecord(const QStringList &arguments);
+int cmdFaults(const QStringList &arguments);
+int cmdReport(const QStringList &arguments);

@@ -7,10 +7,12 @@
 #include "vfd_version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -18,7 +20,8 @@ int usage()
 {
     QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
                            "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
-                           "          download --out FILE, upload FILE, compare FILE\n"
+                           "          download --out FILE, upload FILE, compare FILE, record, faults,\n"
+                           "          report --out FILE.pdf [--reference FILE]\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--trace (with any command) prints every frame on the line on standard error\n"
                            "--verbose (with any command) also prints the diagnostic log on standard error\n"
@@ -44,7 +47,7 @@ QStringList commandFirst(const QStringList &arguments)
         QStringLiteral("data-bits"), QStringLiteral("parity"), QStringLiteral("stop-bits"), QStringLiteral("station"),
         QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang"),
         QStringLiteral("out"), QStringLiteral("stations"), QStringLiteral("bauds"), QStringLiteral("parities"),
-        QStringLiteral("timeout") };
+        QStringLiteral("timeout"), QStringLiteral("reference") };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments.at(i);
         if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {
@@ -57,6 +60,26 @@ QStringList commandFirst(const QStringList &arguments)
             ++i; // its value follows
     }
     return arguments;
+}
+
+// The report is a document: it needs fonts, which the toolkit gives only to
+// a GUI application; without a display it draws offscreen.
+bool writesDocument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "report") == 0)
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    if (!writesDocument(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 using CommandTable = std::map<QString, std::function<int(const QStringList &)>>;
@@ -75,6 +98,8 @@ const CommandTable &commandTable()
         { QStringLiteral("compare"), cmdCompare },
         { QStringLiteral("scan"), cmdScan },
         { QStringLiteral("record"), cmdRecord },
+        { QStringLiteral("faults"), cmdFaults },
+        { QStringLiteral("report"), cmdReport },
     };
     return commands;
 }
@@ -93,7 +118,7 @@ int listCommands()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vfdctl"));
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--version"))) {

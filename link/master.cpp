@@ -202,6 +202,14 @@ std::uint64_t ModbusMaster::otherTalkerCount() const
     return m_otherTalker;
 }
 
+ModbusMaster::Counters ModbusMaster::counters() const
+{
+    std::lock_guard lock(m_mutex);
+    Counters counters = m_counters;
+    counters.strayFrames = m_strayFrames;
+    return counters;
+}
+
 std::chrono::milliseconds ModbusMaster::responseTimeout() const
 {
     std::lock_guard lock(m_mutex);
@@ -590,6 +598,13 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
     result.length = modbus_receive_confirmation(m_ctx, answer);
     result.errorNumber = errno;
+    ++m_counters.requests;
+    if (result.length >= 0)
+        ++m_counters.answered;
+    else if (result.errorNumber == ETIMEDOUT)
+        ++m_counters.timeouts;
+    else
+        ++m_counters.faulty;
     m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {

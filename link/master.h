@@ -88,6 +88,15 @@ public:
     // Signs of another device talking: answers before the request could
     // have reached the drive, and frames in the silence after a good answer.
     std::uint64_t otherTalkerCount() const;
+    // What this master's requests met since construction.
+    struct Counters {
+        std::uint64_t requests = 0;
+        std::uint64_t answered = 0; // a frame came back (a refusal too)
+        std::uint64_t timeouts = 0; // nothing came within the time-out
+        std::uint64_t faulty = 0; // CRC error, or an answer of another size
+        std::uint64_t strayFrames = 0;
+    };
+    Counters counters() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
     // scan's short tries): the response time-out, and the quiet kept after a
     // failed try instead of twice the response time-out. Each try of a scan
@@ -168,6 +177,7 @@ private:
     std::uint64_t m_reopenings = 0;
     QString m_stableName; // the by-id name of the device, where it has one
     serialport::PortLock m_lock;
+    Counters m_counters;
     std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
     std::atomic<int> m_readBlockLimit { 0 };
 };

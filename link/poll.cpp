@@ -64,6 +64,11 @@ QString lampName(Lamp lamp)
     return {};
 }
 
+QString faultCodeText(std::uint16_t code)
+{
+    return code == 0 ? QString() : QStringLiteral("Fault %1").arg(code);
+}
+
 QString formatMonitorValue(std::uint16_t value, const QString &style)
 {
     return drv::scaledText(value, drv::scaleDecimals(style));
@@ -108,6 +113,24 @@ void PollTask::stop()
         m_stop = true;
     }
     m_wake.notify_all();
+}
+
+void PollTask::runBetweenCycles(std::function<void()> job)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_stop)
+        m_jobs.push_back(std::move(job));
+}
+
+void PollTask::runWaitingJobs()
+{
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(m_mutex);
+        jobs.swap(m_jobs);
+    }
+    for (const auto &job : jobs)
+        job();
 }
 
 void PollTask::requestStartSteps()
@@ -188,6 +211,7 @@ void PollTask::runCycle()
         DLOG() << QStringLiteral("0x8000数据长度等于0");
         return;
     }
+    v->setFaultCode(fault.values.first());
     if (fault.values.first() != 0) {
         v->setLamp(Lamp::ERR, true);
         DLOG() << QStringLiteral("0x8000错误代码为：") << fault.values.first();
@@ -281,6 +305,7 @@ void PollTask::run(std::uint64_t maxCycles)
         }
         if (m_startStepsDue)
             runStartSteps();
+        runWaitingJobs();
         runCycle();
     }
 }
@@ -343,6 +368,16 @@ int pollTasksStarted()
     ProgramTask &p = programTask();
     std::lock_guard lock(p.mutex);
     return p.started;
+}
+
+bool pollTaskRunBetweenCycles(std::function<void()> job)
+{
+    ProgramTask &p = programTask();
+    std::lock_guard lock(p.mutex);
+    if (!p.task)
+        return false;
+    p.task->runBetweenCycles(std::move(job));
+    return true;
 }
 
 std::uint64_t pollTaskCycles()

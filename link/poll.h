@@ -25,6 +25,8 @@ public:
     // A slot's read failed this cycle: its output keeps its text, but a
     // record of the cycle has no reading for it.
     virtual void slotReadFailed(int slot) { (void)slot; }
+    // The fault register's value, after each read of it (0: no fault).
+    virtual void setFaultCode(std::uint16_t) { }
 };
 
 constexpr int kSlotCount = 6;
@@ -45,6 +47,10 @@ PollUiState &pollUiState();
 
 // The view the polling task reports to; set once before the link starts.
 void setPollView(PollView *view);
+
+// "Fault 17" for a code other than 0, "" for 0: the code as the drive
+// gives it.
+QString faultCodeText(std::uint16_t code);
 
 // Text of a monitor value by its style ("0.1" ... "0.0001", else integer).
 QString formatMonitorValue(std::uint16_t value, const QString &style);

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 class PollTask {
 public:
@@ -34,6 +36,10 @@ public:
     // it to come back instead.
     void setEndWhenPortGone(bool end) { m_endWhenPortGone = end; }
     bool portGone() const { return m_portGone.load(); }
+    // Thread-safe: `job` runs on the task's thread between two cycles, so
+    // that its requests go out on the task's link without a loop of their
+    // own. Jobs still waiting when the task stops are dropped.
+    void runBetweenCycles(std::function<void()> job);
     std::uint64_t cycles() const { return m_cycles.load(); }
 
 private:
@@ -41,6 +47,7 @@ private:
     PollView *view() const;
     bool pause(std::chrono::milliseconds duration);
     void pollSlots(const DRV_data &profile);
+    void runWaitingJobs();
 
     PollView *m_view;
     PollUiState &m_ui;
@@ -53,6 +60,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;
+    std::vector<std::function<void()>> m_jobs;
 };
 
 // The program's polling task: started on the first call, told to repeat its
@@ -60,6 +68,9 @@ private:
 bool pollTaskStartOrRestart();
 // Number of polling tasks started in this process (never more than one).
 int pollTasksStarted();
+// Runs `job` on the program's polling task between two of its cycles;
+// false (and nothing runs) when the task has not been started.
+bool pollTaskRunBetweenCycles(std::function<void()> job);
 // Cycles of the program's polling task so far.
 std::uint64_t pollTaskCycles();
 // Stops the program's polling task and waits for its thread (process end).

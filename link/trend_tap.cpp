@@ -117,6 +117,17 @@ void TrendTap::slotReadFailed(int slot)
         inner->slotReadFailed(slot);
 }
 
+void TrendTap::setFaultCode(std::uint16_t code)
+{
+    PollView *inner = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        inner = m_inner;
+    }
+    if (inner)
+        inner->setFaultCode(code);
+}
+
 void TrendTap::flush()
 {
     std::lock_guard lock(m_mutex);

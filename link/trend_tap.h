@@ -29,6 +29,7 @@ public:
     void setSpeed(double raw) override;
     void setSlotText(int slot, const QString &text) override;
     void slotReadFailed(int slot) override;
+    void setFaultCode(std::uint16_t code) override;
 
     // Ends the cycle under way: its sample is stored now rather than when
     // the next cycle reports.

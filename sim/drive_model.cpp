@@ -128,6 +128,7 @@ DriveModel::DriveModel(const DRV_data &profile)
     , m_frequencySourceValue(profile.DRV_Frequency_source_value)
     , m_factory(factorySetFor(profile.DRV_model_name))
     , m_now([] { return Clock::now(); })
+    , m_faultHistory(profile)
 {
     m_started = m_lastTick = m_now();
     buildParameters(profile);
@@ -323,6 +324,8 @@ std::optional<std::uint16_t> DriveModel::readLocked(std::uint16_t address) const
         return m_fault;
     if (address == m_runHzRegister && m_runHzRegister != 0)
         return m_runHz;
+    if (m_faultHistory.holds(address))
+        return m_faultHistory.value(address);
     if (const auto it = m_monitors.find(address); it != m_monitors.end())
         return it->second.value;
     if (const auto parameter = parameterAddressOf(address))
@@ -376,6 +379,7 @@ std::uint8_t DriveModel::command(std::uint16_t code)
         return 0;
     case reg::CmdFaultReset:
         m_fault = 0;
+        m_faultHistory.reset();
         return 0;
     default:
         return kIllegalValue;
@@ -403,6 +407,8 @@ void DriveModel::tickLocked()
     const Clock::time_point now = m_now();
     const double seconds = std::chrono::duration<double>(now - m_lastTick).count();
     m_lastTick = now;
+    if (m_motion != Motion::Stopped)
+        m_runSeconds += seconds;
     if (!m_dynamics)
         return;
     const double target = targetHz();
@@ -508,6 +514,10 @@ void DriveModel::setValue(std::uint16_t address, std::uint16_t value)
             m_hz = value;
             return;
         }
+        if (m_faultHistory.holds(address)) {
+            m_faultHistory.setValue(address, value);
+            return;
+        }
         if (auto it = m_monitors.find(address); it != m_monitors.end()) {
             it->second.value = value;
             return;
@@ -532,6 +542,10 @@ void DriveModel::setFault(std::uint16_t code)
 {
     std::lock_guard lock(m_mutex);
     tickLocked();
+    if (code != 0 && code != m_fault)
+        m_faultHistory.trip(tripMomentLocked(code));
+    else if (code == 0)
+        m_faultHistory.reset();
     m_fault = code;
     if (code != 0 && m_dynamics) {
         // A tripped drive lets the motor coast.
@@ -541,6 +555,28 @@ void DriveModel::setFault(std::uint16_t code)
         m_hz = 0;
         refreshDerivedLocked();
     }
+}
+
+double DriveModel::monitorPhysical(Monitor kind) const
+{
+    for (const auto &[address, monitor] : m_monitors) {
+        if (monitor.kind == kind)
+            return monitor.value / std::pow(10.0, monitor.decimals);
+    }
+    return 0;
+}
+
+FaultHistory::Moment DriveModel::tripMomentLocked(std::uint16_t code) const
+{
+    FaultHistory::Moment moment;
+    moment.code = code;
+    moment.hz = m_runHz / 100.0;
+    moment.amps = monitorPhysical(Monitor::OutputCurrent);
+    moment.volts = monitorPhysical(Monitor::BusVoltage);
+    moment.status = m_status;
+    moment.powerOnMinutes = std::chrono::duration<double>(m_lastTick - m_started).count() / 60.0;
+    moment.runningMinutes = m_runSeconds / 60.0;
+    return moment;
 }
 
 std::vector<std::uint8_t> DriveModel::handle(const std::uint8_t *pdu, std::size_t length)

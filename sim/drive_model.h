@@ -4,6 +4,7 @@
 
 #include "drv_types.h"
 #include "factory_sets.h"
+#include "fault_history.h"
 
 #include <QString>
 
@@ -88,6 +89,9 @@ private:
     double targetHz() const; // signed, 0.01 Hz
     void tickLocked();
     void refreshDerivedLocked();
+    // What a trip with `code` stores in the fault record.
+    FaultHistory::Moment tripMomentLocked(std::uint16_t code) const;
+    double monitorPhysical(Monitor kind) const;
 
     mutable std::mutex m_mutex;
     QString m_modelName;
@@ -113,6 +117,8 @@ private:
     std::function<Clock::time_point()> m_now;
     Clock::time_point m_started;
     Clock::time_point m_lastTick;
+    double m_runSeconds = 0; // time the motor turned, for the fault record
+    FaultHistory m_faultHistory;
 };
 
 } // namespace sim

@@ -31,7 +31,14 @@
 //   while the frequency-source parameter holds the profile's communication
 //   value; otherwise a run command gets exception 4 and the drive runs to
 //   its preset frequency P0-11. Stop commands and fault reset are always
-//   taken; a tripped drive refuses run commands until a fault reset.
+//   taken; a tripped drive refuses run commands until a fault reset;
+// - the fault record of its model (profiles/fault_record.h): each trip
+//   (a fault code other than 0 and other than the one held) moves the kept
+//   faults one on and stores the code with the running frequency, output
+//   current, bus voltage, status and power-on and running minutes of that
+//   moment, terminals 0; a fault reset keeps the history. A model without a
+//   history shows the code in its current-fault entry until the reset and
+//   keeps it in its fault-information entry until the next trip.
 //
 // Whatever the settings, an answer goes out no earlier than the request's
 // own time on the line at the drive's line settings after the request

@@ -37,6 +37,7 @@ QLabel *img_F_R = nullptr;
 QLabel *img_ERR = nullptr;
 QLabel *img_STOP = nullptr;
 QLabel *img_COM = nullptr;
+QLabel *statusLine = nullptr;
 QComboBox *data_display_set1 = nullptr, *data_display_set2 = nullptr, *data_display_set3 = nullptr,
           *data_display_set4 = nullptr, *data_display_set5 = nullptr, *data_display_set6 = nullptr;
 QTextEdit *data_display_out1 = nullptr, *data_display_out2 = nullptr, *data_display_out3 = nullptr,
@@ -197,8 +198,16 @@ public:
             setRichTextFont(data_display_s[slot].out, 20);
         });
     }
+    // The task reports the code every cycle; only a change is posted.
+    void setFaultCode(std::uint16_t code) override
+    {
+        if (m_lastFaultCode.exchange(code) == code)
+            return;
+        post([code] { showFaultCode(code); });
+    }
 
 private:
+    std::atomic<int> m_lastFaultCode { 0 };
     template <typename F> static void post(F &&call)
     {
         if (pnlControl)
@@ -404,4 +413,13 @@ QRect controlCommandButtonsArea()
             area |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     }
     return area;
+}
+
+void showFaultCode(std::uint16_t code)
+{
+    const QString text = faultCodeText(code);
+    if (img_ERR)
+        img_ERR->setToolTip(text);
+    if (statusLine)
+        statusLine->setText(text);
 }

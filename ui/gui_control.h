@@ -66,6 +66,8 @@ extern QLabel *img_F_R;
 extern QLabel *img_ERR;
 extern QLabel *img_STOP;
 extern QLabel *img_COM;
+// The main window's status line (made by the main window; may be null).
+extern QLabel *statusLine;
 extern QComboBox *data_display_set1, *data_display_set2, *data_display_set3, *data_display_set4,
     *data_display_set5, *data_display_set6;
 extern QTextEdit *data_display_out1, *data_display_out2, *data_display_out3, *data_display_out4,
@@ -95,6 +97,10 @@ struct SetPointEntry {
     std::optional<QString> replacement;
 };
 SetPointEntry parseSetPoint(const QString &text);
+
+// Shows the fault register's code in the ERR lamp's tooltip and the status
+// line ("Fault 17"); 0 clears both.
+void showFaultCode(std::uint16_t code);
 
 // The polling task's view of the page: every call is posted to the UI
 // thread and carried out there in order.

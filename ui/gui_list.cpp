@@ -13,12 +13,14 @@
 #include "param_transfer.h"
 #include "pictures.h"
 #include "poll.h"
+#include "service_report_command.h"
 #include "value_text.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,8 +377,10 @@ void listReset()
 
 void listDownload()
 {
-    if (linkHasClient())
+    if (linkHasClient()) {
         runTransfer(ParamTransfer::Kind::Download);
+        rememberReportReference(*DRV_data_main.DRV_code, uiText("the last Download", "上次下载"));
+    }
     showValueTexts();
 }
 
@@ -483,6 +487,7 @@ void listOpenFrom(const QString &path)
         return;
     }
     mergeParameterFile(*DRV_data_main.DRV_code, readParameterFile(bytes));
+    rememberReportReference(*DRV_data_main.DRV_code, QFileInfo(path).fileName());
     showValueTexts();
 }
 
@@ -580,6 +585,8 @@ void Gui_list(QWidget *form, QWidget *page)
     openButton->setObjectName(QStringLiteral("openFileButton"));
     openButton->setGeometry(210, 140, 80, 30);
     QObject::connect(openButton, &QPushButton::clicked, [] { runOpen(); });
+
+    addServiceReportButton(page);
 
     QWidget *listPanel = makePanel(page, QRect(30, 25, 930, 560));
     listPanel->setObjectName(QStringLiteral("listPanel"));

@@ -1,0 +1,89 @@
+// vfdctl report against vfd-sim: the PDF a service engineer sends.
+#include "cli_fixture.h"
+#include "pdf_text.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace clifixture;
+
+class TestReportCli : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { stopSimulator(m_sim); }
+    void reportOfATrippedDrive();
+    void silentDriveStillGivesAReport();
+    void outIsRequired();
+
+private:
+    std::unique_ptr<QProcess> m_sim;
+    QTemporaryDir m_dir;
+};
+
+void TestReportCli::reportOfATrippedDrive()
+{
+    const QString device = startSimulator(m_sim, { QStringLiteral("--fault"), QStringLiteral("17") });
+    QVERIFY(!device.isEmpty());
+    // The reference: the drive's own set with P0-14 changed to 60.00 Hz.
+    const QString reference = m_dir.filePath(QStringLiteral("commissioning.txt"));
+    QCOMPARE(
+        vfdctl({ QStringLiteral("download"), QStringLiteral("--out"), reference, QStringLiteral("--port"), device })
+            .exitCode,
+        0);
+    QFile file(reference);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromLatin1(file.readAll());
+    file.close();
+    QVERIFY(text.contains(QStringLiteral("0xF00E=5000")));
+    text.replace(QStringLiteral("0xF00E=5000"), QStringLiteral("0xF00E=6000"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toLatin1());
+    file.close();
+
+    const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
+    const Run run = vfdctl({ QStringLiteral("report"), QStringLiteral("--out"), pdf, QStringLiteral("--reference"),
+        reference, QStringLiteral("--port"), device });
+    QCOMPARE(run.exitCode, 0);
+    const QString report = pdfText(pdf);
+    QVERIFY2(report.contains(QStringLiteral("Service report RB650M")), qPrintable(report.left(2000)));
+    QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+17\\s+0\\s+0"))));
+    const int differences = report.indexOf(QStringLiteral("Parameters that differ from commissioning.txt"));
+    const int list = report.indexOf(QStringLiteral("Parameter list"));
+    QVERIFY(differences >= 0 && list > differences);
+    const QString between = report.mid(differences, list - differences);
+    QVERIFY2(between.contains(
+                 QRegularExpression(QStringLiteral("P0\\.14\\s+Maximum output frequency\\s+50\\.00\\s+60\\.00"))),
+        qPrintable(between));
+    QCOMPARE(between.count(QRegularExpression(QStringLiteral("\\bP\\w\\.\\d\\d\\b"))), 1);
+    QVERIFY(report.indexOf(QRegularExpression(QStringLiteral("\\*\\s+P0\\.14")), list) > list);
+    QVERIFY(!report.contains(QStringLiteral("Could not be read")));
+}
+
+void TestReportCli::silentDriveStillGivesAReport()
+{
+    const QString device = startSimulator(m_sim, { QStringLiteral("--silent") });
+    QVERIFY(!device.isEmpty());
+    const QString pdf = m_dir.filePath(QStringLiteral("silent.pdf"));
+    const Run run
+        = vfdctl({ QStringLiteral("report"), QStringLiteral("--out"), pdf, QStringLiteral("--port"), device });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("report written; could not be read from the drive")), qPrintable(run.err));
+    const QString report = pdfText(pdf);
+    QVERIFY(report.contains(QStringLiteral("Service report RB650M")));
+    QVERIFY(report.contains(QStringLiteral("Could not be read from the drive:")));
+    QVERIFY(report.contains(QStringLiteral("526 of 526 parameters")));
+    QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+no answer"))));
+}
+
+void TestReportCli::outIsRequired()
+{
+    const Run run = vfdctl({ QStringLiteral("report"), QStringLiteral("--port"), QStringLiteral("/dev/null") });
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains(QStringLiteral("report needs --out FILE")));
+}
+
+QTEST_GUILESS_MAIN(TestReportCli)
+#include "tst_report_cli.moc"

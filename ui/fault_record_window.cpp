@@ -1,0 +1,155 @@
+#include "fault_record_window.h"
+
+#include "catalogue.h"
+#include "gui_globals.h"
+#include "modbus.h"
+#include "poll_task.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QPointer<FaultRecordWindow> theWindow;
+
+QString cellText(const faultrec::Cell &cell)
+{
+    switch (cell.state) {
+    case faultrec::Cell::State::Value:
+    case faultrec::Cell::State::NoAnswer:
+        return cell.text;
+    case faultrec::Cell::State::Unread:
+        return QStringLiteral("…");
+    case faultrec::Cell::State::Absent:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+FaultRecordWindow::FaultRecordWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FaultRecordWindow"));
+    setWindowTitle(uiText("FAULT RECORD", "故障记录"));
+    setWindowIcon(programIcon());
+    setFixedSize(kWidth, kHeight);
+
+    stateLabel = new QLabel(this);
+    stateLabel->setObjectName(QStringLiteral("faultRecordState"));
+    stateLabel->setGeometry(10, 10, kWidth - 130, 28);
+    refreshButton = new QPushButton(uiText("Refresh", "刷新"), this);
+    refreshButton->setObjectName(QStringLiteral("faultRecordRefresh"));
+    refreshButton->setGeometry(kWidth - 110, 10, 100, 28);
+
+    table = new QTableWidget(this);
+    table->setObjectName(QStringLiteral("faultRecordTable"));
+    table->setGeometry(10, 46, kWidth - 20, kHeight - 56);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    connect(refreshButton, &QPushButton::clicked, this, &FaultRecordWindow::refresh);
+}
+
+void FaultRecordWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void FaultRecordWindow::refresh()
+{
+    const DRV_data profile = activeProfileSnapshot();
+    const QString language = DRV_language;
+    const int generation = ++m_generation;
+    m_reading = true;
+    showRecord(faultrec::emptyRecord(profile, language));
+    QPointer<FaultRecordWindow> self(this);
+    auto job = [profile, language, self, generation] {
+        faultrec::Record record = faultrec::readRecord(profile, language, linkReadRegister);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, record = std::move(record)] {
+                // A read that a later Refresh overtook is not shown.
+                if (!self || self->m_generation != generation)
+                    return;
+                self->m_reading = false;
+                self->showRecord(record);
+                emit self->recordRead();
+            },
+            Qt::QueuedConnection);
+    };
+    // Before the link was first opened there is no polling task; the reads
+    // then fail at once for want of a master.
+    if (!pollTaskRunBetweenCycles(job))
+        job();
+}
+
+void FaultRecordWindow::showRecord(const faultrec::Record &record)
+{
+    m_record = record;
+    table->clear();
+    table->setColumnCount(record.columns());
+    table->setRowCount(int(record.rows.size()));
+    table->setHorizontalHeaderLabels(record.columnTitles);
+    for (int r = 0; r < int(record.rows.size()); ++r) {
+        const faultrec::RecordRow &row = record.rows[std::size_t(r)];
+        table->setVerticalHeaderItem(r, new QTableWidgetItem(faultrec::rowTitle(row)));
+        for (int c = 0; c < record.columns(); ++c) {
+            auto *item = new QTableWidgetItem(cellText(row.cells[std::size_t(c)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row.cells[std::size_t(c)].state == faultrec::Cell::State::NoAnswer)
+                item->setForeground(QColor(0xB0, 0x20, 0x20));
+            table->setItem(r, c, item);
+        }
+    }
+    showState();
+}
+
+void FaultRecordWindow::showState()
+{
+    if (m_record.model.isEmpty()) {
+        stateLabel->setText(uiText("No drive model chosen yet (PORT SET)", "尚未选择驱动器型号（端口设置）"));
+        return;
+    }
+    if (!m_record.known) {
+        stateLabel->setText(uiText("%1 keeps no fault record", "%1 没有故障记录").arg(m_record.model));
+        return;
+    }
+    if (m_reading) {
+        stateLabel->setText(uiText("%1: reading the fault record…", "%1：正在读取故障记录…").arg(m_record.model));
+        return;
+    }
+    const int failed = m_record.failed();
+    stateLabel->setText(failed == 0 ? uiText("%1: fault record read", "%1：故障记录已读取").arg(m_record.model)
+                                    : uiText("%1: %2 of the record's registers did not answer", "%1：%2 个寄存器无应答")
+                                          .arg(m_record.model)
+                                          .arg(failed));
+}
+
+FaultRecordWindow *faultRecordWindow()
+{
+    if (!theWindow)
+        theWindow = new FaultRecordWindow(mainForm);
+    return theWindow;
+}
+
+void showFaultRecordWindow()
+{
+    FaultRecordWindow *window = faultRecordWindow();
+    if (!window->isVisible()) {
+        window->show();
+        centreOnScreen(window);
+    } else {
+        window->refresh();
+    }
+    window->raise();
+    window->activateWindow();
+}

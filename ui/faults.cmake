@@ -1,0 +1,10 @@
+# Fault record window and the service report.
+target_sources(vfd_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/fault_record_window.cpp
+)
+target_sources(vfd_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/service_report.cpp
+)
+target_sources(vfd_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/service_report_command.cpp
+)
