@@ -17,11 +17,6 @@ namespace {
 
 const QByteArray kLineEnd("\r\n");
 
-QByteArray keyOf(const DRV_code &row)
-{
-    return QByteArray("0x") + QByteArray::number(drv::parameterAddress(row), 16).toUpper().rightJustified(4, '0');
-}
-
 bool parseValue(const QByteArray &text, std::uint16_t *value)
 {
     if (text.isEmpty())
@@ -40,6 +35,11 @@ bool parseValue(const QByteArray &text, std::uint16_t *value)
 
 } // namespace
 
+QByteArray parameterFileKey(const DRV_code &row)
+{
+    return QByteArray("0x") + QByteArray::number(drv::parameterAddress(row), 16).toUpper().rightJustified(4, '0');
+}
+
 QByteArray writeParameterFile(const DRV_code_list &rows)
 {
     QByteArray text("model=RX210");
@@ -47,7 +47,7 @@ QByteArray writeParameterFile(const DRV_code_list &rows)
     for (const DRV_code &row : rows) {
         if (row.FirstMenu || !row.CurrentValueValid)
             continue;
-        text += keyOf(row) + '=' + QByteArray::number(row.CurrentValue) + kLineEnd;
+        text += parameterFileKey(row) + '=' + QByteArray::number(row.CurrentValue) + kLineEnd;
     }
     return text;
 }
@@ -73,7 +73,7 @@ int mergeParameterFile(DRV_code_list &rows, const ParameterFileValues &values)
 {
     int merged = 0;
     for (DRV_code &row : rows) {
-        const auto found = values.constFind(keyOf(row));
+        const auto found = values.constFind(parameterFileKey(row));
         if (found == values.constEnd())
             continue;
         row.CurrentValue = found.value();

@@ -396,9 +396,9 @@ void TestParamTransfer::uploadChangedWritesOnlyMarkedRows()
 void TestParamTransfer::uploadWithVerifyReadsBackWrittenAddresses()
 {
     give(*m_rows, P0_03, 12);
-    give(*m_rows, P0_04, 2);
+    give(*m_rows, P0_04, 99); // no option of it: the drive refuses it
     give(*m_rows, P0_14, 60000);
-    give(*m_rows, B6_00, 60000); // above the bound: the drive refuses it
+    give(*m_rows, B6_00, 60000); // above its bound: never sent
     listVerifyBox->setChecked(true);
     btn_Upload->click();
     listVerifyBox->setChecked(false);
@@ -411,14 +411,24 @@ void TestParamTransfer::uploadWithVerifyReadsBackWrittenAddresses()
         for (int k = 0; r.function == 0x03 && k < r.value; ++k)
             readBack.push_back(std::uint16_t(r.address + k));
     }
-    QCOMPARE(written, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E, 0x5600 }));
-    QCOMPARE(readBack, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E }));
+    // P0.03 and P0.04 went as one block, refused, then one at a time; P0.04
+    // once more after all others.
+    QCOMPARE(requestsOf(0x10).size(), std::size_t(1));
+    QCOMPARE(written, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E, 0x0004 }));
+    QCOMPARE(readBack, (std::vector<std::uint16_t> { 0x0003, 0x000E }));
     const QString summary = listTransferText->text();
-    QVERIFY2(summary.contains(QStringLiteral("1 failed")) && summary.contains(QStringLiteral("3 read back, 0 not")),
+    QVERIFY2(summary.startsWith(QStringLiteral("Upload: 2 of 3 written, 1 refused"))
+            && summary.contains(QStringLiteral("2 read back, 0 not")),
         qPrintable(summary));
     auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress"));
     QVERIFY(progress->isVisible()); // a failed write stays on the screen
-    QCOMPARE(progress->labelText(), summary);
+    const QString label = progress->labelText();
+    QVERIFY2(label.startsWith(summary), qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral("P0.04 99: illegal data value")), qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral("B6.00 6000.0 kW: outside 0.1 to 3000.0 kW"))
+            && label.contains(QStringLiteral("not written")),
+        qPrintable(label));
+    QCOMPARE(listLastFailures().size(), 2);
     progress->cancel();
 }
 

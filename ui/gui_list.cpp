@@ -13,6 +13,7 @@
 #include "param_transfer.h"
 #include "pictures.h"
 #include "poll.h"
+#include "upload_plan.h"
 #include "value_text.h"
 
 #include <QCheckBox>
@@ -22,11 +23,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <optional>
 
 ParamListView *lv1 = nullptr;
 ParamListModel *lv1Model = nullptr;
@@ -40,6 +44,7 @@ QAbstractButton *btn_Save = nullptr;
 QFileDialog *dlSave = nullptr;
 QFileDialog *dlgOpen = nullptr;
 QCheckBox *listVerifyBox = nullptr;
+QCheckBox *listCommBox = nullptr;
 QPushButton *btn_Compare = nullptr;
 QPushButton *btn_UploadChanged = nullptr;
 QCheckBox *listOnlyDifferences = nullptr;
@@ -55,6 +60,27 @@ namespace {
 
 // Upload reads the box before each write from the worker thread.
 const auto eepromChecked = std::make_shared<std::atomic<bool>>(false);
+
+// What the last opened file holds that the active profile cannot take; the
+// rows it was merged into.
+struct OpenedFile {
+    std::shared_ptr<const DRV_code_list> rows;
+    int unknown = 0;
+    QByteArray cutLine;
+    int cutRow = -1;
+};
+OpenedFile openedFile;
+QStringList lastFailures;
+
+bool askUpload(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, uiText("Upload", "上传"), text, QMessageBox::Cancel, mainForm);
+    QPushButton *known
+        = box.addButton(uiText("Upload the known ones", "只上传本机型有的参数"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == known;
+}
 
 QWidget *makePanel(QWidget *parent, const QRect &bounds)
 {
@@ -193,13 +219,38 @@ std::shared_ptr<DRV_code_list> pageRows()
     return rows;
 }
 
+// The dialog's text after a troubled transfer: the summary, why it ended,
+// the parameters kept on the drive and each failure with its reason.
+QString transferReport(
+    const QString &summary, const QString &why, const std::vector<int> &keptOnDrive, const QStringList &failures)
+{
+    constexpr int kShown = 12;
+    QStringList lines { summary };
+    if (!why.isEmpty())
+        lines << why;
+    if (!keptOnDrive.empty()) {
+        QStringList codes;
+        for (const int row : keptOnDrive)
+            codes << listParameterCode((*DRV_data_main.DRV_code)[static_cast<std::size_t>(row)]);
+        lines << uiText("%1: kept on the drive", "%1: 保留驱动器上的值").arg(codes.join(QStringLiteral(", ")));
+    }
+    for (int i = 0; i < failures.size() && i < kShown; ++i)
+        lines << failures[i];
+    if (failures.size() > kShown)
+        lines << uiText("and %1 more", "另有 %1 个").arg(failures.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Runs a transfer behind the modal progress dialog; the window keeps
 // painting while the worker waits for the drive. The list and the dialog
 // are refreshed at most every 100 ms, and only the rows that changed.
-void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr)
+void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr,
+    const paramset::UploadChoice *choice = nullptr)
 {
     const std::shared_ptr<DRV_code_list> rows = pageRows();
     ParamTransfer transfer(kind, rows, transfer::Link::current(), eepromChecked, nullptr, &listDriveValues);
+    if (choice)
+        transfer.setUploadChoice(*choice);
     if (onlyRows)
         transfer.restrictTo(*onlyRows);
     transfer.setVerify(kind == ParamTransfer::Kind::Upload && listVerifyBox && listVerifyBox->isChecked());
@@ -249,10 +300,10 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
-    const bool troubled = summary.end == transfer::End::DriveSilent
-        || (kind == ParamTransfer::Kind::Upload && (summary.failed > 0 || summary.mismatches > 0));
+    lastFailures = transfer.failures();
+    const bool troubled = summary.end == transfer::End::DriveSilent || summary.failed > 0 || summary.mismatches > 0;
     if (troubled && !transfer.wasCancelled()) {
-        progress->setLabelText(summary.message.isEmpty() ? text : text + QLatin1Char('\n') + summary.message);
+        progress->setLabelText(transferReport(text, summary.message, transfer.keptOnDrive(), lastFailures));
         progress->setCancelButtonText(uiText("Close", "关闭"));
     } else {
         progress->hide();
@@ -355,10 +406,59 @@ void listDownload()
     showValueTexts();
 }
 
+std::function<bool(const QString &text)> listConfirmUpload = askUpload;
+
+QStringList listLastFailures()
+{
+    return lastFailures;
+}
+
+namespace {
+
+// The rows an upload leaves out, or nothing when the user cancels it.
+std::optional<paramset::UploadChoice> uploadChoice()
+{
+    const DRV_code_list &rows = *DRV_data_main.DRV_code;
+    paramset::UploadChoice choice;
+    choice.modelName = DRV_data_main.DRV_model_name;
+    choice.includeCommunication = listCommBox && listCommBox->isChecked();
+    if (openedFile.rows == DRV_data_main.DRV_code && (openedFile.unknown > 0 || !openedFile.cutLine.isEmpty())) {
+        QStringList why;
+        if (openedFile.unknown > 0)
+            why << paramset::unknownAddressesText(openedFile.unknown, DRV_data_main.DRV_model_name);
+        if (!openedFile.cutLine.isEmpty())
+            why << paramset::cutLineText(openedFile.cutLine);
+        if (!listConfirmUpload || !listConfirmUpload(why.join(QLatin1Char('\n'))))
+            return std::nullopt;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!paramset::withinBounds(rows[i], rows))
+            choice.excludedRows.push_back(static_cast<int>(i));
+    }
+    return choice;
+}
+
+} // namespace
+
 void listUpload()
 {
-    if (linkHasClient())
-        runTransfer(ParamTransfer::Kind::Upload);
+    if (linkHasClient()) {
+        if (const auto choice = uploadChoice()) {
+            runTransfer(ParamTransfer::Kind::Upload, nullptr, &*choice);
+            // Values outside their bounds were never sent: listed first.
+            const DRV_code_list &rows = *DRV_data_main.DRV_code;
+            QStringList outside;
+            for (const int row : choice->excludedRows)
+                outside << paramset::outOfRangeText(rows[static_cast<std::size_t>(row)], rows);
+            if (!outside.isEmpty()) {
+                lastFailures = outside + lastFailures;
+                QProgressDialog *progress = transferDialog();
+                progress->setLabelText(progress->labelText() + QLatin1Char('\n') + outside.join(QLatin1Char('\n')));
+                progress->setCancelButtonText(uiText("Close", "关闭"));
+                progress->show();
+            }
+        }
+    }
     listRedraw();
 }
 
@@ -384,7 +484,8 @@ void listUploadChanged()
         showTransferText(uiText("Upload changed: no parameter differs from the drive", "上传更改: 没有不同的参数"));
         return;
     }
-    runTransfer(ParamTransfer::Kind::Upload, &changed);
+    if (const auto choice = uploadChoice())
+        runTransfer(ParamTransfer::Kind::Upload, &changed, &*choice);
     listRedraw();
 }
 
@@ -411,7 +512,10 @@ void listOpenFrom(const QString &path)
         DLOG() << path << error;
         return;
     }
-    mergeParameterFile(*DRV_data_main.DRV_code, readParameterFile(bytes));
+    DRV_code_list &rows = *DRV_data_main.DRV_code;
+    mergeParameterFile(rows, readParameterFile(bytes));
+    const paramset::FileCheck check = paramset::checkParameterFile(bytes, rows);
+    openedFile = { DRV_data_main.DRV_code, static_cast<int>(check.unknownKeys.size()), check.cutLine, check.cutRow };
     showValueTexts();
 }
 
@@ -485,6 +589,14 @@ void Gui_list(QWidget *form, QWidget *page)
             "上传后读回每个参数并报告不一致的参数"));
     listVerifyBox->move(130, 268);
     listVerifyBox->adjustSize();
+
+    listCommBox = new QCheckBox(uiText("Comm. parameters", "通讯参数"), side);
+    listCommBox->setObjectName(QStringLiteral("commBox"));
+    listCommBox->setToolTip(uiText("Upload writes the communication parameters too (baud rate, data format, station "
+                                   "address); unchecked, the drive keeps its own and the link stays up",
+        "上传时也写入通讯参数（波特率、数据格式、本机地址）；不选时保留驱动器的设置，通讯不中断"));
+    listCommBox->move(16, 296);
+    listCommBox->adjustSize();
 
     btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), { 15, 31 });
     QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listReset(); });

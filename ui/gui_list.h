@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
 #include <QTableView>
+#include <functional>
 
 #include <cstdint>
 
@@ -43,6 +46,9 @@ extern QAbstractButton *btn_Save;
 extern QFileDialog *dlSave;
 extern QFileDialog *dlgOpen;
 extern QCheckBox *listVerifyBox;
+// Upload writes the communication parameters too (unchecked: the drive
+// keeps its own line settings).
+extern QCheckBox *listCommBox;
 extern QPushButton *btn_Compare;
 extern QPushButton *btn_UploadChanged;
 extern QCheckBox *listOnlyDifferences;
@@ -77,5 +83,11 @@ void listUploadChanged();
 void listShowOnlyDifferences(bool on);
 void listSaveTo(const QString &path);
 void listOpenFrom(const QString &path);
+// Asked before an upload of a file that names addresses the model lacks or
+// whose last line is cut: `text` says which; true uploads. Tests put in
+// their own answer.
+extern std::function<bool(const QString &text)> listConfirmUpload;
+// What the last transfer's dialog listed as refused or unread.
+QStringList listLastFailures();
 // Redraws the list after values changed.
 void listRedraw();
