@@ -31,6 +31,9 @@ private slots:
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
     void parameterSetCommands();
+    void uploadRefusesBeforeWriting_data();
+    void uploadRefusesBeforeWriting();
+    void uploadKeepsCommunicationParameters();
     void downloadFromRefusingDrives_data();
     void downloadFromRefusingDrives();
     void transferUsageErrors_data();
@@ -234,7 +237,8 @@ void TestLinkCli::pollPrintsWhatChanges()
 
     const Run verbose = vfdctl({ "--verbose", "poll", "--cycles", "2", "--port", device });
     QCOMPARE(verbose.exitCode, 0);
-    static const QRegularExpression logLine(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\.cpp:\\d+: "),
+    static const QRegularExpression logLine(
+        QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\.cpp:\\d+: "),
         QRegularExpression::MultilineOption);
     QVERIFY2(logLine.match(verbose.err).hasMatch(), qPrintable(verbose.err));
 }
@@ -338,16 +342,71 @@ void TestLinkCli::parameterSetCommands()
     QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("5000\n"));
     QCOMPARE(vfdctl(QStringList { "compare", blocks } + port).exitCode, 0);
 
-    // A value the drive refuses, and a file of nothing this model has.
+    // A value outside its bounds is listed and not sent; a value the drive
+    // refuses (no option of P0.15) is named with the drive's reason.
     const QString refused = dir.filePath("refused.txt");
-    QVERIFY(writeFile(refused, "model=RX210\r\n0xF00E=100\r\n0xF00F=1\r\n"));
+    QVERIFY(writeFile(refused, "model=RX210\r\n0xF009=200\r\n0xF00F=99\r\n0xF705=100\r\n"));
     Run bad = vfdctl(QStringList { "upload", refused, "--eeprom" } + port);
     QCOMPARE(bad.exitCode, 1);
-    QVERIFY2(bad.err.contains(QStringLiteral("P0.14: not written: Illegal data value")), qPrintable(bad.err));
+    QVERIFY2(bad.err.contains(QStringLiteral("P0.09 200 %: outside 0 to 150 %; not written")), qPrintable(bad.err));
+    QVERIFY2(bad.err.contains(QStringLiteral("P0.15: not written: Illegal data value")), qPrintable(bad.err));
+    QVERIFY2(bad.err.contains(QStringLiteral("Upload: 1 of 2 written, 1 refused, 1 tried a second time")),
+        qPrintable(bad.err));
+    QVERIFY(vfdctl(QStringList { "read", "0xF009" } + port).out != QStringLiteral("200\n"));
+    QCOMPARE(vfdctl(QStringList { "read", "0xF705" } + port).out, QStringLiteral("100\n"));
     const QString foreign = dir.filePath("foreign.txt");
     QVERIFY(writeFile(foreign, "model=RX210\r\n0x9999=1\r\n"));
     QCOMPARE(vfdctl(QStringList { "compare", foreign } + port).exitCode, 1);
     QCOMPARE(vfdctl(QStringList { "upload", dir.filePath("none.txt") } + port).exitCode, 1);
+}
+
+void TestLinkCli::uploadRefusesBeforeWriting_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+    // RX750 has P8.11 and group P7 up to P7.81; RB650M has neither.
+    QTest::newRow("another model's file")
+        << QByteArray("model=RX210\r\n0xF00E=6000\r\n0xF80B=1\r\n0xF751=3000\r\n")
+        << QStringLiteral("the file holds 2 addresses that RB650M does not have; it was probably saved from another "
+                          "model");
+    QTest::newRow("cut last line") << QByteArray("model=RX210\r\n0xF00E=6000\r\n0xF705=12")
+                                   << QStringLiteral("the last line \"0xF705=12\" has no line end: the file was cut");
+}
+
+void TestLinkCli::uploadRefusesBeforeWriting()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QStringList port { "--port", startSimulator() };
+    const QString path = dir.filePath("file.txt");
+    QVERIFY(writeFile(path, file));
+    const Run refused = vfdctl(QStringList { "upload", path, "--eeprom" } + port);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(error), qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(QStringLiteral("nothing written")), qPrintable(refused.err));
+    QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("5000\n"));
+    // --force writes what the model has.
+    const Run forced = vfdctl(QStringList { "upload", path, "--eeprom", "--force" } + port);
+    QCOMPARE(forced.exitCode, 0);
+    QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("6000\n"));
+}
+
+void TestLinkCli::uploadKeepsCommunicationParameters()
+{
+    QTemporaryDir dir;
+    const QStringList port { "--port", startSimulator() };
+    const QString path = dir.filePath("other-drive.txt");
+    // Saved from a drive at station 7, 19200 baud.
+    QVERIFY(writeFile(path, "model=RX210\r\n0xF00E=6000\r\n0xF800=2\r\n0xF802=7\r\n0xF010=5500\r\n"));
+    const QString before = vfdctl(QStringList { "read", "0xF802" } + port).out;
+    const Run upload = vfdctl(QStringList { "upload", path, "--eeprom", "--verify" } + port);
+    QCOMPARE(upload.exitCode, 0);
+    QVERIFY2(upload.err.contains(QStringLiteral("P8.00, P8.02: kept on the drive")), qPrintable(upload.err));
+    QVERIFY2(upload.err.contains(QStringLiteral("Upload: 2 of 2 written")), qPrintable(upload.err));
+    // The link still works at the old settings, and the station is unchanged.
+    QCOMPARE(vfdctl(QStringList { "read", "0xF802" } + port).out, before);
+    QCOMPARE(vfdctl(QStringList { "read", "0xF010" } + port).out, QStringLiteral("5500\n"));
 }
 
 void TestLinkCli::downloadFromRefusingDrives_data()
@@ -409,9 +468,8 @@ void TestLinkCli::scanFindsTheDrive_data()
         << QStringList { "--station", "2", "--baud", "38400", "--parity", "O" }
         << QStringList { "--stations", "1-3", "--bauds", "38400", "--parities", "O", "--timeout", "30" } << 0
         << "found station 2 at 38400 8O1\n";
-    QTest::newRow("not among the stations") << QStringList { "--station", "9" }
-                                            << QStringList { "--stations", "1-3", "--timeout", "5" }
-                                            << 1 << "";
+    QTest::newRow("not among the stations")
+        << QStringList { "--station", "9" } << QStringList { "--stations", "1-3", "--timeout", "5" } << 1 << "";
     QTest::newRow("silent line") << QStringList { "--silent" } << QStringList { "--stations", "1-2", "--timeout", "5" }
                                  << 1 << "";
 }
@@ -439,9 +497,8 @@ void TestLinkCli::traceShowsTheFrames_data()
                                  << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
     QTest::newRow("--trace first") << QStringList { "--trace", "read", "0x3000" }
                                    << "-> 01 03 30 00 00 01 8B 0A\n<- 01 03 02 00 03 F8 45\n";
-    QTest::newRow("exception")
-        << QStringList { "write", "0xF00E", "1", "--trace" }
-        << "-> 01 06 F0 0E 00 01 1A C9\n<- 01 86 03 02 61\nvfdctl: Illegal data value\n";
+    QTest::newRow("exception") << QStringList { "write", "0xF00E", "1", "--trace" }
+                               << "-> 01 06 F0 0E 00 01 1A C9\n<- 01 86 03 02 61\nvfdctl: Illegal data value\n";
 }
 
 void TestLinkCli::traceShowsTheFrames()
