@@ -14,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,8 @@ private slots:
     void compareMarksWhatChangedOnTheDrive();
     void uploadChangedWritesOnlyMarkedRows();
     void uploadWithVerifyReadsBackWrittenAddresses();
+    void uploadOfForeignFileAsksFirst_data();
+    void uploadOfForeignFileAsksFirst();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -430,6 +433,53 @@ void TestParamTransfer::uploadWithVerifyReadsBackWrittenAddresses()
         qPrintable(label));
     QCOMPARE(listLastFailures().size(), 2);
     progress->cancel();
+}
+
+void TestParamTransfer::uploadOfForeignFileAsksFirst_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("writes");
+    const QByteArray foreign("model=RX210\r\n0xF00E=6000\r\n0x9901=1\r\n");
+    const QByteArray cut("model=RX210\r\n0xF00E=6000\r\n0xF003=1");
+    QTest::newRow("another model's file, cancelled") << foreign << false << 1 << 0;
+    QTest::newRow("another model's file, the known ones") << foreign << true << 1 << 1;
+    QTest::newRow("cut file, cancelled") << cut << false << 1 << 0;
+    QTest::newRow("cut file, uploaded") << cut << true << 1 << 2;
+    QTest::newRow("sound file, not asked") << QByteArray("model=RX210\r\n0xF00E=6000\r\n") << false << 0 << 1;
+}
+
+void TestParamTransfer::uploadOfForeignFileAsksFirst()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, confirmed);
+    QFETCH(int, asked);
+    QFETCH(int, writes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    listOpenFrom(path);
+    QStringList questions;
+    const auto ask = listConfirmUpload;
+    listConfirmUpload = [&](const QString &text) {
+        questions << text;
+        return confirmed;
+    };
+    m_drive->clearRequests();
+    btn_Upload->click();
+    listConfirmUpload = ask;
+    QCOMPARE(questions.size(), asked);
+    int registers = 0;
+    for (const sim::Request &r : m_drive->requests())
+        registers += r.function == 0x06 ? 1 : r.function == 0x10 ? r.value : 0;
+    QCOMPARE(registers, writes);
+    if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
+        progress->cancel();
 }
 
 QTEST_MAIN(TestParamTransfer)
