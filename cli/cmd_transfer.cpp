@@ -190,14 +190,31 @@ int cmdDownload(const QStringList &arguments)
             }
         };
         const bool complete = runJob(job, QStringLiteral("Download"));
-        const QString error = saveParameterFileBytes(parser.value(out), writeParameterFile(rows));
         for (const QString &line : failures)
             printError(line);
-        if (!error.isEmpty()) {
-            printError(QStringLiteral("vfdctl: %1: %2").arg(parser.value(out), error));
+        // A backup is replaced only by a whole set; what an incomplete
+        // Download read goes beside it.
+        const bool whole = complete && failures.isEmpty();
+        const QString path = whole ? parser.value(out) : parser.value(out) + QStringLiteral(".partial");
+        const int read = static_cast<int>(std::count_if(
+            rows.begin(), rows.end(), [](const DRV_code &row) { return !row.FirstMenu && row.CurrentValueValid; }));
+        if (!whole && read == 0) {
+            printError(QStringLiteral("vfdctl: nothing read; %1 left as it was").arg(parser.value(out)));
             return kFailed;
         }
-        return complete && failures.isEmpty() ? 0 : kFailed;
+        const QString error = saveParameterFileBytes(path, writeParameterFile(rows));
+        if (!error.isEmpty()) {
+            printError(QStringLiteral("vfdctl: %1: %2").arg(path, error));
+            return kFailed;
+        }
+        if (!whole) {
+            printError(QStringLiteral("vfdctl: the Download is incomplete (%1 of %2 read); %3 left as it was, what "
+                                      "was read is in %4")
+                           .arg(read)
+                           .arg(job.total())
+                           .arg(parser.value(out), path));
+        }
+        return whole ? 0 : kFailed;
     };
     return runLinkCommand(arguments, command);
 }

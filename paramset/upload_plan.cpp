@@ -226,6 +226,29 @@ int leastWaiting(const std::vector<int> &waiting, const std::vector<bool> &place
     return best;
 }
 
+// Reads that cover the wanted addresses (sorted): a run of existing
+// parameters of one group, at most a block long, read at once.
+std::vector<std::pair<std::uint16_t, int>> boundingReads(
+    const std::vector<std::uint16_t> &wanted, const std::set<std::uint16_t> &parameters)
+{
+    std::vector<std::pair<std::uint16_t, int>> reads;
+    for (const std::uint16_t address : wanted) {
+        if (!reads.empty()) {
+            auto &[start, count] = reads.back();
+            const int span = address - start + 1;
+            bool joined = (address >> 8) == (start >> 8) && span <= transfer::kMaxBlockSize;
+            for (int a = start + count; joined && a < address; ++a)
+                joined = parameters.count(static_cast<std::uint16_t>(a)) > 0;
+            if (joined) {
+                count = span;
+                continue;
+            }
+        }
+        reads.emplace_back(address, 1);
+    }
+    return reads;
+}
+
 } // namespace
 
 std::vector<std::uint16_t> boundingAddresses(const std::vector<transfer::Job::Step> &steps, const DRV_code_list &rows)
@@ -294,11 +317,28 @@ std::vector<transfer::Job::Step> orderForUpload(std::vector<transfer::Job::Step>
 std::vector<transfer::Job::Step> orderForUpload(
     std::vector<transfer::Job::Step> steps, const DRV_code_list &rows, const transfer::Link &link)
 {
+    std::set<std::uint16_t> parameters;
+    for (const DRV_code &row : rows) {
+        if (!row.FirstMenu)
+            parameters.insert(drv::parameterAddress(row));
+    }
     std::map<std::uint16_t, std::uint16_t> drive;
-    for (const std::uint16_t address : boundingAddresses(steps, rows)) {
-        const ReadResult result = link.read(address, 1);
-        if (result.ok && !result.values.isEmpty())
-            drive[address] = result.values.first();
+    const std::vector<std::uint16_t> wanted = boundingAddresses(steps, rows);
+    for (const auto &[start, count] : boundingReads(wanted, parameters)) {
+        const ReadResult block = count > 1 ? link.read(start, count) : ReadResult {};
+        if (block.ok && block.values.size() == count) {
+            for (int k = 0; k < count; ++k)
+                drive[static_cast<std::uint16_t>(start + k)] = block.values[k];
+            continue;
+        }
+        for (int k = 0; k < count; ++k) {
+            const auto address = static_cast<std::uint16_t>(start + k);
+            if (!std::binary_search(wanted.begin(), wanted.end(), address))
+                continue;
+            const ReadResult result = link.read(address, 1);
+            if (result.ok && !result.values.isEmpty())
+                drive[address] = result.values.first();
+        }
     }
     return orderForUpload(std::move(steps), rows, [&drive](std::uint16_t address) -> std::optional<std::uint16_t> {
         const auto found = drive.find(address);
