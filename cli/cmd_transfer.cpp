@@ -4,6 +4,8 @@
 #include "commands.h"
 
 #include "catalogue.h"
+#include "cli_options.h"
+#include "param_compare.h"
 #include "param_file.h"
 #include "param_rows.h"
 #include "transfer.h"
@@ -354,4 +356,35 @@ int cmdCompare(const QStringList &arguments)
                 printError(line);
             return complete && failures.isEmpty() && differences.isEmpty() ? 0 : kFailed;
         });
+}
+
+int cmdDiff(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const LinkOptions link;
+    parser.addOption(link.model);
+    QString error;
+    const QStringList words = parse(parser, arguments, QStringLiteral("diff FILE_A FILE_B [--model NAME]"), error);
+    if (error == QLatin1String("help"))
+        return 0;
+    if (!error.isEmpty())
+        return usageError(error);
+    if (words.size() != 2)
+        return usageError(QStringLiteral("diff takes two parameter files: vfdctl diff FILE_A FILE_B"));
+    if (!DRV_choose_active(parser.value(link.model), QStringLiteral("en")))
+        return usageError(QStringLiteral("unknown model '%1'").arg(parser.value(link.model)));
+    DRV_code_list sets[2];
+    for (int k = 0; k < 2; ++k) {
+        QByteArray bytes;
+        if (const QString failed = rowsFromFile(words[k], sets[k], bytes); !failed.isEmpty()) {
+            printError(QStringLiteral("vfdctl: ") + failed);
+            return kUsageError;
+        }
+    }
+    QTextStream out(stdout);
+    const std::vector<int> rows = paramset::differingRows(sets[0], sets[1]);
+    for (const int row : rows)
+        out << paramset::differenceLine(sets[0][static_cast<std::size_t>(row)], sets[1][static_cast<std::size_t>(row)])
+            << '\n';
+    return rows.empty() ? 0 : kFailed;
 }

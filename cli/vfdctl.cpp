@@ -15,7 +15,7 @@ int usage()
 {
     QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
                            "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
-                           "          download --out FILE, upload FILE, compare FILE\n"
+                           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--trace (with any command) prints every frame on the line on standard error\n"
                            "--verbose (with any command) also prints the diagnostic log on standard error\n";
@@ -77,6 +77,7 @@ int main(int argc, char **argv)
         {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
         {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
         {QStringLiteral("compare"), cmdCompare},
+        {QStringLiteral("diff"), cmdDiff},
         {QStringLiteral("scan"), cmdScan},
         {QStringLiteral("record"), cmdRecord},
     };

@@ -34,6 +34,8 @@ private slots:
     void uploadRefusesBeforeWriting_data();
     void uploadRefusesBeforeWriting();
     void uploadKeepsCommunicationParameters();
+    void diffOfTwoFiles_data();
+    void diffOfTwoFiles();
     void downloadFromRefusingDrives_data();
     void downloadFromRefusingDrives();
     void transferUsageErrors_data();
@@ -409,6 +411,39 @@ void TestLinkCli::uploadKeepsCommunicationParameters()
     QCOMPARE(vfdctl(QStringList { "read", "0xF010" } + port).out, QStringLiteral("5500\n"));
 }
 
+void TestLinkCli::diffOfTwoFiles_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    const QByteArray base("model=RX210\r\n0xF00E=5000\r\n0xF009=10\r\n");
+    QTest::newRow("same") << base << base << 0 << QString();
+    QTest::newRow("same values, other order")
+        << base << QByteArray("model=RX210\r\n0xF009=10\r\n0xF00E=5000\r\n") << 0 << QString();
+    QTest::newRow("a value and a parameter only in B")
+        << base << QByteArray("model=RX210\r\n0xF00E=6000\r\n0xF009=10\r\n0xF00B=100\r\n") << 1
+        << QStringLiteral("P0.11 A none B 1.00\nP0.14 A 50.00 B 60.00\n");
+    // A value in no option of the parameter shows as its number.
+    QTest::newRow("value outside the options")
+        << QByteArray("model=RX210\r\n0xF004=99\r\n") << QByteArray("model=RX210\r\n0xF004=98\r\n") << 1
+        << QStringLiteral("P0.04 A 99 B 98\n");
+}
+
+void TestLinkCli::diffOfTwoFiles()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("a.txt"), a));
+    QVERIFY(writeFile(dir.filePath("b.txt"), b));
+    const Run run = vfdctl({ "diff", dir.filePath("a.txt"), dir.filePath("b.txt") });
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+}
+
 void TestLinkCli::downloadFromRefusingDrives_data()
 {
     QTest::addColumn<QStringList>("simArguments");
@@ -429,13 +464,17 @@ void TestLinkCli::downloadFromRefusingDrives()
     QCOMPARE(vfdctl({ "download", "--out", reference, "--port", startSimulator() }).exitCode, 0);
     cleanup();
 
+    // An earlier backup: a failed Download must not replace it with less.
     const QString out = dir.filePath("out.txt");
+    QVERIFY(writeFile(out, "model=RX210\r\n0xF00E=6000\r\n"));
     const Run run = vfdctl({ "download", "--out", out, "--port", startSimulator(simArguments) });
     QCOMPARE(run.exitCode, exitCode);
-    if (exitCode == 0)
+    if (exitCode == 0) {
         QCOMPARE(fileBytes(out), fileBytes(reference));
-    else
+    } else {
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        QCOMPARE(fileBytes(out), QByteArray("model=RX210\r\n0xF00E=6000\r\n"));
+    }
 }
 
 void TestLinkCli::transferUsageErrors_data()
