@@ -337,8 +337,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
     }
     if (trace.recording())
-        trace.finish(answer, result.length,
-            linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
+        trace.finish(answer, result.length, linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
     return result;
 }
 

@@ -58,9 +58,8 @@ int main(int argc, char **argv)
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing (switched off)."));
     const QCommandLineOption lineTime(
         QStringLiteral("line-time"), QStringLiteral("Delay answers by the time the frames take on a real line."));
-    const QCommandLineOption baud(QStringLiteral("baud"),
-        QStringLiteral("Line baud rate; the drive answers only at its own settings."), QStringLiteral("N"),
-        QStringLiteral("9600"));
+    const QCommandLineOption baud(
+        QStringLiteral("baud"), QStringLiteral("Line baud rate; the drive answers only at its own settings."), QStringLiteral("N"), QStringLiteral("9600"));
     const QCommandLineOption dataBits(
         QStringLiteral("data-bits"), QStringLiteral("Data bits."), QStringLiteral("N"), QStringLiteral("8"));
     const QCommandLineOption parity(

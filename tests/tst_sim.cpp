@@ -160,10 +160,7 @@ static void addSmallFamily()
     QTest::newRow("RX230") << "RX230" << 346;
 }
 
-void TestSim::rx210FamilyParametersAndFactorySettings_data()
-{
-    addSmallFamily();
-}
+void TestSim::rx210FamilyParametersAndFactorySettings_data() { addSmallFamily(); }
 
 void TestSim::rx210FamilyParametersAndFactorySettings()
 {
@@ -183,10 +180,7 @@ void TestSim::rx210FamilyParametersAndFactorySettings()
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
-void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns_data()
-{
-    addSmallFamily();
-}
+void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns_data() { addSmallFamily(); }
 
 void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns()
 {
