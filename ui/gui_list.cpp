@@ -587,15 +587,15 @@ void Gui_list(QWidget *form, QWidget *page)
     listVerifyBox->setToolTip(
         uiText("Upload reads every written parameter back and reports those the drive does not hold as written",
             "上传后读回每个参数并报告不一致的参数"));
-    listVerifyBox->move(130, 268);
+    listVerifyBox->move(100, 268);
     listVerifyBox->adjustSize();
 
-    listCommBox = new QCheckBox(uiText("Comm. parameters", "通讯参数"), side);
+    listCommBox = new QCheckBox(uiText("Comm. params", "通讯参数"), side);
     listCommBox->setObjectName(QStringLiteral("commBox"));
     listCommBox->setToolTip(uiText("Upload writes the communication parameters too (baud rate, data format, station "
                                    "address); unchecked, the drive keeps its own and the link stays up",
         "上传时也写入通讯参数（波特率、数据格式、本机地址）；不选时保留驱动器的设置，通讯不中断"));
-    listCommBox->move(16, 296);
+    listCommBox->move(168, 268);
     listCommBox->adjustSize();
 
     btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), { 15, 31 });
