@@ -61,6 +61,8 @@ private slots:
     void uploadWithVerifyReadsBackWrittenAddresses();
     void uploadOfForeignFileAsksFirst_data();
     void uploadOfForeignFileAsksFirst();
+    void saveAfterIncompleteDownloadAsks_data();
+    void saveAfterIncompleteDownloadAsks();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -480,6 +482,52 @@ void TestParamTransfer::uploadOfForeignFileAsksFirst()
     QCOMPARE(registers, writes);
     if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
         progress->cancel();
+}
+
+void TestParamTransfer::saveAfterIncompleteDownloadAsks_data()
+{
+    QTest::addColumn<bool>("incomplete");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("whole Download") << false << false << 0 << true;
+    QTest::newRow("incomplete, cancelled") << true << false << 1 << false;
+    QTest::newRow("incomplete, saved anyway") << true << true << 1 << true;
+}
+
+void TestParamTransfer::saveAfterIncompleteDownloadAsks()
+{
+    QFETCH(bool, incomplete);
+    QFETCH(bool, confirmed);
+    QFETCH(int, asked);
+    QFETCH(bool, replaced);
+    DRV_code_list driveRows = table();
+    if (incomplete)
+        driveRows.erase(driveRows.begin() + P0_16); // the drive refuses it
+    startDrive(driveRows);
+    btn_Download->click();
+    if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
+        progress->cancel();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("backup.txt");
+    const QByteArray backup("model=RX210\r\n0xF00E=6000\r\n");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(backup);
+    }
+    int questions = 0;
+    const auto ask = listConfirmPartialSave;
+    listConfirmPartialSave = [&](const QString &) {
+        ++questions;
+        return confirmed;
+    };
+    listSaveTo(path);
+    listConfirmPartialSave = ask;
+    QCOMPARE(questions, asked);
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll() != backup, replaced);
 }
 
 QTEST_MAIN(TestParamTransfer)

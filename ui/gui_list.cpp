@@ -158,6 +158,16 @@ void runSave()
         listSaveTo(path);
 }
 
+// Whether the last Download of the rows now shown missed parameters.
+std::shared_ptr<const DRV_code_list> incompleteDownload;
+
+bool askPartialSave(const QString &text)
+{
+    return QMessageBox::question(
+               mainForm, uiText("Save", "保存"), text, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Save;
+}
+
 void runOpen()
 {
     const QString path = chosenFile(dlgOpen);
@@ -301,6 +311,10 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
     lastFailures = transfer.failures();
+    if (kind == ParamTransfer::Kind::Download) {
+        const bool whole = summary.end == transfer::End::Completed && summary.failed == 0;
+        incompleteDownload = whole ? nullptr : rows;
+    }
     const bool troubled = summary.end == transfer::End::DriveSilent || summary.failed > 0 || summary.mismatches > 0;
     if (troubled && !transfer.wasCancelled()) {
         progress->setLabelText(transferReport(text, summary.message, transfer.keptOnDrive(), lastFailures));
@@ -384,6 +398,7 @@ void listRedraw()
 
 void listReset()
 {
+    incompleteDownload = nullptr;
     for (TTempItem &item : tempData) {
         if (item.FirstMenu)
             item.Checked = false;
@@ -497,8 +512,17 @@ void listShowOnlyDifferences(bool on)
         listOnlyDifferences->setChecked(on);
 }
 
+std::function<bool(const QString &text)> listConfirmPartialSave = askPartialSave;
+
 void listSaveTo(const QString &path)
 {
+    // A backup is not replaced by less without the user's word.
+    if (incompleteDownload && incompleteDownload == DRV_data_main.DRV_code && listConfirmPartialSave
+        && !listConfirmPartialSave(uiText("The last Download did not read every parameter. Save the incomplete set "
+                                          "over %1?",
+            "上次下载没有读到全部参数。仍要用不完整的参数覆盖 %1 吗？")
+                                       .arg(path)))
+        return;
     const QString error = saveParameterFileBytes(path, writeParameterFile(*DRV_data_main.DRV_code));
     if (!error.isEmpty())
         DLOG() << path << error;

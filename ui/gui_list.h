@@ -87,6 +87,9 @@ void listOpenFrom(const QString &path);
 // whose last line is cut: `text` says which; true uploads. Tests put in
 // their own answer.
 extern std::function<bool(const QString &text)> listConfirmUpload;
+// Asked before Save writes a set that the last Download read only in part;
+// true saves. Tests put in their own answer.
+extern std::function<bool(const QString &text)> listConfirmPartialSave;
 // What the last transfer's dialog listed as refused or unread.
 QStringList listLastFailures();
 // Redraws the list after values changed.
