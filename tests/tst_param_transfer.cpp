@@ -63,6 +63,7 @@ private slots:
     void uploadOfForeignFileAsksFirst();
     void saveAfterIncompleteDownloadAsks_data();
     void saveAfterIncompleteDownloadAsks();
+    void compareMarksFollowClearedRowsAndSkipUnread();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -528,6 +529,40 @@ void TestParamTransfer::saveAfterIncompleteDownloadAsks()
     QFile in(path);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll() != backup, replaced);
+}
+
+// Rows the drive did not answer are neither counted as differing nor
+// written by Upload changed; a row whose value is cleared after the compare
+// is no longer marked.
+void TestParamTransfer::compareMarksFollowClearedRowsAndSkipUnread()
+{
+    DRV_code_list driveRows = table();
+    driveRows.erase(driveRows.begin() + P0_16); // the drive refuses it
+    startDrive(driveRows);
+    const std::uint16_t maximum = m_drive->registerValue(0xF00E).value();
+    const std::uint16_t time = m_drive->registerValue(0xC146).value();
+    give(*m_rows, P0_14, std::uint16_t(maximum + 100));
+    give(*m_rows, P0_16, 1000);
+    give(*m_rows, C1_70, std::uint16_t(time + 1));
+    give(*m_rows, A1_05, m_drive->registerValue(0xA105).value());
+    btn_Compare->click();
+    if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
+        progress->cancel();
+    QCOMPARE(listDriveValues.markedRows(false), (std::vector<int> { P0_14, C1_70 }));
+    QCOMPARE(listDriveValues.markedRows(true), (std::vector<int> { P0_14, P0_16, C1_70 }));
+    QVERIFY(listCompareText->text().startsWith(QStringLiteral("2 differ")));
+
+    (*m_rows)[P0_14].CurrentValueValid = false; // cleared after the compare
+    QCOMPARE(listDriveValues.markedRows(false), (std::vector<int> { C1_70 }));
+    m_drive->clearRequests();
+    btn_UploadChanged->click();
+    std::vector<std::uint16_t> written;
+    for (const sim::Request &r : m_drive->requests()) {
+        if (r.function == 0x06 || r.function == 0x10)
+            written.push_back(r.address);
+    }
+    QCOMPARE(written, std::vector<std::uint16_t> { 0x6146 });
+    QCOMPARE(m_drive->registerValue(0xF00E), maximum);
 }
 
 QTEST_MAIN(TestParamTransfer)
