@@ -64,6 +64,7 @@ private slots:
     void saveAfterIncompleteDownloadAsks_data();
     void saveAfterIncompleteDownloadAsks();
     void compareMarksFollowClearedRowsAndSkipUnread();
+    void compareWithFileMarksDifferingRows();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -563,6 +564,27 @@ void TestParamTransfer::compareMarksFollowClearedRowsAndSkipUnread()
     }
     QCOMPARE(written, std::vector<std::uint16_t> { 0x6146 });
     QCOMPARE(m_drive->registerValue(0xF00E), maximum);
+}
+
+void TestParamTransfer::compareWithFileMarksDifferingRows()
+{
+    give(*m_rows, P0_14, 6000);
+    give(*m_rows, C1_70, 1500);
+    give(*m_rows, A1_05, 10);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.txt");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("model=RX210\r\n0xF00E=5000\r\n0xC146=1500\r\n0xF010=100\r\n");
+    }
+    m_drive->clearRequests();
+    listCompareWithFile(path);
+    // P0.14 differs; C1.70 is the same; A1.05 is not in the file; P0.16 holds no value here.
+    QCOMPARE(listDriveValues.markedRows(true), std::vector<int> { P0_14 });
+    QCOMPARE(listCompareText->text(), QStringLiteral("1 differ from other.txt"));
+    QVERIFY(!btn_UploadChanged->isEnabled());
+    QVERIFY(m_drive->requests().empty());
 }
 
 QTEST_MAIN(TestParamTransfer)

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +325,9 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     }
 }
 
+// The file the marks compare with; empty when they compare with the drive.
+QString comparedFile;
+
 void updateCompareText()
 {
     if (!listCompareText)
@@ -331,11 +335,13 @@ void updateCompareText()
     pageRows();
     const std::size_t differing = listDriveValues.markedRows(false).size();
     const std::size_t unread = listDriveValues.markedRows(true).size() - differing;
-    QString text = uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing);
+    QString text = comparedFile.isEmpty()
+        ? uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing)
+        : uiText("%1 differ from %2", "%1 个与 %2 不同").arg(differing).arg(QFileInfo(comparedFile).fileName());
     if (unread > 0)
         text += uiText(", %1 not read", "，%1 个未读到").arg(unread);
     listCompareText->setText(text);
-    btn_UploadChanged->setEnabled(differing > 0);
+    btn_UploadChanged->setEnabled(differing > 0 && comparedFile.isEmpty());
 }
 
 } // namespace
@@ -488,6 +494,7 @@ void listCompare()
             uiText("Compare: no parameter holds a value; open a file or edit values first", "比较: 没有参数有值"));
         return;
     }
+    comparedFile.clear();
     runTransfer(ParamTransfer::Kind::Compare);
     listRedraw();
 }
@@ -495,12 +502,39 @@ void listCompare()
 void listUploadChanged()
 {
     const std::vector<int> changed = (pageRows(), listDriveValues.markedRows(false));
-    if (!linkHasClient() || changed.empty()) {
+    if (!linkHasClient() || changed.empty() || !comparedFile.isEmpty()) {
         showTransferText(uiText("Upload changed: no parameter differs from the drive", "上传更改: 没有不同的参数"));
         return;
     }
     if (const auto choice = uploadChoice())
         runTransfer(ParamTransfer::Kind::Upload, &changed, &*choice);
+    listRedraw();
+}
+
+void listCompareWithFile(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!loadParameterFileBytes(path, &bytes, &error)) {
+        DLOG() << path << error;
+        showTransferText(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), error));
+        return;
+    }
+    DRV_code_list fileRows = *DRV_data_main.DRV_code;
+    for (DRV_code &row : fileRows)
+        row.CurrentValueValid = false;
+    mergeParameterFile(fileRows, readParameterFile(bytes));
+    // The file's values stand where the drive's would, for the same marks;
+    // Upload changed stays off, as they say nothing of the drive.
+    pageRows();
+    listDriveValues.reset(DRV_data_main.DRV_code);
+    for (std::size_t i = 0; i < fileRows.size(); ++i) {
+        if (!fileRows[i].FirstMenu && fileRows[i].CurrentValueValid)
+            listDriveValues.setKnown(static_cast<int>(i), fileRows[i].CurrentValue);
+    }
+    comparedFile = path;
+    if (lv1Model)
+        lv1Model->reload();
     listRedraw();
 }
 
@@ -557,9 +591,20 @@ void makeCompareBar(QWidget *page, QWidget *side)
     btn_Compare->setGeometry(30, 591, 150, 26);
     QObject::connect(btn_Compare, &QPushButton::clicked, [] { listCompare(); });
 
+    auto *compareFile = new QPushButton(uiText("Compare with file…", "与文件比较…"), page);
+    compareFile->setObjectName(QStringLiteral("compareFileButton"));
+    compareFile->setToolTip(
+        uiText("Marks the parameters whose values differ from a parameter file", "标出与参数文件中的值不同的参数"));
+    compareFile->setGeometry(186, 591, 150, 26);
+    QObject::connect(compareFile, &QPushButton::clicked, [] {
+        const QString path = chosenFile(dlgOpen);
+        if (!path.isEmpty())
+            listCompareWithFile(path);
+    });
+
     listOnlyDifferences = new QCheckBox(uiText("Show only differences", "只显示不同的参数"), page);
     listOnlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
-    listOnlyDifferences->move(192, 595);
+    listOnlyDifferences->move(348, 595);
     listOnlyDifferences->adjustSize();
     QObject::connect(listOnlyDifferences, &QCheckBox::toggled, [](bool on) { listShowOnlyDifferences(on); });
 
@@ -573,11 +618,11 @@ void makeCompareBar(QWidget *page, QWidget *side)
 
     listCompareText = new QLabel(page);
     listCompareText->setObjectName(QStringLiteral("compareText"));
-    listCompareText->setGeometry(366, 591, 174, 26);
+    listCompareText->setGeometry(520, 591, 170, 26);
 
     listTransferText = new QLabel(page);
     listTransferText->setObjectName(QStringLiteral("transferText"));
-    listTransferText->setGeometry(540, 591, 420, 26);
+    listTransferText->setGeometry(694, 591, 266, 26);
     listTransferText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
@@ -705,6 +750,7 @@ void Gui_list_update()
     trace(QStringLiteral("t: %1 ns,  %2 ms %3").arg(ns).arg(ns / 1000000).arg(tempData.size()));
     // The editor's rows are gone with the old table.
     closeValueEditor();
+    comparedFile.clear();
     listDriveValues.reset(DRV_data_main.DRV_code);
     if (lv1Model)
         lv1Model->reload();

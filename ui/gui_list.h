@@ -78,6 +78,9 @@ void listUpload();
 // Reads the drive's value of every parameter holding a value and marks the
 // rows that differ.
 void listCompare();
+// Marks the rows whose values differ from a parameter file, as a compare
+// with the drive does.
+void listCompareWithFile(const QString &path);
 // Writes only the rows that differ from the drive.
 void listUploadChanged();
 void listShowOnlyDifferences(bool on);
