@@ -10,8 +10,10 @@
 #include "pictures.h"
 #include "trend_tap.h"
 #include "trend_window.h"
+#include "vfd_version.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -66,8 +68,8 @@ MainForm::MainForm(QWidget *parent)
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(DRV_version + QStringLiteral("     测试版"));
     setWindowIcon(programIcon());
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
-                   & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(
+        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -107,6 +109,7 @@ MainForm::MainForm(QWidget *parent)
     QAction *bar = menu->addAction(QStringLiteral("|"));
     bar->setEnabled(false);
     QMenu *functions = menu->addMenu(uiText("FUNCTION INTERFACE(&f)", "接口功能(&f)"));
+    functionMenu = functions;
     controlPanelAction = functions->addAction(uiText("CONTROL PANEL", "控制面板"));
     controlPanelAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+1")));
     connect(controlPanelAction, &QAction::triggered, this, [] { Gui_page_SetVisitble(1); });
@@ -126,6 +129,11 @@ MainForm::MainForm(QWidget *parent)
     addAction(commMonitorAction);
     addAction(trendAction);
 
+    QMenu *help = menu->addMenu(uiText("HELP(&h)", "帮助(&h)"));
+    aboutAction = help->addAction(uiText("ABOUT", "关于"));
+    connect(aboutAction, &QAction::triggered, this,
+        [this] { QMessageBox::about(this, uiText("ABOUT", "关于"), Gui_about_text()); });
+
     // Fixed client size: the window follows its central widget and cannot
     // be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -133,8 +141,8 @@ MainForm::MainForm(QWidget *parent)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    const auto answer = QMessageBox::information(this, QString(), QStringLiteral("Exit or not?"),
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = QMessageBox::information(
+        this, QString(), QStringLiteral("Exit or not?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     trace(QStringLiteral("OnCloseQuery"));
     if (answer == QMessageBox::Yes)
         event->accept();
@@ -142,7 +150,35 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-MainForm *GUi_mainform() { return new MainForm; }
+// A tool window opened from the main window (a child with a window of its
+// own, not a dialog) answers the FUNCTION INTERFACE shortcuts as the main
+// window does, so the engineer can go from the trend to the monitor or to a
+// page without clicking back first.
+bool MainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildPolished && functionMenu) {
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && child->windowType() == Qt::Window)
+            child->addActions(functionMenu->actions());
+    }
+    return QMainWindow::event(event);
+}
+
+QString Gui_about_text()
+{
+    return uiText("VFD service tool, version %1\n\n"
+                  "Service tool for variable-frequency drives: the Modbus RTU master on the drive's RS-485 line.\n\n"
+                  "Qt %2",
+        "变频器调试软件 版本 %1\n\n"
+        "变频器 RS485 Modbus RTU 调试工具。\n\n"
+        "Qt %2")
+        .arg(QStringLiteral(VFD_VERSION), QString::fromLatin1(qVersion()));
+}
+
+MainForm *GUi_mainform()
+{
+    return new MainForm;
+}
 
 MainForm *Gui_build_forms()
 {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -15,10 +16,16 @@ public:
     QAction *parametersAction = nullptr;
     QAction *commMonitorAction = nullptr;
     QAction *trendAction = nullptr;
+    QMenu *functionMenu = nullptr;
+    QAction *aboutAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 };
+
+// The About text: what the program is and its version.
+QString Gui_about_text();
 
 // Builds the main window and both pages; the window is stored in mainForm.
 MainForm *GUi_mainform();

@@ -2,6 +2,7 @@
 #include "catalogue.h"
 #include "commands.h"
 #include "diag.h"
+#include "vfd_version.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,7 +19,8 @@ int usage()
                            "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--trace (with any command) prints every frame on the line on standard error\n"
-                           "--verbose (with any command) also prints the diagnostic log on standard error\n";
+                           "--verbose (with any command) also prints the diagnostic log on standard error\n"
+                           "--version prints the version\n";
     return 2;
 }
 
@@ -55,6 +57,37 @@ QStringList commandFirst(const QStringList &arguments)
     return arguments;
 }
 
+using CommandTable = std::map<QString, std::function<int(const QStringList &)>>;
+
+const CommandTable &commandTable()
+{
+    static const CommandTable commands {
+        { QStringLiteral("ports"), cmdPorts },
+        { QStringLiteral("read"), cmdRead },
+        { QStringLiteral("write"), cmdWrite },
+        { QStringLiteral("poll"), cmdPoll },
+        { QStringLiteral("profiles"), cmdProfiles },
+        { QStringLiteral("dump"), cmdDump },
+        { QStringLiteral("download"), cmdDownload },
+        { QStringLiteral("upload"), cmdUpload },
+        { QStringLiteral("compare"), cmdCompare },
+        { QStringLiteral("diff"), cmdDiff },
+        { QStringLiteral("scan"), cmdScan },
+        { QStringLiteral("record"), cmdRecord },
+    };
+    return commands;
+}
+
+// The command names one a line, for the shell's completion, which thereby
+// never falls behind the commands this vfdctl has.
+int listCommands()
+{
+    QTextStream out(stdout);
+    for (const auto &command : commandTable())
+        out << command.first << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -62,6 +95,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vfdctl"));
     QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--version"))) {
+        QTextStream(stdout) << "vfdctl " << VFD_VERSION << '\n';
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--commands"))
+        return listCommands();
     if (arguments.removeAll(QStringLiteral("--verbose")) > 0)
         installDiagnosticLog();
     else
@@ -71,16 +110,7 @@ int main(int argc, char **argv)
     arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)
         return usage();
-    const std::map<QString, std::function<int(const QStringList &)>> commands{
-        {QStringLiteral("ports"), cmdPorts},       {QStringLiteral("read"), cmdRead},
-        {QStringLiteral("write"), cmdWrite},       {QStringLiteral("poll"), cmdPoll},
-        {QStringLiteral("profiles"), cmdProfiles}, {QStringLiteral("dump"), cmdDump},
-        {QStringLiteral("download"), cmdDownload}, {QStringLiteral("upload"), cmdUpload},
-        {QStringLiteral("compare"), cmdCompare},
-        {QStringLiteral("diff"), cmdDiff},
-        {QStringLiteral("scan"), cmdScan},
-        {QStringLiteral("record"), cmdRecord},
-    };
+    const CommandTable &commands = commandTable();
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())
         return usage();

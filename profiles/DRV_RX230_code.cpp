@@ -1064,7 +1064,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 1, 20, 1000, "", "0.01", false, {}}, // P9.01
     {false, 0xF9, 2, 50, 100, "%", "", false, {}}, // P9.02
     {false, 0xF9, 3, 0, 100, "", "", false, {}}, // P9.03
-    {false, 0xF9, 4, 1200, 1500, "%", "0.1", false, {}}, // P9.04
+    {false, 0xF9, 4, 3300, 4000, "V", "0.1", false, {}}, // P9.04
     {false, 0xF9, 5, 0, 100, "", "", false, {}}, // P9.05
     {false, 0xF9, 6, 100, 200, "%", "", false, {}}, // P9.06
     {false, 0xF9, 7, 0, 0, "", "Dec", false, kOptGroundShortCircuit}, // P9.07
@@ -1076,9 +1076,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 54, 0, 0, "", "Hex", false, kOptFaultRunFrequency}, // P9.54
     {false, 0xF9, 55, 0, 1000, "%", "0.1", false, {}}, // P9.55
     {false, 0xF9, 59, 0, 0, "", "Hex", false, kOptPowerDip}, // P9.59
-    {false, 0xF9, 60, lowerRef(0xF93E), 1000, "%", "0.1", false, {}}, // P9.60
+    {false, 0xF9, 60, lowerRef(0xF93E), 3100, "V", "0.1", false, {}}, // P9.60
     {false, 0xF9, 61, 0, 10000, "s", "0.01", false, {}}, // P9.61
-    {false, 0xF9, 62, 600, upperRef(0xF93C), "%", "0.1", false, {}}, // P9.62
+    {false, 0xF9, 62, 1900, upperRef(0xF93C), "V", "0.1", false, {}}, // P9.62
     {false, 0xF9, 63, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.63
     {false, 0xF9, 64, 0, 1000, "%", "0.1", false, {}}, // P9.64
     {false, 0xF9, 65, 0, 600, "s", "0.1", false, {}}, // P9.65
@@ -1093,7 +1093,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xFA, 7, 0, 10000, "s", "0.001", false, {}}, // PA.07
     {false, 0xFA, 8, 0, upperRef(0xF00A), "Hz", "0.01", false, {}}, // PA.08
     {false, 0xFA, 9, 0, 1000, "%", "0.1", false, {}}, // PA.09
-    {false, 0xFA, 10, 0, 10000, "%", "0.01", false, {}}, // PA.10
+    {false, 0xFA, 10, 0, 1000, "%", "0.1", false, {}}, // PA.10
     {false, 0xFA, 11, 0, 65000, "s", "0.01", false, {}}, // PA.11
     {false, 0xFA, 12, 0, 6000, "s", "0.01", false, {}}, // PA.12
     {false, 0xFA, 13, 0, 6000, "s", "0.01", false, {}}, // PA.13
@@ -1178,11 +1178,11 @@ constexpr CodeLit kCode[] = {
     {false, 0xA5, 2, 0, 0, "", "Hex", false, kOptDeadTimeCompensation}, // A5.02
     {false, 0xA5, 3, 0, 10, "", "", false, {}}, // A5.03
     {false, 0xA5, 4, 0, 0, "", "Hex", false, kOptInvalidValid}, // A5.04
-    {false, 0xA5, 6, 500, 800, "%", "0.1", false, {}}, // A5.06
+    {false, 0xA5, 6, 1500, 2600, "V", "0.1", false, {}}, // A5.06
     {false, 0xA5, 8, 100, 200, "%", "", false, {}}, // A5.08
-    {false, 0xA5, 9, 1150, 1500, "%", "0.1", false, {}}, // A5.09
+    {false, 0xA5, 9, 3500, 4200, "V", "0.1", false, {}}, // A5.09
     {true, 0xB2, 0, 0, 0, "", "", false, {}}, // B2 Optimization parameter
-    {false, 0xB2, 1, 1100, 1500, "%", "0.1", false, {}}, // B2.01
+    {false, 0xB2, 1, 3300, 4000, "V", "0.1", false, {}}, // B2.01
     {false, 0xB2, 2, 0, 0, "", "Hex", false, kOptZeroHzMode}, // B2.02
     {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptLowFrequencyCarrier}, // B2.03
     {true, 0xB3, 0, 0, 0, "", "", false, {}}, // B3 AIAO correction parameters
@@ -1202,7 +1202,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xB4, 4, 0, 60000, "%", "0.01", false, {}}, // B4.04
     {false, 0xB4, 5, 0, 60000, "%", "0.01", false, {}}, // B4.05
     {false, 0xB4, 6, -5000, 5000, "%", "0.01", true, {}}, // B4.06
-    {false, 0xB4, 7, 0, 500, "%", "0.1", false, {}}, // B4.07
+    {false, 0xB4, 7, 0, 1000, "Hz", "0.01", false, {}}, // B4.07
     {false, 0xB4, 8, 0, 100, "s", "0.1", false, {}}, // B4.08
     {true, 0xB5, 0, 0, 0, "", "", false, {}}, // B5 Brake function parameters
     {false, 0xB5, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B5.00

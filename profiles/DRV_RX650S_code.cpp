@@ -991,7 +991,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF3, 19, 0, 0, "", "Hex", false, kOptInvalidValid}, // P3.19
     {false, 0xF3, 20, 0, 100, "", "", false, {}}, // P3.20
     {false, 0xF3, 21, 50, 200, "%", "", false, {}}, // P3.21
-    {false, 0xF3, 22, 2000, 8000, "V", "0.1", false, {}}, // P3.22
+    {false, 0xF3, 22, 6500, 8000, "V", "0.1", false, {}}, // P3.22
     {false, 0xF3, 23, 0, 0, "", "Hex", false, kOptInvalidValid}, // P3.23
     {false, 0xF3, 24, 0, 100, "", "", false, {}}, // P3.24
     {false, 0xF3, 25, 0, 100, "", "", false, {}}, // P3.25
@@ -1133,9 +1133,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 1, 20, 1000, "", "0.01", false, {}}, // P9.01
     {false, 0xF9, 2, 50, 100, "%", "", false, {}}, // P9.02
     {false, 0xF9, 3, 0, 100, "", "", false, {}}, // P9.03
-    {false, 0xF9, 4, 2000, 8000, "V", "0.1", false, {}}, // P9.04
+    {false, 0xF9, 4, 6500, 8000, "V", "0.1", false, {}}, // P9.04
     {false, 0xF9, 7, 0, 0, "", "Dec", false, kOptGroundShort}, // P9.07
-    {false, 0xF9, 8, 2000, 8000, "V", "0.1", false, {}}, // P9.08
+    {false, 0xF9, 8, 6000, 8000, "V", "0.1", false, {}}, // P9.08
     {false, 0xF9, 9, 0, 20, "", "", false, {}}, // P9.09
     {false, 0xF9, 10, 0, 0, "", "Hex", false, kOptFaultResetDo}, // P9.10
     {false, 0xF9, 11, 1, 1000, "s", "0.1", false, {}}, // P9.11
@@ -1151,9 +1151,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 57, 0, 65535, "min", "0.1", false, {}}, // P9.57
     {false, 0xF9, 58, 0, 65535, "Hz", "0.01", false, {}}, // P9.58
     {false, 0xF9, 59, 0, 65535, "A", "0.1", false, {}}, // P9.59
-    {false, 0xF9, 60, lowerRef(0xF93E), 8000, "V", "0.1", false, {}}, // P9.60
+    {false, 0xF9, 60, lowerRef(0xF93E), 5400, "V", "0.1", false, {}}, // P9.60
     {false, 0xF9, 61, 0, 10000, "s", "0.01", false, {}}, // P9.61
-    {false, 0xF9, 62, 2000, upperRef(0xF93C), "V", "0.1", false, {}}, // P9.62
+    {false, 0xF9, 62, 3500, upperRef(0xF93C), "V", "0.1", false, {}}, // P9.62
     {false, 0xF9, 63, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.63
     {false, 0xF9, 64, 0, 100, "%", "", false, {}}, // P9.64
     {false, 0xF9, 65, 0, 600, "s", "0.1", false, {}}, // P9.65
@@ -1275,7 +1275,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xA5, 5, 100, 110, "%", "", false, {}}, // A5.05
     {false, 0xA5, 6, 1400, 4200, "V", "0.1", false, {}}, // A5.06
     {false, 0xA5, 8, 0, 0, "", "Hex", false, kOptLowSpeedCarrier}, // A5.08
-    {false, 0xA5, 9, 2000, 8200, "V", "0.1", false, {}}, // A5.09
+    {false, 0xA5, 9, 6500, 8200, "V", "0.1", false, {}}, // A5.09
     {false, 0xA5, 11, 0, 1000, "Hz", "0.01", false, {}}, // A5.11
 };
 

@@ -193,8 +193,8 @@ constexpr CodeLit kCode[] = {
     {false, 0xF5, 38, 0, 36000, "s", "0.1", false, {}}, // P5.38
     {false, 0xF5, 39, 0, 36000, "s", "0.1", false, {}}, // P5.39
     {false, 0xF5, 40, 0, 36000, "s", "0.1", false, {}}, // P5.40
-    {false, 0xF5, 41, 0, 0, "", "Hex", false, kOptInputFunction}, // P5.41
-    {false, 0xF5, 42, 0, 0, "", "Hex", false, kOptInputFunction}, // P5.42
+    {false, 0xF5, 41, 0, 0, "", "Hex", false, kOptAnalogPinInputFunction}, // P5.41
+    {false, 0xF5, 42, 0, 0, "", "Hex", false, kOptAnalogPinInputFunction}, // P5.42
     {false, 0xF5, 44, 0, 0, "", "Dec", false, kOptAiAsInputLogic}, // P5.44
     {false, 0xF5, 45, 0, 0, "", "Dec", false, kOptAiCurve}, // P5.45
     {true, 0xF6, 0, 0, 0, "", "", false, {}}, // P6 Output terminal
@@ -208,13 +208,13 @@ constexpr CodeLit kCode[] = {
     {false, 0xF6, 10, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.10
     {false, 0xF6, 11, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.11
     {false, 0xF6, 12, 1, 10000, "kHz", "0.01", false, {}}, // P6.12
-    {false, 0xF6, 13, -1000, 1000, "%", "0.1", true, {}}, // P6.13
+    {false, 0xF6, 13, 0, upperRef(0xF60F), "%", "0.1", true, {}}, // P6.13
     {false, 0xF6, 14, 0, 1000, "V", "0.01", false, {}}, // P6.14
-    {false, 0xF6, 15, -1000, 1000, "%", "0.1", true, {}}, // P6.15
+    {false, 0xF6, 15, 0, 1000, "%", "0.1", true, {}}, // P6.15
     {false, 0xF6, 16, 0, 1000, "V", "0.01", false, {}}, // P6.16
-    {false, 0xF6, 17, -1000, 1000, "%", "0.1", true, {}}, // P6.17
+    {false, 0xF6, 17, 0, upperRef(0xF613), "%", "0.1", true, {}}, // P6.17
     {false, 0xF6, 18, 0, 1000, "V", "0.01", false, {}}, // P6.18
-    {false, 0xF6, 19, -1000, 1000, "%", "0.1", true, {}}, // P6.19
+    {false, 0xF6, 19, 0, 1000, "%", "0.1", true, {}}, // P6.19
     {false, 0xF6, 20, 0, 1000, "V", "0.01", false, {}}, // P6.20
     {false, 0xF6, 21, 0, 36000, "s", "0.1", false, {}}, // P6.21
     {false, 0xF6, 22, 0, 36000, "s", "0.1", false, {}}, // P6.22
@@ -234,13 +234,13 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 7, 0, 65000, "s", "0.1", false, {}}, // P7.07
     {false, 0xF7, 8, 0, 65000, "s", "0.1", false, {}}, // P7.08
     {false, 0xF7, 9, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P7.09
-    {false, 0xF7, 10, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P7.10
+    {false, 0xF7, 10, 0, 1000, "Hz", "0.01", false, {}}, // P7.10
     {false, 0xF7, 11, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P7.11
-    {false, 0xF7, 12, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // P7.12
+    {false, 0xF7, 12, 0, 1000, "Hz", "0.01", false, {}}, // P7.12
     {false, 0xF7, 15, 0, 30000, "s", "0.1", false, {}}, // P7.15
     {false, 0xF7, 16, 1, 1000, "Hz", "0.01", false, {}}, // P7.16
     {false, 0xF7, 17, 0, 0, "", "Hex", false, kOptBelowLowerLimit}, // P7.17
-    {false, 0xF7, 18, -1000, 1000, "Hz", "0.01", true, {}}, // P7.18
+    {false, 0xF7, 18, 0, 1000, "Hz", "0.01", true, {}}, // P7.18
     {false, 0xF7, 19, 0, 6000, "s", "0.1", false, {}}, // P7.19
     {false, 0xF7, 20, 0, 65000, "h", "", false, {}}, // P7.20
     {false, 0xF7, 21, 0, 0, "", "Hex", false, kOptInvalidValid}, // P7.21
@@ -318,7 +318,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 23, 0, 0, "", "Dec", false, kOptFaultAction2}, // P9.23
     {false, 0xF9, 24, 0, 0, "", "Dec", false, kOptFaultAction3}, // P9.24
     {false, 0xF9, 26, 0, 0, "", "Hex", false, kOptFaultRunFrequency}, // P9.26
-    {false, 0xF9, 27, -1000, 1000, "%", "0.1", true, {}}, // P9.27
+    {false, 0xF9, 27, 0, 1000, "%", "0.1", true, {}}, // P9.27
     {false, 0xF9, 28, 0, 0, "", "Hex", false, kOptInvalidValid}, // P9.28
     {false, 0xF9, 29, 0, 1000, "%", "0.1", false, {}}, // P9.29
     {false, 0xF9, 30, 0, 600, "s", "0.1", false, {}}, // P9.30
@@ -329,7 +329,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 35, 100, 200, "%", "", false, {}}, // P9.35
     {true, 0xFA, 0, 0, 0, "", "", false, {}}, // PA PID function
     {false, 0xFA, 0, 0, 0, "", "Hex", false, kOptPidSetSource}, // PA.00
-    {false, 0xFA, 1, -1000, 1000, "%", "0.1", true, {}}, // PA.01
+    {false, 0xFA, 1, 0, 1000, "%", "0.1", true, {}}, // PA.01
     {false, 0xFA, 2, 0, 65000, "s", "0.01", false, {}}, // PA.02
     {false, 0xFA, 3, 0, 0, "", "Hex", false, kOptPidFeedbackSource}, // PA.03
     {false, 0xFA, 4, 0, 0, "", "Hex", false, kOptPidDirection}, // PA.04
@@ -349,7 +349,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xFA, 21, 0, 0, "", "Hex", false, kOptPidSwitching}, // PA.21
     {false, 0xFA, 22, 0, upperRef(0xFA17), "%", "0.1", false, {}}, // PA.22
     {false, 0xFA, 23, lowerRef(0xFA16), 1000, "%", "0.1", false, {}}, // PA.23
-    {false, 0xFA, 24, -1000, 1000, "%", "0.1", true, {}}, // PA.24
+    {false, 0xFA, 24, 0, 1000, "%", "0.1", true, {}}, // PA.24
     {false, 0xFA, 25, 0, 65000, "s", "0.01", false, {}}, // PA.25
     {false, 0xFA, 26, 0, 10000, "%", "0.01", false, {}}, // PA.26
     {false, 0xFA, 27, 0, 10000, "%", "0.01", false, {}}, // PA.27
@@ -449,9 +449,9 @@ constexpr CodeLit kCode[] = {
     {false, 0xFE, 14, lowerRef(0xFE0C), 1000, "V", "0.01", true, {}}, // PE.14
     {false, 0xFE, 15, -1000, 1000, "%", "0.1", true, {}}, // PE.15
     {false, 0xFE, 24, -1000, 1000, "%", "0.1", true, {}}, // PE.24
-    {false, 0xFE, 25, 0, 1000, "%", "0.1", false, {}}, // PE.25
+    {false, 0xFE, 25, 0, 1000, "%", "0.1", true, {}}, // PE.25
     {false, 0xFE, 26, -1000, 1000, "%", "0.1", true, {}}, // PE.26
-    {false, 0xFE, 27, 0, 1000, "%", "0.1", false, {}}, // PE.27
+    {false, 0xFE, 27, 0, 1000, "%", "0.1", true, {}}, // PE.27
     {true, 0xA0, 0, 0, 0, "", "", false, {}}, // A0 Second motor parameter setting
     {false, 0xA0, 0, 0, 0, "", "Hex", false, kOptMotorSelection}, // A0.00
     {false, 0xA0, 1, 0, 0, "", "Hex", false, kOptMotor2Control}, // A0.01
@@ -539,7 +539,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xB2, 1, 0, 0, "", "Hex", false, kOptPwmMethod}, // B2.01
     {false, 0xB2, 2, 0, 0, "", "Hex", false, kOptPwmSegments}, // B2.02
     {false, 0xB2, 3, 0, 0, "", "Hex", false, kOptInvalidValid}, // B2.03
-    {false, 0xB2, 4, 200, 800, "V", "", false, {}}, // B2.04
+    {false, 0xB2, 4, 600, 800, "V", "", false, {}}, // B2.04
     {false, 0xB2, 5, 2000, 4800, "V", "0.1", false, {}}, // B2.05
     {false, 0xB2, 6, 0, 10, "", "", false, {}}, // B2.06
     {false, 0xB2, 7, 0, 0, "", "Hex", false, kOptZeroHzMode}, // B2.07
@@ -553,21 +553,21 @@ constexpr CodeLit kCode[] = {
     {false, 0xB3, 5, 0, 10000, "V", "0.001", false, {}}, // B3.05
     {false, 0xB3, 6, 0, 10000, "V", "0.001", false, {}}, // B3.06
     {false, 0xB3, 7, 0, 10000, "V", "0.001", false, {}}, // B3.07
-    {false, 0xB3, 12, -9999, 10000, "V", "0.001", true, {}}, // B3.12
-    {false, 0xB3, 13, -9999, 10000, "V", "0.001", true, {}}, // B3.13
-    {false, 0xB3, 14, -9999, 10000, "V", "0.001", true, {}}, // B3.14
-    {false, 0xB3, 15, -9999, 10000, "V", "0.001", true, {}}, // B3.15
-    {false, 0xB3, 16, -9999, 10000, "V", "0.001", true, {}}, // B3.16
-    {false, 0xB3, 17, -9999, 10000, "V", "0.001", true, {}}, // B3.17
-    {false, 0xB3, 18, -9999, 10000, "V", "0.001", true, {}}, // B3.18
-    {false, 0xB3, 19, -9999, 10000, "V", "0.001", true, {}}, // B3.19
+    {false, 0xB3, 12, 0, 10000, "V", "0.001", true, {}}, // B3.12
+    {false, 0xB3, 13, 0, 10000, "V", "0.001", true, {}}, // B3.13
+    {false, 0xB3, 14, 0, 10000, "V", "0.001", true, {}}, // B3.14
+    {false, 0xB3, 15, 0, 10000, "V", "0.001", true, {}}, // B3.15
+    {false, 0xB3, 16, 0, 10000, "V", "0.001", true, {}}, // B3.16
+    {false, 0xB3, 17, 0, 10000, "V", "0.001", true, {}}, // B3.17
+    {false, 0xB3, 18, 0, 10000, "V", "0.001", true, {}}, // B3.18
+    {false, 0xB3, 19, 0, 10000, "V", "0.001", true, {}}, // B3.19
     {true, 0xB4, 0, 0, 0, "", "", false, {}}, // B4 Master-slave control parameters
     {false, 0xB4, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B4.00
     {false, 0xB4, 1, 0, 0, "", "Hex", false, kOptMasterSlave}, // B4.01
     {false, 0xB4, 2, 0, 0, "", "Hex", false, kOptHostFrequency}, // B4.02
     {false, 0xB4, 3, 0, 0, "", "Hex", false, kOptSlaveFollow}, // B4.03
-    {false, 0xB4, 4, -5000, 30000, "%", "0.01", true, {}}, // B4.04
-    {false, 0xB4, 5, -5000, 30000, "%", "0.01", true, {}}, // B4.05
+    {false, 0xB4, 4, 0, 60000, "%", "0.01", false, {}}, // B4.04
+    {false, 0xB4, 5, 0, 60000, "%", "0.01", false, {}}, // B4.05
     {false, 0xB4, 6, -5000, 5000, "%", "0.01", true, {}}, // B4.06
     {false, 0xB4, 7, 0, 1000, "Hz", "0.01", false, {}}, // B4.07
     {false, 0xB4, 8, 0, 100, "s", "0.1", false, {}}, // B4.08
@@ -583,7 +583,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xB6, 0, 0, 0, "", "Hex", false, kOptInvalidValid}, // B6.00
     {false, 0xB6, 1, 0, upperRef(0xF00E), "Hz", "0.01", false, {}}, // B6.01
     {false, 0xB6, 2, 0, 36000, "s", "0.1", false, {}}, // B6.02
-    {false, 0xB6, 3, -1000, 1000, "%", "0.1", true, {}}, // B6.03
+    {false, 0xB6, 3, 0, 1000, "%", "0.1", true, {}}, // B6.03
     {false, 0xB6, 4, 0, 36000, "s", "0.1", false, {}}, // B6.04
     {false, 0xB6, 5, 0, 0, "", "Hex", false, kOptSleepOutput}, // B6.05
 };

@@ -41,7 +41,7 @@ constexpr OptLit kOptTemperatureSensor[] = {
 constexpr OptLit kOptBrakeStop[] = {
     {"", -1},
     {"到达闭合频率时抱闸闭合，再减速停机", 0},
-    {"抱闸闭合后自由停机", 1},
+    {"抱闸闭合后自由停车", 1},
 };
 constexpr OptLit kOptBrakeOpen[] = {
     {"", -1},
@@ -110,7 +110,7 @@ constexpr OptLit kOptLapSource[] = {
 };
 constexpr OptLit kOptLineSpeedSource[] = {
     {"", -1},
-    {"无线速度输入", 0},
+    {"不输入线速度", 0},
     {"AI1", 1},
     {"AI2", 2},
     {"AI3", 3},
@@ -200,8 +200,8 @@ constexpr OptionTextsLit kOptionTexts[] = {
     {0xF506, kOptInputFunction}, // P5.06
     {0xF50B, kOptTerminalCommandMode}, // P5.11
     {0xF50D, kOptInputValidLogic}, // P5.13
-    {0xF529, kOptInputFunction}, // P5.41
-    {0xF52A, kOptInputFunction}, // P5.42
+    {0xF529, kOptAnalogPinInputFunction}, // P5.41
+    {0xF52A, kOptAnalogPinInputFunction}, // P5.42
     {0xF52C, kOptAiAsInputLogic}, // P5.44
     {0xF52D, kOptAiCurve}, // P5.45
     {0xF600, kOptOutputFunction}, // P6.00
@@ -316,14 +316,14 @@ constexpr std::string_view kDisplayNames[] = {
     "输出电压", // 0x1004
     "输出电流", // 0x1005
     "输出功率", // 0x1006
-    "DI 输入标志", // 0x1007
-    "DO 输出标志", // 0x1008
+    "DI 输入状态", // 0x1007
+    "DO 输出状态", // 0x1008
     "PID 设定", // 0x1009
     "PID 反馈", // 0x100A
     "AI1 电压", // 0x100B
     "AI2 电压", // 0x100C
     "AO1 输出电压", // 0x100D
-    "PLC 步骤", // 0x100E
+    "PLC 阶段", // 0x100E
     "转速", // 0x100F
     "计数值输入", // 0x1010
     "输入脉冲频率", // 0x1011
@@ -352,7 +352,7 @@ constexpr std::string_view kDisplayNames[] = {
     "当前故障", // 0x1028
     "U0-00 最近一次故障类型", // 0x7000
     "U0-01 前一次故障类型", // 0x7001
-    "U0-02 前两次故障类型", // 0x7002
+    "U0-02 再前一次故障类型", // 0x7002
     "U0-03 最近一次故障时频率", // 0x7003
     "U0-04 最近一次故障时电流", // 0x7004
     "U0-05 最近一次故障时母线电压", // 0x7005
@@ -371,14 +371,14 @@ constexpr std::string_view kDisplayNames[] = {
     "U0-20 前一次故障时运行时间（运行时开始计时，分钟）", // 0x7014
     "U0-21 保留变量", // 0x7015
     "U0-22 保留变量", // 0x7016
-    "U0-23 前两次故障时频率", // 0x7017
-    "U0-24 前两次故障时电流", // 0x7018
-    "U0-25 前两次故障时母线电压", // 0x7019
-    "U0-26 前两次故障时输入端子状态", // 0x701A
-    "U0-27 前两次故障时输出端子状态", // 0x701B
-    "U0-28 前两次故障时变频器状态", // 0x701C
-    "U0-29 前两次故障时上电时间（上电后开始计时，分钟）", // 0x701D
-    "U0-30 前两次故障时运行时间（运行时开始计时，分钟）", // 0x701E
+    "U0-23 再前一次故障时频率", // 0x7017
+    "U0-24 再前一次故障时电流", // 0x7018
+    "U0-25 再前一次故障时母线电压", // 0x7019
+    "U0-26 再前一次故障时输入端子状态", // 0x701A
+    "U0-27 再前一次故障时输出端子状态", // 0x701B
+    "U0-28 再前一次故障时变频器状态", // 0x701C
+    "U0-29 再前一次故障时上电时间（上电后开始计时，分钟）", // 0x701D
+    "U0-30 再前一次故障时运行时间（运行时开始计时，分钟）", // 0x701E
     "U1-00 运行频率（Hz）", // 0x7100
     "U1-01 设定频率（Hz）", // 0x7101
     "U1-02 母线电压（V）", // 0x7102
@@ -394,7 +394,7 @@ constexpr std::string_view kDisplayNames[] = {
     "U1-12 计数值", // 0x710C
     "U1-13 长度值", // 0x710D
     "U1-14 电机转速", // 0x710E
-    "U1-15 PLC 阶段，多段速运行时的当前段", // 0x710F
+    "U1-15 PLC 阶段，多段指令运行时的当前段", // 0x710F
     "U1-16 PULSE 脉冲输入频率", // 0x7110
     "U1-17 反馈速度，电机实际运行频率", // 0x7111
     "U1-18 P7-38 定时时间剩余时间", // 0x7112

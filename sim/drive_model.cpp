@@ -17,6 +17,11 @@ constexpr std::uint8_t kDeviceFailure = 4;
 
 constexpr std::uint16_t kCommunicationChannel = 2;
 
+// Share of the motor's rated torque the simulated load takes at full speed.
+constexpr double kFullSpeedLoad = 0.8;
+// Relative ripple of the bus voltage, so that its monitor moves.
+constexpr double kBusRipple = 0.0005;
+
 constexpr FactorySetting kRb650mSettings[] = {
     { 0xF003, 2 }, // P0-03 V/F control of an asynchronous motor
     { 0xF004, 0 }, // P0-04 run commands from the operation panel
@@ -27,9 +32,12 @@ constexpr FactorySetting kRb650mSettings[] = {
     { 0xF017, 50 }, // P0-23 acceleration 5.0 s
     { 0xF018, 50 }, // P0-24 deceleration 5.0 s
     { 0xF01A, 40 }, // P0-26 carrier 4.0 kHz
+    { 0xF401, 40 }, // P4-01 rated power 4.0 kW
     { 0xF402, 380 }, // P4-02 rated voltage
+    { 0xF404, 90 }, // P4-04 rated current 9.0 A
     { 0xF405, 5000 }, // P4-05 rated frequency
     { 0xF406, 1460 }, // P4-06 rated speed
+    { 0xF407, 35 }, // P4-07 no-load current 3.5 A, bounded by P4-04
     { 0xF700, 200 }, // P7-00 jog 2.00 Hz
     { 0xF701, 50 }, // P7-01 jog acceleration
     { 0xF702, 50 }, // P7-02 jog deceleration
@@ -39,8 +47,10 @@ constexpr FactorySetting kRb650mSettings[] = {
 };
 
 // P0-14 maximum, P0-11 preset, P0-23 and P0-24 ramps, P7-00 jog.
-constexpr FactorySet kRb650mFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mSettings };
-constexpr FactorySet kNoFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, {} };
+// P4-01 power, P4-02 voltage, P4-04 current, P4-05 frequency, P4-06 speed, P4-07 no-load current.
+constexpr FactorySet::Nameplate kRb650mNameplate { 0xF401, 0xF402, 0xF404, 0xF405, 0xF406, 0xF407 };
+constexpr FactorySet kRb650mFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mSettings, kRb650mNameplate };
+constexpr FactorySet kNoFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, {}, kRb650mNameplate };
 
 std::uint16_t be16(const std::uint8_t *p)
 {
@@ -258,6 +268,27 @@ std::optional<std::uint16_t> DriveModel::parameterAddressOf(std::uint16_t addres
     return std::nullopt;
 }
 
+double DriveModel::physicalOr(std::uint16_t address, double fallback) const
+{
+    const auto it = m_parameters.find(address);
+    if (it == m_parameters.end() || it->second.row < 0 || it->second.value == 0)
+        return fallback;
+    return it->second.value / double(drv::scaleDivisor((*m_rows)[std::size_t(it->second.row)].Types));
+}
+
+DriveModel::Nameplate DriveModel::nameplateLocked() const
+{
+    const FactorySet::Nameplate &at = m_factory.nameplate;
+    Nameplate plate;
+    plate.power = physicalOr(at.power, 4.0);
+    plate.voltage = physicalOr(at.voltage, 380.0);
+    plate.current = physicalOr(at.current, 9.0);
+    plate.frequency = physicalOr(at.frequency, 50.0);
+    plate.speed = physicalOr(at.speed, 1460.0);
+    plate.noLoadCurrent = std::min(physicalOr(at.noLoadCurrent, plate.current * 0.4), plate.current);
+    return plate;
+}
+
 std::uint16_t DriveModel::parameterOr(std::uint16_t address, std::uint16_t fallback) const
 {
     const auto it = m_parameters.find(address);
@@ -437,10 +468,16 @@ void DriveModel::refreshDerivedLocked()
                                            : std::uint16_t { 2 };
     m_runHz = static_cast<std::uint16_t>(std::lround(std::abs(m_hz)));
     const double hz = std::abs(m_hz) / 100.0;
-    const double load = std::max<double>(parameterOr(m_factory.maxFrequency, 5000), 1) / 100.0;
-    const double share = std::min(hz / load, 1.0);
     const bool running = m_motion != Motion::Stopped;
     const double seconds = std::chrono::duration<double>(m_lastTick - m_started).count();
+    const Nameplate plate = nameplateLocked();
+    // Up to the rated frequency the drive keeps V/f constant; above it the
+    // voltage stays at the rating (field weakening).
+    const double speedShare = std::min(hz / plate.frequency, 1.0);
+    // The simulated machine drives a load whose torque grows with speed and
+    // reaches kFullSpeedLoad of the rating, so a healthy drive never shows a
+    // current or power beyond the nameplate.
+    const double torque = running ? kFullSpeedLoad * speedShare : 0.0;
     for (auto &[address, monitor] : m_monitors) {
         double physical = 0;
         switch (monitor.kind) {
@@ -451,19 +488,20 @@ void DriveModel::refreshDerivedLocked()
             physical = hz;
             break;
         case Monitor::BusVoltage:
-            physical = 540.0 + 0.3 * std::sin(seconds);
+            // A diode rectifier charges the bus to the peak of the supply.
+            physical = std::sqrt(2.0) * plate.voltage * (1.0 + kBusRipple * std::sin(seconds));
             break;
         case Monitor::OutputVoltage:
-            physical = 380.0 * share;
+            physical = plate.voltage * speedShare;
             break;
         case Monitor::OutputCurrent:
-            physical = running ? 2.1 + 6.0 * share : 0;
+            physical = running ? plate.noLoadCurrent + (plate.current - plate.noLoadCurrent) * torque : 0;
             break;
         case Monitor::OutputPower:
-            physical = running ? 0.2 + 3.5 * share : 0;
+            physical = plate.power * torque * speedShare;
             break;
         case Monitor::MotorSpeed:
-            physical = hz * 29.2;
+            physical = plate.speed * hz / plate.frequency;
             break;
         case Monitor::RunState:
             physical = m_fault ? 3 : m_motion == Motion::Stopped ? 0 : m_motion == Motion::Forward ? 1 : 2;

@@ -66,6 +66,10 @@ private:
         std::uint16_t value = 0;
         int row = -1; // index into the profile's rows; -1 for a register the rows lack
     };
+    // The motor's ratings in engineering units.
+    struct Nameplate {
+        double power, voltage, current, frequency, speed, noLoadCurrent;
+    };
     struct MonitorRegister {
         Monitor kind = Monitor::Other;
         int decimals = 0;
@@ -83,6 +87,9 @@ private:
     bool keepsBoundedRowsInside(std::uint16_t address, std::uint16_t value) const;
     std::vector<std::uint8_t> writeBlockLocked(const std::uint8_t *pdu, std::size_t length);
     std::uint16_t parameterOr(std::uint16_t address, std::uint16_t fallback) const;
+    // A parameter in its engineering unit; fallback where it is missing or 0.
+    double physicalOr(std::uint16_t address, double fallback) const;
+    Nameplate nameplateLocked() const;
     double targetHz() const; // signed, 0.01 Hz
     void tickLocked();
     void refreshDerivedLocked();

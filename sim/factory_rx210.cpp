@@ -96,7 +96,7 @@ constexpr FactorySetting kSettings[] = {
     {0xF901, 100},  // P9-01 overload gain 1.00
     {0xF902, 80},   // P9-02 overload prewarning 80 %
     {0xF903, 30},   // P9-03 overvoltage stall gain
-    {0xF904, 1300}, // P9-04 overvoltage stall 130.0 %
+    {0xF904, 3700}, // P9-04 overvoltage stall 370.0 V
     {0xF905, 20},   // P9-05 overcurrent stall gain
     {0xF906, 150},  // P9-06 overcurrent stall 150 %
     {0xF907, 1},    // P9-07 short circuit to ground checked at power-on
@@ -104,10 +104,10 @@ constexpr FactorySetting kSettings[] = {
     {0xF90C, 11},   // P9-12 input phase loss and contactor protection
     {0xF90D, 1},    // P9-13 output phase loss protection
     {0xF937, 1000}, // P9-55 backup frequency 100.0 %
-    {0xF93C, 900},  // P9-60 pause judging voltage 90.0 %
+    {0xF93C, 2800}, // P9-60 pause judging voltage 280.0 V
     {0xF93D, 50},   // P9-61 recovery judging time 0.50 s
-    {0xF93E, 800},  // P9-62 judging voltage 80.0 %, bounded by P9-60
-    {0xF940, 100},  // P9-64 load lost level 10.0 %
+    {0xF93E, 2500}, // P9-62 judging voltage 250.0 V, bounded by P9-60
+    {0xF940, 10},   // P9-64 load lost level 10 %
     {0xF941, 10},   // P9-65 load lost time 1.0 s
     {0xFA01, 500},  // PA-01 PID setting 50.0 %
     {0xFA04, 1000}, // PA-04 PID range
@@ -135,10 +135,10 @@ constexpr FactorySetting kSettings[] = {
     {0xA502, 1},    // A5-02 dead-time compensation
     {0xA504, 1},    // A5-04 fast current limit valid
     {0xA505, 5},    // A5-05 current detection compensation
-    {0xA506, 650},  // A5-06 undervoltage 65.0 %
+    {0xA506, 2000}, // A5-06 undervoltage 200.0 V
     {0xA507, 1},    // A5-07 SVC low-speed optimization
     {0xA508, 150},  // A5-08 dead time 150 %
-    {0xA509, 1450}, // A5-09 overvoltage 145.0 %
+    {0xA509, 4000}, // A5-09 overvoltage 400.0 V
 };
 // clang-format on
 
@@ -151,6 +151,8 @@ extern constinit const FactorySet kRx210FactorySet {
     0xF012, // P0-18 deceleration time 1
     0xF800, // P8-00 jog frequency
     kSettings,
+    // P1-01 power, P1-02 voltage, P1-03 current, P1-04 frequency, P1-05 speed, P1-10 no-load current
+    { 0xF101, 0xF102, 0xF103, 0xF104, 0xF105, 0xF10A },
 };
 
 } // namespace sim

@@ -1,5 +1,5 @@
 // Factory settings of a simulated RX230: a 2.2 kW four-pole motor on a
-// 380 V drive, V/F control, commands from the panel.
+// 220 V drive, V/F control, commands from the panel.
 #include "factory_sets.h"
 
 namespace sim {
@@ -17,11 +17,11 @@ constexpr FactorySetting kSettings[] = {
     {0xF012, 100}, // P0-18 deceleration 10.0 s
     {0xF01C, 1050}, // P0-28 overmodulation 105.0 %
     {0xF101, 22}, // P1-01 2.2 kW
-    {0xF102, 380}, // P1-02 380 V
-    {0xF103, 510}, // P1-03 5.10 A
+    {0xF102, 220}, // P1-02 220 V
+    {0xF103, 960}, // P1-03 9.60 A
     {0xF104, 5000}, // P1-04 50.00 Hz
     {0xF105, 1440}, // P1-05 1440 rpm
-    {0xF10A, 210}, // P1-10 no-load 2.10 A, bounded by P1-03
+    {0xF10A, 380}, // P1-10 no-load 3.80 A, bounded by P1-03
     {0xF200, 30}, // P2-00 speed loop gain 1
     {0xF201, 50}, // P2-01 0.50 s
     {0xF205, 1000}, // P2-05 switchover 10.00 Hz
@@ -101,16 +101,16 @@ constexpr FactorySetting kSettings[] = {
     {0xF901, 100}, // P9-01 gain 1.00
     {0xF902, 80}, // P9-02 pre-alarm 80 %
     {0xF903, 30}, // P9-03 overvoltage stall gain
-    {0xF904, 1300}, // P9-04 130.0 % of the standard bus voltage
+    {0xF904, 3700}, // P9-04 370.0 V
     {0xF905, 20}, // P9-05 over-current stall gain
     {0xF906, 150}, // P9-06 150 %
     {0xF907, 1}, // P9-07 ground check at power-on
     {0xF90B, 10}, // P9-11 1.0 s
     {0xF90C, 11}, // P9-12 input phase loss and contactor protection
     {0xF90D, 1}, // P9-13 output phase loss protection
-    {0xF93C, 900}, // P9-60 90.0 %
+    {0xF93C, 2800}, // P9-60 280.0 V
     {0xF93D, 50}, // P9-61 0.50 s
-    {0xF93E, 800}, // P9-62 80.0 %, bounded by P9-60
+    {0xF93E, 2500}, // P9-62 250.0 V, bounded by P9-60
     {0xF940, 100}, // P9-64 10.0 %
     {0xF941, 10}, // P9-65 1.0 s
     {0xFA04, 1000}, // PA-04 feedback range
@@ -140,10 +140,10 @@ constexpr FactorySetting kSettings[] = {
     {0x1F02, 111}, // PP-02 U, A and B groups shown
     {0xA500, 1200}, // A5-00 12.00 Hz
     {0xA502, 1}, // A5-02 standard dead-time compensation
-    {0xA506, 650}, // A5-06 65.0 %
+    {0xA506, 2000}, // A5-06 200.0 V
     {0xA508, 150}, // A5-08 150 %
-    {0xA509, 1450}, // A5-09 145.0 %
-    {0xB201, 1300}, // B2-01 braking from 130.0 %
+    {0xA509, 4000}, // A5-09 400.0 V
+    {0xB201, 3600}, // B2-01 braking from 360.0 V
     {0xB300, 2000}, // B3-00 to B3-03: 2.000 V and 8.000 V, uncorrected
     {0xB301, 2000},
     {0xB302, 8000},
@@ -154,7 +154,7 @@ constexpr FactorySetting kSettings[] = {
     {0xB30F, 8000},
     {0xB404, 10000}, // B4-04 100.00 %
     {0xB405, 10000}, // B4-05 100.00 %
-    {0xB407, 50}, // B4-07 5.0 %
+    {0xB407, 200}, // B4-07 2.00 Hz
     {0xB408, 10}, // B4-08 1.0 s
     {0xB501, 250}, // B5-01 2.50 Hz
     {0xB502, 10}, // B5-02 1.0 s
@@ -173,6 +173,8 @@ const FactorySet kRx230FactorySet {
     0xF012, // P0-18 deceleration time 1
     0xF800, // P8-00 jog frequency
     kSettings,
+    // P1-01 power, P1-02 voltage, P1-03 current, P1-04 frequency, P1-05 speed, P1-10 no-load current
+    { 0xF101, 0xF102, 0xF103, 0xF104, 0xF105, 0xF10A },
 };
 
 } // namespace sim

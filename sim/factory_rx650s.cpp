@@ -168,6 +168,8 @@ constexpr FactorySetting kSettings[] = {
 } // namespace
 
 // P0-10 maximum, P0-08 digital setting, P0-17 and P0-18 ramps, P8-00 jog.
-extern const FactorySet kRx650sFactorySet { 0xF00A, 0xF008, 0xF011, 0xF012, 0xF800, kSettings };
+// P1-01 power, P1-02 voltage, P1-03 current, P1-04 frequency, P1-05 speed, P1-10 no-load current.
+extern const FactorySet kRx650sFactorySet { 0xF00A, 0xF008, 0xF011, 0xF012, 0xF800, kSettings,
+    { 0xF101, 0xF102, 0xF103, 0xF104, 0xF105, 0xF10A } };
 
 } // namespace sim

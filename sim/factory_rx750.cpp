@@ -45,6 +45,8 @@ constexpr FactorySetting kRx750Factory[] = {
 
 // Its motion reads the same parameters as an RB650M's: P0-14 maximum, P0-11
 // preset, P0-23 and P0-24 ramps, P7-00 jog.
-extern constinit const FactorySet kRx750FactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRx750Factory };
+// P4-01 power, P4-02 voltage, P4-04 current, P4-05 frequency, P4-06 speed, P4-07 no-load current.
+extern constinit const FactorySet kRx750FactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRx750Factory,
+    { 0xF401, 0xF402, 0xF404, 0xF405, 0xF406, 0xF407 } };
 
 } // namespace sim

@@ -23,6 +23,17 @@ struct FactorySet {
     std::uint16_t jogFrequency; // 0.01 Hz
     // Settings that differ from a parameter's lower bound or first option.
     std::span<const FactorySetting> settings;
+    // Parameter addresses of the motor's nameplate, from which the running
+    // monitors (bus and output voltage, current, power, speed) are derived;
+    // each is read in the unit and scale of its own row.
+    struct Nameplate {
+        std::uint16_t power; // kW
+        std::uint16_t voltage; // V
+        std::uint16_t current; // A
+        std::uint16_t frequency; // Hz
+        std::uint16_t speed; // rpm
+        std::uint16_t noLoadCurrent; // A
+    } nameplate;
 };
 
 extern const FactorySet kRx210FactorySet;

@@ -2,6 +2,7 @@
 // open as its first line and serves until SIGINT or SIGTERM.
 #include "catalogue.h"
 #include "simulated_drive.h"
+#include "vfd_version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,11 +42,13 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vfd-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VFD_VERSION));
     DRV_catalogue_init();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated variable-frequency drive on a pseudo-terminal."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption model(QStringLiteral("model"),
         QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
         QStringLiteral("RB650M"));
@@ -58,8 +61,9 @@ int main(int argc, char **argv)
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing (switched off)."));
     const QCommandLineOption lineTime(
         QStringLiteral("line-time"), QStringLiteral("Delay answers by the time the frames take on a real line."));
-    const QCommandLineOption baud(
-        QStringLiteral("baud"), QStringLiteral("Line baud rate; the drive answers only at its own settings."), QStringLiteral("N"), QStringLiteral("9600"));
+    const QCommandLineOption baud(QStringLiteral("baud"),
+        QStringLiteral("Line baud rate; the drive answers only at its own settings."), QStringLiteral("N"),
+        QStringLiteral("9600"));
     const QCommandLineOption dataBits(
         QStringLiteral("data-bits"), QStringLiteral("Data bits."), QStringLiteral("N"), QStringLiteral("8"));
     const QCommandLineOption parity(
@@ -78,6 +82,10 @@ int main(int argc, char **argv)
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "vfd-sim " << VFD_VERSION << '\n';
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

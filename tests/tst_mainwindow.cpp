@@ -1,12 +1,15 @@
+#include "comm_monitor.h"
 #include "diag.h"
 #include "gui.h"
 #include "gui_globals.h"
 #include "trend_window.h"
+#include "vfd_version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -21,6 +24,9 @@ private slots:
     void menuCaptions_data();
     void menuCaptions();
     void shortcutsSwitchPages();
+    void shortcutsFromToolWindow_data();
+    void shortcutsFromToolWindow();
+    void aboutCarriesVersion();
     void closeConfirmation_data();
     void closeConfirmation();
 
@@ -93,9 +99,9 @@ void TestMainWindow::menuCaptions()
     m_form = GUi_mainform();
 
     const QList<QAction *> bar = m_form->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QStringList seen;
-    for (QAction *action : bar)
+    for (QAction *action : bar.mid(0, 3))
         seen << action->text();
     const QList<QAction *> sub = bar[2]->menu()->actions();
     QCOMPARE(sub.size(), 4);
@@ -132,6 +138,58 @@ void TestMainWindow::shortcutsSwitchPages()
     trendWindow()->close();
 }
 
+void TestMainWindow::shortcutsFromToolWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("action");
+    QTest::newRow("trend, Ctrl+4 monitor") << "trend" << int(Qt::Key_4) << 2;
+    QTest::newRow("trend, Ctrl+2 parameters") << "trend" << int(Qt::Key_2) << 1;
+    QTest::newRow("trend, Ctrl+1 control panel") << "trend" << int(Qt::Key_1) << 0;
+    QTest::newRow("monitor, Ctrl+5 trend") << "monitor" << int(Qt::Key_5) << 3;
+    QTest::newRow("monitor, Ctrl+2 parameters") << "monitor" << int(Qt::Key_2) << 1;
+}
+
+// The tool window is opened the way the engineer opens it, from the main
+// window's shortcut; then the key goes to the tool window alone.
+void TestMainWindow::shortcutsFromToolWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, action);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTest::keyClick(m_form, window == QLatin1String("trend") ? Qt::Key_5 : Qt::Key_4, Qt::ControlModifier);
+    QWidget *tool = window == QLatin1String("trend") ? static_cast<QWidget *>(trendWindow()) : Gui_commMonitor();
+    // isActiveWindow() holds already while the main window is active, so the
+    // application's active window is what tells that the tool window has it.
+    QTRY_COMPARE(QApplication::activeWindow(), tool);
+
+    QAction *expected = m_form->functionMenu->actions().at(action);
+    QSignalSpy triggered(expected, &QAction::triggered);
+    QTest::keyClick(tool, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
+    tool->close();
+}
+
+void TestMainWindow::aboutCarriesVersion()
+{
+    const QList<QAction *> bar = m_form->menuBar()->actions();
+    QCOMPARE(bar.last()->text(), QStringLiteral("HELP(&h)"));
+    QCOMPARE(bar.last()->menu()->actions(), QList<QAction *> { m_form->aboutAction });
+    QVERIFY2(Gui_about_text().contains(QStringLiteral(VFD_VERSION)), qPrintable(Gui_about_text()));
+
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->accept();
+    });
+    m_form->aboutAction->trigger();
+    QCOMPARE(shown, Gui_about_text());
+}
+
 void TestMainWindow::closeConfirmation_data()
 {
     QTest::addColumn<int>("answer");
@@ -154,7 +212,7 @@ void TestMainWindow::closeConfirmation()
     QCOMPARE(m_form->close(), closed);
     QCOMPARE(question, QStringLiteral("Exit or not?"));
     QCOMPARE(m_form->isVisible(), !closed);
-    QCOMPARE(m_traces, QStringList{QStringLiteral("OnCloseQuery")});
+    QCOMPARE(m_traces, QStringList { QStringLiteral("OnCloseQuery") });
 }
 
 QTEST_MAIN(TestMainWindow)

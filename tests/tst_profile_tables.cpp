@@ -160,6 +160,39 @@ QString twinShape(const DRV_code &row, bool withOptionValues)
     return shape;
 }
 
+// A sign flag shows only where the range reaches past 0..32767; inside it
+// the flag changes nothing a user can see or enter.
+bool signCanShow(const DRV_code &row)
+{
+    const bool lowerInside = drv::isMinReference(row.MinValue) || row.MinValue >= 0;
+    const bool upperInside = drv::isMaxReference(row.MaxValue) || row.MaxValue <= 32767;
+    return row.Signed && !(lowerInside && upperInside);
+}
+
+// Twin shape for rows whose sign flag may differ where it cannot show.
+QString twinShapeAsSeen(const DRV_code &row)
+{
+    DRV_code seen = row;
+    seen.Signed = signCanShow(row);
+    return twinShape(seen, true);
+}
+
+// Names that explain a value below zero: biases, offsets and corrections,
+// torques, the settings an input corresponds to (and the jump point among
+// them), multi-speed steps (the sign is the direction), the knees and ends of
+// the multi-point curves, and a gain that may invert an output.
+bool nameExplainsNegative(const QString &englishName, const QString &model)
+{
+    static const QRegularExpression explains(QStringLiteral(
+        "bias|offset|correction|torque|corresponding|input setting|jump point|multi-?speed|multi[- ]?segment|"
+        "multiband|knee|curve ?\\d+ (minimum|maximum) input|\\bgain\\b"));
+    // The ±10 V input of the RB650M family.
+    static const QRegularExpression bipolarInput(QStringLiteral("\\bai3\\b"));
+    const QString name = englishName.toLower();
+    return name.contains(explains)
+        || ((model == QLatin1String("RX650") || model == QLatin1String("RX750")) && name.contains(bipolarInput));
+}
+
 } // namespace
 
 // Every profile of the catalogue has its rows.
@@ -213,7 +246,7 @@ private slots:
         REQUIRE_ROWS(data);
         const Figures &f = modelFigures().at(modelOf(globalName));
 
-        int groups = 0, isSigned = 0, lower = 0, upper = 0, multiListHex = 0;
+        int groups = 0, isSigned = 0, lower = 0, upper = 0, multiListHex = 0, negativeUnsigned = 0;
         std::map<QString, int> perType;
         for (const DRV_code &row : *data.DRV_code) {
             if (row.FirstMenu) {
@@ -222,6 +255,7 @@ private slots:
             }
             ++perType[row.Types];
             isSigned += row.Signed;
+            negativeUnsigned += !row.Signed && !drv::isMinReference(row.MinValue) && row.MinValue < 0;
             lower += drv::isMinReference(row.MinValue);
             upper += drv::isMaxReference(row.MaxValue);
             multiListHex += row.Types == QLatin1String("Hex") && row.Opt.size() > 1;
@@ -233,6 +267,12 @@ private slots:
         QCOMPARE(lower, f.lowerRefs);
         QCOMPARE(upper, f.upperRefs);
         QCOMPARE(multiListHex, f.multiListHex);
+        // The model descriptions give RX230 eleven and RX750 two rows with a
+        // negative plain lower bound and no sign. Such a bound cannot be
+        // entered (the value reads unsigned, the editor refuses a negative
+        // entry), so the tables keep none: a row that needs values below zero
+        // is signed, every other one starts at zero or above.
+        QCOMPARE(negativeUnsigned, 0);
         QCOMPARE(int(data.DRV_display->size()), f.display);
         QCOMPARE(int(data.DRV_language->size()), f.rows);
     }
@@ -400,7 +440,8 @@ private slots:
             const DRV_code &row = (*data.DRV_code)[i];
             const QString what = code(row);
             QVERIFY2(!names[1].isEmpty(), qPrintable(what));
-            const QString key = modelOf(globalName) + (row.FirstMenu ? QStringLiteral(" group ") : QStringLiteral(" ")) + what;
+            const QString key
+                = modelOf(globalName) + (row.FirstMenu ? QStringLiteral(" group ") : QStringLiteral(" ")) + what;
             if (emptyChineseNames.contains(key))
                 QVERIFY2(names[0].isEmpty(), qPrintable(what));
             else
@@ -478,6 +519,220 @@ private slots:
             }
         }
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1String(", "))));
+    }
+
+    // The sign quota of a model exceeds its bipolar quantities; the surplus
+    // flags sit on rows whose range lies inside 0..32767, where they change
+    // nothing. A range is never widened below zero to make a flag fit: every
+    // signed row that reaches below zero says why in its name.
+    void signedRowsExplained_data() { profileRows(); }
+    void signedRowsExplained()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        const DRV_code_list &rows = *data.DRV_code;
+        std::map<std::uint16_t, const DRV_code *> byAddress;
+        for (const DRV_code &row : rows)
+            if (!row.FirstMenu)
+                byAddress[drv::parameterAddress(row)] = &row;
+        QStringList unexplained;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DRV_code &row = rows[i];
+            if (row.FirstMenu || !row.Signed)
+                continue;
+            // A lower bound that is another signed row's value may reach below zero too.
+            bool reachesBelowZero = !drv::isMinReference(row.MinValue) && row.MinValue < 0;
+            if (drv::isMinReference(row.MinValue)) {
+                const auto target = byAddress.find(drv::minReferenceAddress(row.MinValue));
+                reachesBelowZero = target != byAddress.end() && target->second->Signed;
+            }
+            const bool upperInside = drv::isMaxReference(row.MaxValue) || row.MaxValue <= 32767;
+            if (!upperInside
+                || (reachesBelowZero && !nameExplainsNegative((*data.DRV_language)[i][1], modelOf(globalName))))
+                unexplained << code(row) + QLatin1Char(' ') + (*data.DRV_language)[i][1];
+        }
+        QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(QLatin1String(", "))));
+    }
+
+    // The rule on an invented row: a signed row below zero whose name says
+    // nothing of a sign is caught, one named as a bias is not.
+    void signRuleOnInventedRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minValue");
+        QTest::addColumn<bool>("explained");
+        QTest::newRow("wake-up difference below zero") << "Wake-up difference" << -1000 << false;
+        QTest::newRow("AO target voltage below zero") << "AO1 target voltage 1" << -9999 << false;
+        QTest::newRow("torque bias below zero") << "Slave receives torque bias" << -5000 << true;
+        QTest::newRow("corresponding setting") << "AI1 minimum input corresponding setting" << -1000 << true;
+        QTest::newRow("AI3 of another model") << "AI3 minimum input value" << -1000 << false;
+    }
+    void signRuleOnInventedRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minValue);
+        QFETCH(bool, explained);
+        QVERIFY(minValue < 0);
+        QCOMPARE(nameExplainsNegative(name, QStringLiteral("RX650S")), explained);
+    }
+
+    // A row whose name says it is a voltage is in volts, unless its name says
+    // it is a percentage, or it is a time, gain, coefficient or frequency of
+    // a voltage-related function. A share of a rated voltage keeps %: the V/F
+    // points and overmodulation of every model (of the motor's rated
+    // voltage), and the power-dip thresholds of the RB650M family (of the
+    // standard bus voltage, as its simulated drive's settings use them).
+    void voltagesInVolts_data() { profileRows(); }
+    void voltagesInVolts()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        static const QRegularExpression voltage(QStringLiteral("voltage"));
+        static const QRegularExpression notALevel(
+            QStringLiteral("%|percentage|\\btime\\b|gain|coefficient|frequency|v/f voltage|overmodulat|non-stop"));
+        // RX210 and RX230 P9.06 repeat P9.04's name; the row is the overcurrent
+        // stall current, 100 to 200 % of the rated current.
+        const QSet<QString> misnamed { QStringLiteral("RX210 P9-06"), QStringLiteral("RX230 P9-06") };
+        const DRV_code_list &rows = *data.DRV_code;
+        QStringList notInVolts;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DRV_code &row = rows[i];
+            const QString name = (*data.DRV_language)[i][1].toLower();
+            if (row.FirstMenu || drv::isOptionType(row.Types) || !name.contains(voltage) || name.contains(notALevel)
+                || misnamed.contains(modelOf(globalName) + QLatin1Char(' ') + code(row)))
+                continue;
+            if (row.Unit != QLatin1String("V"))
+                notInVolts << code(row) + QLatin1Char(' ') + row.Unit;
+        }
+        QVERIFY2(notInVolts.isEmpty(), qPrintable(notInVolts.join(QLatin1String(", "))));
+    }
+
+    // Channels whose names differ in more than their number: the AO
+    // calibration rows with the AI ones (a sign flag that cannot show
+    // aside), AO2's limits and the outputs at them with AO1's.
+    void channelTwinsAgree_data()
+    {
+        QTest::addColumn<QString>("globalName");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("rows");
+        for (const char *model : { "RX650", "RX650_cn", "RX750", "RX750_cn" }) {
+            const QString global = QStringLiteral("DRV_data_") + QLatin1String(model);
+            QTest::addRow("%s AI1/AO1 calibration", model) << global << 0xB300 << 0xB30C << 4;
+            QTest::addRow("%s AI2/AO2 calibration", model) << global << 0xB304 << 0xB310 << 4;
+            QTest::addRow("%s AO1/AO2 limits", model) << global << 0xF60D << 0xF611 << 4;
+        }
+        QTest::addRow("RX230 AI1/AO1 calibration") << QStringLiteral("DRV_data_RX230") << 0xB300 << 0xB30C << 4;
+    }
+    void channelTwinsAgree()
+    {
+        QFETCH(QString, globalName);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, rows);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        std::map<std::uint16_t, const DRV_code *> byAddress;
+        for (const DRV_code &row : *data.DRV_code)
+            if (!row.FirstMenu)
+                byAddress[drv::parameterAddress(row)] = &row;
+        for (int k = 0; k < rows; ++k) {
+            const auto a = byAddress.find(std::uint16_t(first + k));
+            const auto b = byAddress.find(std::uint16_t(second + k));
+            QVERIFY(a != byAddress.end() && b != byAddress.end());
+            QVERIFY2(twinShapeAsSeen(*a->second) == twinShapeAsSeen(*b->second),
+                qPrintable(code(*a->second) + QLatin1Char('/') + code(*b->second)));
+        }
+    }
+
+    // Ordered pairs: the lower one is bounded by the upper one.
+    void orderedPairsBound_data()
+    {
+        QTest::addColumn<QString>("globalName");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        for (const char *model : { "RX650", "RX750" }) {
+            const QString global = QStringLiteral("DRV_data_") + QLatin1String(model);
+            QTest::addRow("%s AO1 lower/upper limit", model) << global << 0xF60D << 0xF60F;
+            QTest::addRow("%s AO2 lower/upper limit", model) << global << 0xF611 << 0xF613;
+        }
+        QTest::addRow("RX750 sleep/wake-up frequency") << QStringLiteral("DRV_data_RX750") << 0xB601 << 0xB607;
+        QTest::addRow("RX750 taper knee 1/2") << QStringLiteral("DRV_data_RX750") << 0xC134 << 0xC136;
+    }
+    void orderedPairsBound()
+    {
+        QFETCH(QString, globalName);
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        const DRV_code *low = nullptr, *high = nullptr;
+        for (const DRV_code &row : *data.DRV_code) {
+            if (row.FirstMenu)
+                continue;
+            if (drv::parameterAddress(row) == lower)
+                low = &row;
+            if (drv::parameterAddress(row) == upper)
+                high = &row;
+        }
+        QVERIFY(low && high);
+        const bool lowEndsAtHigh
+            = drv::isMaxReference(low->MaxValue) && drv::maxReferenceAddress(low->MaxValue) == upper;
+        const bool highStartsAtLow
+            = drv::isMinReference(high->MinValue) && drv::minReferenceAddress(high->MinValue) == lower;
+        QVERIFY(lowEndsAtHigh || highStartsAtLow);
+    }
+
+    // Protection voltages against the bus of a healthy drive of the model's
+    // class (about 1.41 times 220 V or 380 V): an overvoltage, stall or
+    // braking threshold lies above it and within reach of the bus, an
+    // undervoltage or power-dip threshold below it.
+    void protectionVoltagesFitTheClass_data()
+    {
+        QTest::addColumn<QString>("globalName");
+        QTest::addColumn<double>("healthyBus");
+        for (const CatalogueEntry &entry : DRV_catalogue()) {
+            const QString model = modelOf(entry.globalName);
+            const bool class220 = model == QLatin1String("RX210") || model == QLatin1String("RX230");
+            QTest::newRow(qPrintable(entry.globalName)) << entry.globalName << (class220 ? 311.0 : 540.0);
+        }
+    }
+    void protectionVoltagesFitTheClass()
+    {
+        QFETCH(QString, globalName);
+        QFETCH(double, healthyBus);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        static const QRegularExpression trips(QStringLiteral("overvoltage|braking"));
+        static const QRegularExpression notAThreshold(QStringLiteral("rise|gain"));
+        static const QRegularExpression staysBelow(QStringLiteral("undervoltage|power failure|non-stop"));
+        const DRV_code_list &rows = *data.DRV_code;
+        QStringList misfits;
+        int checked = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const DRV_code &row = rows[i];
+            const QString name = (*data.DRV_language)[i][1].toLower();
+            if (row.FirstMenu || row.Unit != QLatin1String("V") || !drv::isNumericType(row.Types))
+                continue;
+            const double divisor = drv::scaleDivisor(row.Types);
+            const bool plainLow = !drv::isMinReference(row.MinValue);
+            const bool plainHigh = !drv::isMaxReference(row.MaxValue);
+            bool fits = true;
+            if (name.contains(trips) && !name.contains(notAThreshold)) {
+                fits = (!plainLow || row.MinValue / divisor > healthyBus)
+                    && (!plainHigh || row.MaxValue / divisor <= 1.55 * healthyBus);
+                ++checked;
+            } else if (name.contains(staysBelow)) {
+                fits = !plainHigh || row.MaxValue / divisor <= healthyBus;
+                ++checked;
+            }
+            if (!fits)
+                misfits << code(row);
+        }
+        QVERIFY(checked >= 3);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String(", "))));
     }
 
     void textOverlayFits_data() { chineseTextProfile_data(); }

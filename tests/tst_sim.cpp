@@ -113,6 +113,8 @@ private slots:
     void exceptionAnswers_data();
     void exceptionAnswers();
     void rb650mMonitorsFitTheirNames();
+    void runningMonitorsWithinRatings_data();
+    void runningMonitorsWithinRatings();
     void answersOnlyItsStation();
     void silentDriveRecordsNothing();
     void answersOnlyAtItsLineSettings_data();
@@ -160,7 +162,10 @@ static void addSmallFamily()
     QTest::newRow("RX230") << "RX230" << 346;
 }
 
-void TestSim::rx210FamilyParametersAndFactorySettings_data() { addSmallFamily(); }
+void TestSim::rx210FamilyParametersAndFactorySettings_data()
+{
+    addSmallFamily();
+}
 
 void TestSim::rx210FamilyParametersAndFactorySettings()
 {
@@ -180,7 +185,10 @@ void TestSim::rx210FamilyParametersAndFactorySettings()
     QCOMPARE(drive.read(reg::Status), 3);
 }
 
-void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns_data() { addSmallFamily(); }
+void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns_data()
+{
+    addSmallFamily();
+}
 
 void TestSim::rx210FamilyTakesTheLinksStartWritesAndRuns()
 {
@@ -449,6 +457,83 @@ void TestSim::rb650mMonitorsFitTheirNames()
     QCOMPARE(drive.write(reg::Command, reg::CmdCoastStop), 0);
     QCOMPARE(drive.read(0x1005), 0);
     QCOMPARE(drive.read(0x7127), 0);
+}
+
+// The monitors of a model's simulated drive running at full speed, by the
+// kind their name tells, in the model's engineering unit.
+struct RunningMonitors {
+    QList<double> bus, output, current, power;
+};
+
+static RunningMonitors runningMonitors(Drive &drive, const DRV_data &profile)
+{
+    RunningMonitors seen;
+    for (const DRV_display &monitor : *profile.DRV_display) {
+        const QString name = monitor.Name.toLower();
+        if (!monitor.Addr || name.contains(QLatin1String("fault")) || name.contains(QLatin1String("failure"))
+            || name.contains(QLatin1String("vf ")) || name.contains(QLatin1String("ao")))
+            continue;
+        const double value = drive.read(monitor.Addr) / double(drv::scaleDivisor(monitor.style));
+        if (name.contains(QLatin1String("bus voltage")))
+            seen.bus << value;
+        else if (name.contains(QLatin1String("output voltage")))
+            seen.output << value;
+        else if (name.contains(QLatin1String("output current")))
+            seen.current << value;
+        else if (name.contains(QLatin1String("output power")))
+            seen.power << value;
+    }
+    return seen;
+}
+
+void TestSim::runningMonitorsWithinRatings_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("ratedVolts");
+    QTest::addColumn<double>("ratedAmps");
+    QTest::addColumn<double>("noLoadAmps");
+    QTest::addColumn<double>("ratedKw");
+    QTest::newRow("RX210, 1.5 kW at 220 V") << "RX210" << 220.0 << 6.5 << 2.8 << 1.5;
+    QTest::newRow("RX230, 2.2 kW at 220 V") << "RX230" << 220.0 << 9.6 << 3.8 << 2.2;
+    QTest::newRow("RX650S, 7.5 kW at 380 V") << "RX650S" << 380.0 << 15.0 << 4.5 << 7.5;
+    QTest::newRow("RB650M, 4.0 kW at 380 V") << "RB650M" << 380.0 << 9.0 << 3.5 << 4.0;
+    QTest::newRow("RX750, 75 kW at 380 V") << "RX750" << 380.0 << 140.0 << 42.0 << 75.0;
+}
+
+void TestSim::runningMonitorsWithinRatings()
+{
+    QFETCH(QString, model);
+    QFETCH(double, ratedVolts);
+    QFETCH(double, ratedAmps);
+    QFETCH(double, noLoadAmps);
+    QFETCH(double, ratedKw);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(!profile.DRV_code->empty());
+    Drive drive(profile);
+    QCOMPARE(drive.write(profile.DRV_RUN_command_source, 2), 0);
+    QCOMPARE(drive.write(profile.DRV_Frequency_source, profile.DRV_Frequency_source_value), 0);
+    QCOMPARE(drive.write(reg::SetPoint, 10000), 0);
+    QCOMPARE(drive.write(reg::Command, reg::CmdRunForward), 0);
+    drive.advance(120s);
+    QCOMPARE(drive.read(profile.DRV_RUN_HZ), 5000); // full speed, the rated frequency
+
+    const RunningMonitors seen = runningMonitors(drive, profile);
+    QVERIFY(!seen.bus.isEmpty() && !seen.output.isEmpty() && !seen.current.isEmpty() && !seen.power.isEmpty());
+    // A rectified supply of the drive's class: about 1.41 times its voltage.
+    for (double volts : seen.bus)
+        QVERIFY2(volts > 1.36 * ratedVolts && volts < 1.46 * ratedVolts, qPrintable(QString::number(volts)));
+    // At the rated frequency the output reaches the rated voltage and no more.
+    for (double volts : seen.output)
+        QVERIFY2(volts >= 0.95 * ratedVolts && volts <= ratedVolts, qPrintable(QString::number(volts)));
+    // A loaded motor draws more than at no load, but no more than its rating.
+    for (double amps : seen.current)
+        QVERIFY2(amps > noLoadAmps && amps <= ratedAmps, qPrintable(QString::number(amps)));
+    for (double kw : seen.power)
+        QVERIFY2(kw > 0 && kw <= ratedKw, qPrintable(QString::number(kw)));
+
+    QCOMPARE(drive.write(reg::Command, reg::CmdCoastStop), 0);
+    for (double amps : runningMonitors(drive, profile).current)
+        QCOMPARE(amps, 0.0);
 }
 
 void TestSim::answersOnlyItsStation()

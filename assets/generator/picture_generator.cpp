@@ -896,12 +896,15 @@ QImage drawLogo()
     return image;
 }
 
-QImage drawIcon()
+// Drawn on a 128-pixel grid and scaled, so every size shows the same icon;
+// the desktop's menus take the PNG sizes, the program the 128 one.
+QImage drawIcon(int size = 128)
 {
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 128.0, size / 128.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 20, 30, 50));
     p.drawRoundedRect(QRectF(6, 9, 116, 116), 24, 24);
@@ -1008,5 +1011,10 @@ int main(int argc, char *argv[])
     put(en, QStringLiteral("展开符Bytes"), drawRowSymbols(), true);
     put(en, QStringLiteral("vortela_logo2Bytes"), drawLogo(), false);
     ok = savePicture(drawIcon(), en + QStringLiteral("/mainIconBytes.ico"), true) && ok;
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const QString dir = assets.filePath(QStringLiteral("icons/%1x%1").arg(size));
+        QDir().mkpath(dir);
+        ok = savePicture(drawIcon(size), dir + QStringLiteral("/vfd-service.png"), true) && ok;
+    }
     return ok ? 0 : 1;
 }
