@@ -3,6 +3,7 @@
 // that keeps real line timing compares with what the line allows.
 #include "catalogue.h"
 #include "diag.h"
+#include "drv_rules.h"
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "modbus.h"
@@ -10,6 +11,7 @@
 #include "param_rows.h"
 #include "poll.h"
 #include "rtu_timing.h"
+#include "transfer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,17 +76,28 @@ bool benchDownload(int baud)
     listDownload();
     const double seconds = timer.nsecsElapsed() / 1e9;
 
-    const int reads = parameterRows(DRV_data_main);
+    const int parameters = parameterRows(DRV_data_main);
     int answered = 0;
     for (const DRV_code &row : *DRV_data_main.DRV_code)
         answered += row.CurrentValueValid ? 1 : 0;
-    // One read: request (8 characters) and answer (7), each after a silent interval.
-    const double perRead
-        = (rtu::characterTime(8 + 7, baud, 8, 'N', 1) + 2 * rtu::silentInterval(baud, 8, 'N', 1)).count() / 1e9;
-    const double limit = reads * perRead;
-    std::printf("Download RB650M at %6d baud: %d reads, %d answered, %.2f s; line limit %.2f s (%.2f ms per read); "
+    // The limit of the requests Download makes: a read of n registers is a
+    // request of 8 characters and an answer of 5 + 2n, each after a silent
+    // interval.
+    std::vector<std::uint16_t> addresses;
+    for (const DRV_code &row : *DRV_data_main.DRV_code) {
+        if (!row.FirstMenu)
+            addresses.push_back(drv::parameterAddress(row));
+    }
+    double limit = 0;
+    const std::vector<transfer::Block> blocks = transfer::planBlocks(addresses, transfer::settings().blockSize);
+    for (const transfer::Block &block : blocks)
+        limit
+            += (rtu::characterTime(8 + 5 + 2 * block.count, baud, 8, 'N', 1) + 2 * rtu::silentInterval(baud, 8, 'N', 1))
+                   .count()
+            / 1e9;
+    std::printf("Download RB650M at %6d baud: %d parameters in %zu reads, %d answered, %.2f s; line limit %.2f s; "
                 "ratio %.2f\n",
-        baud, reads, answered, seconds, limit, perRead * 1000, seconds / limit);
+        baud, parameters, blocks.size(), answered, seconds, limit, seconds / limit);
     drive.terminate();
     drive.waitForFinished(3000);
     return true;

@@ -18,6 +18,9 @@ int cmdDump(const QStringList &arguments);
 int cmdDownload(const QStringList &arguments);
 int cmdUpload(const QStringList &arguments);
 int cmdCompare(const QStringList &arguments);
+// Two parameter files against each other: "CODE A VALUE B VALUE" per
+// difference; exit 1 when any.
+int cmdDiff(const QStringList &arguments);
 
 // A command that talks to the drive: the link options (--port, --baud, ...)
 // and its own are parsed, `check` looks at its words and options (a usage

@@ -20,8 +20,8 @@ int usage()
 {
     QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
                            "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
-                           "          download --out FILE, upload FILE, compare FILE, record, faults,\n"
-                           "          report --out FILE.pdf [--reference FILE]\n"
+                           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B, record,\n"
+                           "          faults, report --out FILE.pdf [--reference FILE]\n"
                            "run 'vfdctl COMMAND --help' for the options of a command\n"
                            "--trace (with any command) prints every frame on the line on standard error\n"
                            "--verbose (with any command) also prints the diagnostic log on standard error\n"
@@ -96,6 +96,7 @@ const CommandTable &commandTable()
         { QStringLiteral("download"), cmdDownload },
         { QStringLiteral("upload"), cmdUpload },
         { QStringLiteral("compare"), cmdCompare },
+        { QStringLiteral("diff"), cmdDiff },
         { QStringLiteral("scan"), cmdScan },
         { QStringLiteral("record"), cmdRecord },
         { QStringLiteral("faults"), cmdFaults },

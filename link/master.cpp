@@ -667,6 +667,40 @@ ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_
     return result;
 }
 
+QString ModbusMaster::writeMultipleRegisters(
+    std::uint8_t station, std::uint16_t address, const QList<std::uint16_t> &values)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_open)
+        return notOpenText();
+    const int count = static_cast<int>(values.size());
+    if (count < 1 || count > MODBUS_MAX_WRITE_REGISTERS)
+        return errorText(EINVAL);
+    std::uint8_t request[7 + 2 * MODBUS_MAX_WRITE_REGISTERS]
+        = { station, MODBUS_FC_WRITE_MULTIPLE_REGISTERS, static_cast<std::uint8_t>(address >> 8),
+              static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(count >> 8),
+              static_cast<std::uint8_t>(count & 0xFF), static_cast<std::uint8_t>(2 * count) };
+    for (int i = 0; i < count; ++i) {
+        request[7 + 2 * i] = static_cast<std::uint8_t>(values[i] >> 8);
+        request[8 + 2 * i] = static_cast<std::uint8_t>(values[i] & 0xFF);
+    }
+    std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
+    const Exchange ex = exchange(request, 7 + 2 * count, answer, 8);
+    if (!ex.lineError.isEmpty())
+        return ex.lineError;
+    if (ex.length < 0)
+        return errorText(ex.errorNumber);
+    if (ex.length == 5 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_MULTIPLE_REGISTERS | 0x80))
+        return exceptionText(answer[2]);
+    // The answer repeats station, function, start address and count.
+    const bool echoed = ex.length == 8 && std::equal(request, request + 6, answer);
+    if (!echoed) {
+        guardLine();
+        return ex.length <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
+    }
+    return {};
+}
+
 QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t address, std::uint16_t value)
 {
     std::lock_guard lock(m_mutex);

@@ -108,6 +108,8 @@ public:
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);
     // Function 0x06; "" on success (the answer echoed address and value).
     QString writeSingleRegister(std::uint8_t station, std::uint16_t address, std::uint16_t value);
+    // Function 0x10; "" on success (the answer echoed address and count).
+    QString writeMultipleRegisters(std::uint8_t station, std::uint16_t address, const QList<std::uint16_t> &values);
 
     static QString notOpenText();
     static QString echoMismatchText();
@@ -129,6 +131,10 @@ public:
     // of this master (the link to one drive).
     int readBlockLimit() const { return m_readBlockLimit.load(); }
     void limitReadBlocks(int registers) { m_readBlockLimit.store(registers); }
+    // The same for writes of several registers; 1 once the drive answered
+    // that it does not know the function.
+    int writeBlockLimit() const { return m_writeBlockLimit.load(); }
+    void limitWriteBlocks(int registers) { m_writeBlockLimit.store(registers); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -180,4 +186,5 @@ private:
     Counters m_counters;
     std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
     std::atomic<int> m_readBlockLimit { 0 };
+    std::atomic<int> m_writeBlockLimit { 0 };
 };

@@ -279,6 +279,27 @@ QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value)
     return r.master->writeSingleRegister(r.master->station(), address, value);
 }
 
+QString linkWriteRegisters(std::uint16_t address, const QList<std::uint16_t> &values)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return QStringLiteral("No link to a drive");
+    return r.master->writeMultipleRegisters(r.master->station(), address, values);
+}
+
+int linkWriteBlockLimit()
+{
+    const std::shared_ptr<ModbusMaster> master = client();
+    return master ? master->writeBlockLimit() : 0;
+}
+
+void linkLimitWriteBlocks(int registers)
+{
+    if (const std::shared_ptr<ModbusMaster> master = client())
+        master->limitWriteBlocks(registers);
+}
+
 bool linkWriteRegister(std::uint16_t address, std::uint16_t value)
 {
     return linkWriteRegisterError(address, value).isEmpty();

@@ -94,6 +94,13 @@ int linkReadBlockLimit();
 void linkLimitReadBlocks(int registers);
 // The same write with the master's error text ("" on success).
 QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value);
+// Write of consecutive registers (function 0x10) on the current `client`,
+// under the link lock; "" on success.
+QString linkWriteRegisters(std::uint16_t address, const QList<std::uint16_t> &values);
+// What the current `client` has learnt of the drive's block writes; 0
+// without a master or while nothing is known.
+int linkWriteBlockLimit();
+void linkLimitWriteBlocks(int registers);
 
 // Waits and pauses of the link; tests shorten them.
 struct LinkTimings {

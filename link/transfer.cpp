@@ -6,6 +6,7 @@
 #include "serial_port.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -23,6 +24,9 @@ int blockLengthAt(const std::vector<std::uint16_t> &addresses, std::size_t first
         ++end;
     return static_cast<int>(end - first);
 }
+
+constexpr int kIllegalFunction = 1;
+constexpr int kIllegalDataValue = 3;
 
 int clampedBlockSize(int size)
 {
@@ -83,6 +87,9 @@ Link Link::current()
     link.write = linkWriteRegisterError;
     link.blockLimit = linkReadBlockLimit;
     link.limitBlocks = linkLimitReadBlocks;
+    link.writeBlock = linkWriteRegisters;
+    link.writeBlockLimit = linkWriteBlockLimit;
+    link.limitWriteBlocks = linkLimitWriteBlocks;
     return link;
 }
 
@@ -90,6 +97,16 @@ bool meansNoAnswer(const QString &error)
 {
     return error == ModbusMaster::timeoutText() || error == ModbusMaster::notOpenText()
         || serialport::isGoneText(error);
+}
+
+bool meansIllegalValue(const QString &error)
+{
+    return error.compare(ModbusMaster::exceptionText(kIllegalDataValue), Qt::CaseInsensitive) == 0;
+}
+
+bool meansIllegalFunction(const QString &error)
+{
+    return error.compare(ModbusMaster::exceptionText(kIllegalFunction), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<std::uint16_t> uploadAddress(const DRV_code &row, bool eeprom)
@@ -101,6 +118,13 @@ std::optional<std::uint16_t> uploadAddress(const DRV_code &row, bool eeprom)
 
 std::vector<Job::Step> stepsFor(Job::Kind kind, const DRV_code_list &rows)
 {
+    // A group row holding a value shares its register with the group's
+    // parameter at serial 0, where there is one.
+    std::set<std::uint16_t> parameterAddresses;
+    for (const DRV_code &row : rows) {
+        if (!row.FirstMenu && row.CurrentValueValid)
+            parameterAddresses.insert(drv::parameterAddress(row));
+    }
     std::vector<Job::Step> steps;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const DRV_code &row = rows[i];
@@ -113,7 +137,7 @@ std::vector<Job::Step> stepsFor(Job::Kind kind, const DRV_code_list &rows)
             wanted = !row.FirstMenu && row.CurrentValueValid;
             break;
         case Job::Kind::Upload:
-            wanted = row.CurrentValueValid;
+            wanted = row.CurrentValueValid && !(row.FirstMenu && parameterAddresses.count(drv::parameterAddress(row)));
             break;
         }
         if (!wanted)
@@ -139,7 +163,12 @@ QString summaryText(Job::Kind kind, const Job::Summary &summary, int total)
     QString text;
     switch (summary.end) {
     case End::Completed:
-        text = QStringLiteral("%1: %2 of %3 %4").arg(action).arg(summary.done).arg(total).arg(done);
+        // An upload counts what the drive took, not what was sent.
+        text = QStringLiteral("%1: %2 of %3 %4")
+                   .arg(action)
+                   .arg(kind == Job::Kind::Upload ? summary.written : summary.done)
+                   .arg(total)
+                   .arg(done);
         break;
     case End::Cancelled:
         text = QStringLiteral("%1 cancelled after %2 of %3").arg(action).arg(summary.done).arg(total);
@@ -158,8 +187,14 @@ QString summaryText(Job::Kind kind, const Job::Summary &summary, int total)
                    .arg(summary.message);
         break;
     }
-    if (summary.failed > 0)
+    if (kind == Job::Kind::Upload) {
+        if (!summary.refused.empty())
+            text += QStringLiteral(", %1 refused").arg(summary.refused.size());
+        if (summary.retried > 0)
+            text += QStringLiteral(", %1 tried a second time").arg(summary.retried);
+    } else if (summary.failed > 0) {
         text += QStringLiteral(", %1 failed").arg(summary.failed);
+    }
     if (summary.verified > 0 || summary.mismatches > 0)
         text += QStringLiteral(", %1 read back, %2 not as written").arg(summary.verified).arg(summary.mismatches);
     return text;
@@ -269,33 +304,132 @@ void Job::readAll(
     }
 }
 
-void Job::writeAll(std::vector<int> &written, std::vector<std::uint16_t> &writtenAddresses)
+int Job::writeBlockSize() const
 {
-    for (int s = 0; s < total() && !stopped(); ++s) {
-        const DRV_code &parameter = m_steps[static_cast<std::size_t>(s)].parameter;
-        const std::optional<std::uint16_t> address = uploadAddress(parameter, eeprom && eeprom());
-        QString error;
-        if (!address) {
-            error = QStringLiteral("parameter %1 has no working-memory address; not written")
-                        .arg(drv::referenceText(drv::parameterAddress(parameter)));
-            DLOG() << error;
-        } else {
-            error = m_link.write(*address, parameter.CurrentValue);
-            noteAnswer(error);
-        }
+    if (!m_link.writeBlock)
+        return 1;
+    int limit = clampedBlockSize(settings().blockSize);
+    const int known
+        = m_learntWriteLimit > 0 ? m_learntWriteLimit : (m_link.writeBlockLimit ? m_link.writeBlockLimit() : 0);
+    if (known > 0)
+        limit = std::min(limit, known);
+    return limit;
+}
+
+QString Job::writeOne(const Write &write)
+{
+    const DRV_code &parameter = m_steps[static_cast<std::size_t>(write.step)].parameter;
+    if (!write.address) {
+        const QString error = QStringLiteral("parameter %1 has no working-memory address; not written")
+                                  .arg(drv::referenceText(drv::parameterAddress(parameter)));
+        DLOG() << error;
+        return error;
+    }
+    const QString error = m_link.write(*write.address, parameter.CurrentValue);
+    noteAnswer(error);
+    return error;
+}
+
+void Job::reportWrite(const Write &write, const QString &error, bool retry)
+{
+    const DRV_code &parameter = m_steps[static_cast<std::size_t>(write.step)].parameter;
+    if (!retry)
         ++m_summary.done;
-        if (error.isEmpty()) {
-            written.push_back(s);
-            writtenAddresses.push_back(*address);
-        } else {
-            ++m_summary.failed;
-            if (address)
-                DLOG() << QStringLiteral("%1: not written:\t%2").arg(rowLabel(parameter), error);
-        }
-        if (onWritten)
-            onWritten(s, error);
-        if (onProgress)
-            onProgress(m_summary.done, progressTotal());
+    if (error.isEmpty()) {
+        ++m_summary.written;
+        m_writtenSteps.push_back(write.step);
+        m_writtenAddresses.push_back(*write.address);
+    } else if (!retry && meansIllegalValue(error)) {
+        // Its bound may depend on a value written later: tried again at the end.
+        m_retries.push_back(write);
+    } else {
+        ++m_summary.failed;
+        m_summary.refused.push_back({ write.step, error });
+        if (write.address)
+            DLOG() << QStringLiteral("%1: not written:\t%2").arg(rowLabel(parameter), error);
+    }
+    if (onWritten)
+        onWritten(write.step, error);
+    if (onProgress && !retry)
+        onProgress(m_summary.done, progressTotal());
+}
+
+void Job::writeRun(const std::vector<Write> &writes)
+{
+    if (writes.size() == 1) {
+        reportWrite(writes.front(), writeOne(writes.front()), false);
+        return;
+    }
+    QList<std::uint16_t> values;
+    for (const Write &write : writes)
+        values.append(m_steps[static_cast<std::size_t>(write.step)].parameter.CurrentValue);
+    const std::uint16_t start = *writes.front().address;
+    const QString error = m_link.writeBlock(start, values);
+    if (error.isEmpty()) {
+        noteAnswer({});
+        for (const Write &write : writes)
+            reportWrite(write, {}, false);
+        return;
+    }
+    DLOG() << QStringLiteral("write of %1 registers from 0x%2 refused (%3); writing them one at a time")
+                  .arg(writes.size())
+                  .arg(start, 4, 16, QLatin1Char('0'))
+                  .arg(error);
+    if (meansIllegalFunction(error)) {
+        DLOG() << "the drive takes single writes only";
+        m_learntWriteLimit = 1;
+        if (m_link.limitWriteBlocks)
+            m_link.limitWriteBlocks(1);
+    }
+    if (noteAnswer(error))
+        return;
+    // One at a time, so that a refused value is found exactly.
+    for (const Write &write : writes) {
+        if (stopped())
+            return;
+        reportWrite(write, writeOne(write), false);
+    }
+}
+
+// Length of the run of writes from `first` that one block request can carry:
+// consecutive addresses of one group, at most `limit`.
+namespace {
+int writeRunLength(const std::vector<std::optional<std::uint16_t>> &addresses, std::size_t first, int limit)
+{
+    if (!addresses[first])
+        return 1;
+    std::size_t end = first + 1;
+    while (end < addresses.size() && static_cast<int>(end - first) < limit && addresses[end]
+        && *addresses[end] == *addresses[end - 1] + 1 && (*addresses[end] >> 8) == (*addresses[first] >> 8))
+        ++end;
+    return static_cast<int>(end - first);
+}
+} // namespace
+
+void Job::writeAll()
+{
+    std::size_t s = 0;
+    while (s < m_steps.size() && !stopped()) {
+        // Asked once per request: a block goes to one kind of address.
+        const bool toEeprom = eeprom && eeprom();
+        std::vector<std::optional<std::uint16_t>> addresses;
+        const std::size_t horizon = std::min(m_steps.size(), s + static_cast<std::size_t>(kMaxBlockSize));
+        for (std::size_t k = s; k < horizon; ++k)
+            addresses.push_back(uploadAddress(m_steps[k].parameter, toEeprom));
+        const int count = writeRunLength(addresses, 0, writeBlockSize());
+        std::vector<Write> run;
+        for (int k = 0; k < count; ++k)
+            run.push_back({ static_cast<int>(s) + k, addresses[static_cast<std::size_t>(k)] });
+        writeRun(run);
+        s += static_cast<std::size_t>(count);
+    }
+    std::vector<Write> retries;
+    retries.swap(m_retries);
+    for (const Write &write : retries) {
+        if (stopped())
+            return;
+        ++m_summary.retried;
+        reportWrite(write, writeOne(write), true);
     }
 }
 
@@ -319,13 +453,15 @@ Job::Summary Job::run()
         });
         return m_summary;
     }
-    std::vector<int> written;
-    std::vector<std::uint16_t> writtenAddresses;
-    writeAll(written, writtenAddresses);
+    m_writtenSteps.clear();
+    m_writtenAddresses.clear();
+    m_retries.clear();
+    writeAll();
     if (!verify || m_summary.end != End::Completed)
         return m_summary;
-    readAll(writtenAddresses, [this, &written](int item, const ReadResult &result) {
-        const int s = written[static_cast<std::size_t>(item)];
+    const std::vector<std::uint16_t> writtenAddresses = m_writtenAddresses;
+    readAll(writtenAddresses, [this](int item, const ReadResult &result) {
+        const int s = m_writtenSteps[static_cast<std::size_t>(item)];
         const DRV_code &parameter = m_steps[static_cast<std::size_t>(s)].parameter;
         const bool matches = result.ok && !result.values.isEmpty() && result.values.first() == parameter.CurrentValue;
         ++m_summary.verified;

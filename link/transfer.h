@@ -56,6 +56,13 @@ struct Link {
     // What the link has learnt of the drive's block reads (0: nothing).
     std::function<int()> blockLimit;
     std::function<void(int)> limitBlocks;
+    // Write of consecutive registers with one request (function 0x10); ""
+    // on success. Without it every register is written alone.
+    std::function<QString(std::uint16_t address, const QList<std::uint16_t> &values)> writeBlock;
+    // What the link has learnt of the drive's block writes (0: nothing, 1:
+    // single writes only).
+    std::function<int()> writeBlockLimit;
+    std::function<void(int)> limitWriteBlocks;
 
     // The program's link: the current `client`.
     static Link current();
@@ -63,6 +70,11 @@ struct Link {
 
 // Whether an error means that no answer came (time-out, port gone).
 bool meansNoAnswer(const QString &error);
+// Whether the drive refused a value it may take once other values are in
+// place (exception "illegal data value").
+bool meansIllegalValue(const QString &error);
+// Whether the drive does not know the request's function at all.
+bool meansIllegalFunction(const QString &error);
 
 // DriveSilent: requests in a row failed for a line reason; PortGone: the
 // port hung up or vanished.
@@ -80,10 +92,17 @@ public:
         int row = 0; // index in the caller's table
         DRV_code parameter; // group, serial and (Upload) the value to write
     };
+    struct Refusal {
+        int step = 0;
+        QString error;
+    };
     struct Summary {
         End end = End::Completed;
         int done = 0; // steps carried out
         int failed = 0; // reads or writes that failed
+        int written = 0; // Upload: writes the drive took, second tries included
+        int retried = 0; // Upload: writes tried a second time after all others
+        std::vector<Refusal> refused; // Upload: writes that failed for good, in the order tried
         int verified = 0; // writes read back
         int mismatches = 0; // read back with another value, or not at all
         QString message; // why the transfer ended early
@@ -101,7 +120,9 @@ public:
     // Reports, called on the thread that runs the job, in table order.
     // A read of a step (Download, Compare):
     std::function<void(int step, const ReadResult &)> onRead;
-    // A write (Upload); `error` is "" when the drive took the value:
+    // A write (Upload); `error` is "" when the drive took the value. A
+    // write refused with "illegal data value" is tried once more after all
+    // others and reported again then.
     std::function<void(int step, const QString &error)> onWritten;
     // A read back (Upload with verify); `matches` when it gave the value written:
     std::function<void(int step, const ReadResult &, bool matches)> onVerified;
@@ -113,6 +134,8 @@ public:
     // with verify, as many reads back.
     int progressTotal() const { return total() * (m_kind == Kind::Upload && verify ? 2 : 1); }
     const std::vector<Step> &steps() const { return m_steps; }
+    // The summary of the last run.
+    const Summary &summary() const { return m_summary; }
     Summary run();
 
 private:
@@ -122,7 +145,15 @@ private:
         const std::vector<std::uint16_t> &addresses, const std::function<void(int item, const ReadResult &)> &onItem);
     void readBlock(const std::vector<std::uint16_t> &addresses, const Block &block,
         const std::function<void(int item, const ReadResult &)> &onItem);
-    void writeAll(std::vector<int> &written, std::vector<std::uint16_t> &writtenAddresses);
+    struct Write {
+        int step = 0;
+        std::optional<std::uint16_t> address;
+    };
+    void writeAll();
+    void writeRun(const std::vector<Write> &writes);
+    QString writeOne(const Write &write);
+    int writeBlockSize() const;
+    void reportWrite(const Write &write, const QString &error, bool retry);
 
     Kind m_kind;
     std::vector<Step> m_steps;
@@ -130,11 +161,16 @@ private:
     Summary m_summary;
     int m_silentInRow = 0;
     int m_learntLimit = 0;
+    int m_learntWriteLimit = 0;
+    std::vector<Write> m_retries; // refused with "illegal data value" on the first try
+    std::vector<int> m_writtenSteps; // in the order written
+    std::vector<std::uint16_t> m_writtenAddresses;
 };
 
 // The steps of a whole-table transfer: every parameter row (Download,
 // Compare: group rows are not read; Compare: only rows holding a value), or
-// every row holding a value (Upload, group rows included).
+// every row holding a value (Upload, group rows included where no parameter
+// shares their address: one register is written once).
 std::vector<Job::Step> stepsFor(Job::Kind kind, const DRV_code_list &rows);
 
 // Address a step is written to; none for a row without a working-memory

@@ -155,6 +155,17 @@ void DriveModel::buildParameters(const DRV_data &profile)
         m_parameters.try_emplace(m_frequencySourceAddress, Parameter { 0, -1 });
     }
     m_parameters.try_emplace(m_factory.maxFrequency, Parameter { 5000, -1 });
+    for (const auto &[address, parameter] : m_parameters) {
+        if (parameter.row < 0)
+            continue;
+        const DRV_code &row = rows[static_cast<std::size_t>(parameter.row)];
+        if (!drv::isNumericType(row.Types))
+            continue;
+        if (drv::isMaxReference(row.MaxValue))
+            m_boundedBy[drv::maxReferenceAddress(row.MaxValue)].push_back(address);
+        if (drv::isMinReference(row.MinValue))
+            m_boundedBy[drv::minReferenceAddress(row.MinValue)].push_back(address);
+    }
     // Bounds refer to other parameters (a preset ends at the upper limit,
     // which ends at the maximum), so a setting may fit only once another one
     // is in place.
@@ -220,6 +231,12 @@ void DriveModel::setMaxBlock(int registers)
 {
     std::lock_guard lock(m_mutex);
     m_maxBlock = registers;
+}
+
+void DriveModel::setWriteBlocks(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    m_writeBlocks = on;
 }
 
 std::optional<std::uint16_t> DriveModel::parameterAddressOf(std::uint16_t address) const
@@ -314,6 +331,26 @@ bool DriveModel::acceptsParameter(const Parameter &parameter, std::uint16_t valu
     return v >= low && v <= high;
 }
 
+// A bound that moves past a value held by a row it bounds is refused, as a
+// drive that keeps every value within its bounds must.
+bool DriveModel::keepsBoundedRowsInside(std::uint16_t address, std::uint16_t value) const
+{
+    const auto dependents = m_boundedBy.find(address);
+    if (dependents == m_boundedBy.end())
+        return true;
+    for (const std::uint16_t dependent : dependents->second) {
+        const Parameter &parameter = m_parameters.at(dependent);
+        const DRV_code &row = (*m_rows)[static_cast<std::size_t>(parameter.row)];
+        const std::int32_t held = drv::signedReading(parameter.value, row.Signed);
+        const std::int32_t bound = drv::signedReading(value, row.Signed);
+        if (drv::isMaxReference(row.MaxValue) && drv::maxReferenceAddress(row.MaxValue) == address && held > bound)
+            return false;
+        if (drv::isMinReference(row.MinValue) && drv::minReferenceAddress(row.MinValue) == address && held < bound)
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::uint16_t> DriveModel::readLocked(std::uint16_t address) const
 {
     if (address == reg::SetPoint)
@@ -348,7 +385,7 @@ std::uint8_t DriveModel::writeLocked(std::uint16_t address, std::uint16_t value)
     if (!parameter)
         return kIllegalAddress;
     Parameter &target = m_parameters.at(*parameter);
-    if (!acceptsParameter(target, value))
+    if (!acceptsParameter(target, value) || !keepsBoundedRowsInside(*parameter, value))
         return kIllegalValue;
     target.value = value;
     return 0;
@@ -612,7 +649,33 @@ std::vector<std::uint8_t> DriveModel::handle(const std::uint8_t *pdu, std::size_
         refreshDerivedLocked();
         return std::vector<std::uint8_t>(pdu, pdu + 5);
     }
+    if (function == 0x10 && m_writeBlocks)
+        return writeBlockLocked(pdu, length);
     return exceptionAnswer(function, kIllegalFunction);
+}
+
+// All or nothing: a refused register leaves every register of the request
+// as it was.
+std::vector<std::uint8_t> DriveModel::writeBlockLocked(const std::uint8_t *pdu, std::size_t length)
+{
+    const std::uint8_t function = pdu[0];
+    if (length < 6)
+        return exceptionAnswer(function, kIllegalValue);
+    const std::uint16_t start = be16(pdu + 1);
+    const std::uint16_t count = be16(pdu + 3);
+    if (count < 1 || count > 123 || pdu[5] != 2 * count || length < 6u + 2u * count)
+        return exceptionAnswer(function, kIllegalValue);
+    const auto parameters = m_parameters;
+    const std::int16_t setPoint = m_setPoint;
+    for (std::uint16_t k = 0; k < count; ++k) {
+        if (const std::uint8_t code = writeLocked(static_cast<std::uint16_t>(start + k), be16(pdu + 6 + 2 * k))) {
+            m_parameters = parameters;
+            m_setPoint = setPoint;
+            return exceptionAnswer(function, code);
+        }
+    }
+    refreshDerivedLocked();
+    return std::vector<std::uint8_t>(pdu, pdu + 5);
 }
 
 } // namespace sim

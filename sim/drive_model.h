@@ -37,6 +37,9 @@ public:
     // the exception answer illegal data value. 125 (the protocol's limit) at
     // start.
     void setMaxBlock(int registers);
+    // Whether writes of several registers (function 0x10) are answered;
+    // without them the drive answers illegal function.
+    void setWriteBlocks(bool on);
     // Time source of the motion; tests pass one they advance themselves.
     void setClock(std::function<Clock::time_point()> now);
 
@@ -82,6 +85,8 @@ private:
     std::uint8_t writeLocked(std::uint16_t address, std::uint16_t value);
     std::uint8_t command(std::uint16_t code);
     bool acceptsParameter(const Parameter &parameter, std::uint16_t value) const;
+    bool keepsBoundedRowsInside(std::uint16_t address, std::uint16_t value) const;
+    std::vector<std::uint8_t> writeBlockLocked(const std::uint8_t *pdu, std::size_t length);
     std::uint16_t parameterOr(std::uint16_t address, std::uint16_t fallback) const;
     // A parameter in its engineering unit; fallback where it is missing or 0.
     double physicalOr(std::uint16_t address, double fallback) const;
@@ -114,6 +119,9 @@ private:
     bool m_stopping = false;
     bool m_dynamics = true;
     int m_maxBlock = 125;
+    bool m_writeBlocks = true;
+    // Parameters whose bounds refer to a parameter, by its address.
+    std::map<std::uint16_t, std::vector<std::uint16_t>> m_boundedBy;
     std::function<Clock::time_point()> m_now;
     Clock::time_point m_started;
     Clock::time_point m_lastTick;

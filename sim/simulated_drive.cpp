@@ -188,6 +188,10 @@ void SimulatedDrive::setMaxBlock(int registers)
 {
     m_shared->model.setMaxBlock(registers);
 }
+void SimulatedDrive::setWriteBlocks(bool on)
+{
+    m_shared->model.setWriteBlocks(on);
+}
 void SimulatedDrive::setFault(std::uint16_t code)
 {
     m_shared->model.setFault(code);

@@ -68,7 +68,7 @@ namespace sim {
 struct Request {
     std::uint8_t function = 0; // 0x03 read holding registers, 0x06 write single register, ...
     std::uint16_t address = 0;
-    std::uint16_t value = 0; // written value (0x06) or register count (0x03)
+    std::uint16_t value = 0; // written value (0x06) or register count (0x03, 0x10)
     // Silence on the line between the last bytes the drive sent (answer or
     // unasked) and this request; negative for the first request.
     std::chrono::microseconds gapBefore { -1 };
@@ -124,6 +124,8 @@ public:
     // Reads of more registers than this get an exception answer (1: a drive
     // that reads one register per request).
     void setMaxBlock(int registers);
+    // false: writes of several registers get the exception illegal function.
+    void setWriteBlocks(bool on);
 
     // Switched off: the drive receives nothing and answers nothing.
     void setSilent(bool silent);

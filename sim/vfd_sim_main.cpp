@@ -74,8 +74,10 @@ int main(int argc, char **argv)
         QStringLiteral("Largest read of several registers answered; longer reads get an exception (1: single "
                        "reads only)."),
         QStringLiteral("N"), QStringLiteral("125"));
-    parser.addOptions(
-        { model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits, maxBlock });
+    const QCommandLineOption noWriteBlock(QStringLiteral("no-write-block"),
+        QStringLiteral("Refuse writes of several registers (function 0x10) with the exception illegal function."));
+    parser.addOptions({ model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits, maxBlock,
+        noWriteBlock });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -117,6 +119,7 @@ int main(int argc, char **argv)
         drive->setFault(static_cast<std::uint16_t>(faultCode));
     drive->setReplyDelay(std::chrono::milliseconds(delay));
     drive->setMaxBlock(blockLimit);
+    drive->setWriteBlocks(!parser.isSet(noWriteBlock));
     drive->setSilent(parser.isSet(silent));
     drive->setLineSettings(line);
     if (parser.isSet(lineTime))

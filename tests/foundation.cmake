@@ -1,6 +1,6 @@
 vfd_add_test(tst_drv_rules vfd_profiles)
 vfd_add_test(tst_catalogue vfd_profiles)
-vfd_add_test(tst_value_text vfd_ui)
+vfd_add_test(tst_value_text vfd_paramset)
 vfd_add_test(tst_mainwindow vfd_shell)
 vfd_add_test(tst_startup Qt6::Core)
 target_compile_definitions(tst_startup PRIVATE VFD_SERVICE_PATH="$<TARGET_FILE:vfd-service>")

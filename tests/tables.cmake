@@ -1,2 +1,3 @@
 vfd_add_test(tst_profile_tables vfd_profiles)
 vfd_add_test(tst_profile_json vfd_profiles)
+vfd_add_test(tst_drv_comm vfd_profiles)

@@ -36,6 +36,11 @@ private slots:
     void inProcessSimulatedDrive();
     void simulatorEndsOnSigterm();
     void parameterSetCommands();
+    void uploadRefusesBeforeWriting_data();
+    void uploadRefusesBeforeWriting();
+    void uploadKeepsCommunicationParameters();
+    void diffOfTwoFiles_data();
+    void diffOfTwoFiles();
     void downloadFromRefusingDrives_data();
     void downloadFromRefusingDrives();
     void transferUsageErrors_data();
@@ -368,16 +373,104 @@ void TestLinkCli::parameterSetCommands()
     QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("5000\n"));
     QCOMPARE(vfdctl(QStringList { "compare", blocks } + port).exitCode, 0);
 
-    // A value the drive refuses, and a file of nothing this model has.
+    // A value outside its bounds is listed and not sent; a value the drive
+    // refuses (no option of P0.15) is named with the drive's reason.
     const QString refused = dir.filePath("refused.txt");
-    QVERIFY(writeFile(refused, "model=RX210\r\n0xF00E=100\r\n0xF00F=1\r\n"));
+    QVERIFY(writeFile(refused, "model=RX210\r\n0xF009=200\r\n0xF00F=99\r\n0xF705=100\r\n"));
     Run bad = vfdctl(QStringList { "upload", refused, "--eeprom" } + port);
     QCOMPARE(bad.exitCode, 1);
-    QVERIFY2(bad.err.contains(QStringLiteral("P0.14: not written: Illegal data value")), qPrintable(bad.err));
+    QVERIFY2(bad.err.contains(QStringLiteral("P0.09 200 %: outside 0 to 150 %; not written")), qPrintable(bad.err));
+    QVERIFY2(bad.err.contains(QStringLiteral("P0.15: not written: Illegal data value")), qPrintable(bad.err));
+    QVERIFY2(bad.err.contains(QStringLiteral("Upload: 1 of 2 written, 1 refused, 1 tried a second time")),
+        qPrintable(bad.err));
+    QVERIFY(vfdctl(QStringList { "read", "0xF009" } + port).out != QStringLiteral("200\n"));
+    QCOMPARE(vfdctl(QStringList { "read", "0xF705" } + port).out, QStringLiteral("100\n"));
     const QString foreign = dir.filePath("foreign.txt");
     QVERIFY(writeFile(foreign, "model=RX210\r\n0x9999=1\r\n"));
     QCOMPARE(vfdctl(QStringList { "compare", foreign } + port).exitCode, 1);
     QCOMPARE(vfdctl(QStringList { "upload", dir.filePath("none.txt") } + port).exitCode, 1);
+}
+
+void TestLinkCli::uploadRefusesBeforeWriting_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+    // RX750 has P8.11 and group P7 up to P7.81; RB650M has neither.
+    QTest::newRow("another model's file")
+        << QByteArray("model=RX210\r\n0xF00E=6000\r\n0xF80B=1\r\n0xF751=3000\r\n")
+        << QStringLiteral("the file holds 2 addresses that RB650M does not have; it was probably saved from another "
+                          "model");
+    QTest::newRow("cut last line") << QByteArray("model=RX210\r\n0xF00E=6000\r\n0xF705=12")
+                                   << QStringLiteral("the last line \"0xF705=12\" has no line end: the file was cut");
+}
+
+void TestLinkCli::uploadRefusesBeforeWriting()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QStringList port { "--port", startSimulator() };
+    const QString path = dir.filePath("file.txt");
+    QVERIFY(writeFile(path, file));
+    const Run refused = vfdctl(QStringList { "upload", path, "--eeprom" } + port);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(error), qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(QStringLiteral("nothing written")), qPrintable(refused.err));
+    QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("5000\n"));
+    // --force writes what the model has.
+    const Run forced = vfdctl(QStringList { "upload", path, "--eeprom", "--force" } + port);
+    QCOMPARE(forced.exitCode, 0);
+    QCOMPARE(vfdctl(QStringList { "read", "0xF00E" } + port).out, QStringLiteral("6000\n"));
+}
+
+void TestLinkCli::uploadKeepsCommunicationParameters()
+{
+    QTemporaryDir dir;
+    const QStringList port { "--port", startSimulator() };
+    const QString path = dir.filePath("other-drive.txt");
+    // Saved from a drive at station 7, 19200 baud.
+    QVERIFY(writeFile(path, "model=RX210\r\n0xF00E=6000\r\n0xF800=2\r\n0xF802=7\r\n0xF010=5500\r\n"));
+    const QString before = vfdctl(QStringList { "read", "0xF802" } + port).out;
+    const Run upload = vfdctl(QStringList { "upload", path, "--eeprom", "--verify" } + port);
+    QCOMPARE(upload.exitCode, 0);
+    QVERIFY2(upload.err.contains(QStringLiteral("P8.00, P8.02: kept on the drive")), qPrintable(upload.err));
+    QVERIFY2(upload.err.contains(QStringLiteral("Upload: 2 of 2 written")), qPrintable(upload.err));
+    // The link still works at the old settings, and the station is unchanged.
+    QCOMPARE(vfdctl(QStringList { "read", "0xF802" } + port).out, before);
+    QCOMPARE(vfdctl(QStringList { "read", "0xF010" } + port).out, QStringLiteral("5500\n"));
+}
+
+void TestLinkCli::diffOfTwoFiles_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    const QByteArray base("model=RX210\r\n0xF00E=5000\r\n0xF009=10\r\n");
+    QTest::newRow("same") << base << base << 0 << QString();
+    QTest::newRow("same values, other order")
+        << base << QByteArray("model=RX210\r\n0xF009=10\r\n0xF00E=5000\r\n") << 0 << QString();
+    QTest::newRow("a value and a parameter only in B")
+        << base << QByteArray("model=RX210\r\n0xF00E=6000\r\n0xF009=10\r\n0xF00B=100\r\n") << 1
+        << QStringLiteral("P0.11 A none B 1.00\nP0.14 A 50.00 B 60.00\n");
+    // A value in no option of the parameter shows as its number.
+    QTest::newRow("value outside the options")
+        << QByteArray("model=RX210\r\n0xF004=99\r\n") << QByteArray("model=RX210\r\n0xF004=98\r\n") << 1
+        << QStringLiteral("P0.04 A 99 B 98\n");
+}
+
+void TestLinkCli::diffOfTwoFiles()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("a.txt"), a));
+    QVERIFY(writeFile(dir.filePath("b.txt"), b));
+    const Run run = vfdctl({ "diff", dir.filePath("a.txt"), dir.filePath("b.txt") });
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
 }
 
 void TestLinkCli::downloadFromRefusingDrives_data()
@@ -400,13 +493,17 @@ void TestLinkCli::downloadFromRefusingDrives()
     QCOMPARE(vfdctl({ "download", "--out", reference, "--port", startSimulator() }).exitCode, 0);
     cleanup();
 
+    // An earlier backup: a failed Download must not replace it with less.
     const QString out = dir.filePath("out.txt");
+    QVERIFY(writeFile(out, "model=RX210\r\n0xF00E=6000\r\n"));
     const Run run = vfdctl({ "download", "--out", out, "--port", startSimulator(simArguments) });
     QCOMPARE(run.exitCode, exitCode);
-    if (exitCode == 0)
+    if (exitCode == 0) {
         QCOMPARE(fileBytes(out), fileBytes(reference));
-    else
+    } else {
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        QCOMPARE(fileBytes(out), QByteArray("model=RX210\r\n0xF00E=6000\r\n"));
+    }
 }
 
 void TestLinkCli::transferUsageErrors_data()

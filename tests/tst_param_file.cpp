@@ -1,6 +1,7 @@
 #include "list_fixture.h"
 #include "param_file.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fixture;
@@ -110,6 +112,10 @@ private slots:
     void pipesAndDevicesAreRefusedAtOnce();
     void readsOnlyWholeLinesOfFirst100000Bytes();
     void randomFilesReadAsTheFormatSays();
+    void inPlaceSaveOverLimitKeepsOldContents();
+    void killedSaveLeavesNoTemporaryAfterNextSave();
+    void fifoHeldByReaderIsLeftAlone();
+    void cutInsideValueAtLimitIsNotRead();
 };
 
 void TestParamFile::writesExactFormat_data()
@@ -448,6 +454,120 @@ void TestParamFile::randomFilesReadAsTheFormatSays()
         DRV_code_list rows = table();
         mergeParameterFile(rows, readParameterFile(noise));
     }
+}
+
+namespace {
+
+// Runs `save` in a child process under a file size limit of `limit` bytes;
+// `ignoreLimit` keeps the child alive when the limit is reached (the write
+// fails), else the limit kills it as it kills a real process. Returns the
+// child's exit status as waitpid gives it.
+int saveInChild(qint64 limit, bool ignoreLimit, const std::function<bool()> &save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, ignoreLimit ? SIG_IGN : SIG_DFL);
+        rlimit small {};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = rlim_t(limit);
+        setrlimit(RLIMIT_FSIZE, &small);
+        ::_exit(save() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+QByteArray bigSet()
+{
+    QByteArray bytes("model=RX210\r\n");
+    for (int a = 0; a < 400; ++a)
+        bytes += "0xF" + QByteArray::number(0x100 + a, 16).toUpper() + "=12345\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// A save in place (no new file may be made beside the target) on a full disk
+// or over a size limit refuses the save and keeps the old contents.
+void TestParamFile::inPlaceSaveOverLimitKeepsOldContents()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs to switch to a plain user");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    writeAll(path, kOld);
+    setPermissionBits(path, 0666);
+    setPermissionBits(dir.path(), 0555);
+    const int status = saveInChild(1000, true, [&] {
+        AsPlainUser user;
+        return saveParameterFileBytes(path, bigSet()).isEmpty();
+    });
+    setPermissionBits(dir.path(), 0700);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(readAll(path), kOld);
+}
+
+// A save killed by the size limit leaves its temporary file; the next save
+// of that file removes it.
+void TestParamFile::killedSaveLeavesNoTemporaryAfterNextSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    writeAll(path, kOld);
+    writeAll(other, kOld);
+    const int status = saveInChild(1000, false, [&] { return saveParameterFileBytes(path, bigSet()).isEmpty(); });
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGXFSZ);
+    QCOMPARE(readAll(path), kOld);
+    const QDir::Filters files = QDir::Files | QDir::Hidden;
+    QCOMPARE(QDir(dir.path()).entryList(files).size(), 3); // the temporary is left behind
+    // Saving another file leaves it; saving this one removes it.
+    QCOMPARE(saveParameterFileBytes(other, kNew), QString());
+    QCOMPARE(QDir(dir.path()).entryList(files).size(), 3);
+    QCOMPARE(saveParameterFileBytes(path, kNew), QString());
+    QCOMPARE(
+        QDir(dir.path()).entryList(files), (QStringList { QStringLiteral("other.txt"), QStringLiteral("set.txt") }));
+    QCOMPARE(readAll(path), kNew);
+}
+
+// Opened for writing, a FIFO with a reader would take the bytes; it is
+// refused before anything is written to it.
+void TestParamFile::fifoHeldByReaderIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    QVERIFY(!saveParameterFileBytes(fifo, kNew).isEmpty());
+    char byte = 0;
+    const ssize_t got = ::read(reader, &byte, 1);
+    ::close(reader);
+    QVERIFY(got <= 0);
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList { "pipe.txt" });
+}
+
+void TestParamFile::cutInsideValueAtLimitIsNotRead()
+{
+    QByteArray bytes("model=RX210\r\n");
+    const QByteArray filler("0xEEEE=1\r\n");
+    while (bytes.size() + filler.size() <= kParameterFileReadLimit - 9)
+        bytes += filler;
+    bytes += QByteArray(kParameterFileReadLimit - 9 - bytes.size() - 2, 'x') + "\r\n";
+    bytes += "0xF010=12345\r\n"; // the limit falls after "0xF010=12"
+    QCOMPARE(bytes.indexOf("0xF010=12"), kParameterFileReadLimit - 9);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    writeAll(path, bytes);
+    QByteArray read;
+    QString error;
+    QVERIFY(loadParameterFileBytes(path, &read, &error));
+    QVERIFY(!readParameterFile(read).contains("0xF010"));
+    QVERIFY(read.endsWith("\r\n"));
 }
 
 QTEST_MAIN(TestParamFile)

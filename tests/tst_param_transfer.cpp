@@ -14,6 +14,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,12 @@ private slots:
     void compareMarksWhatChangedOnTheDrive();
     void uploadChangedWritesOnlyMarkedRows();
     void uploadWithVerifyReadsBackWrittenAddresses();
+    void uploadOfForeignFileAsksFirst_data();
+    void uploadOfForeignFileAsksFirst();
+    void saveAfterIncompleteDownloadAsks_data();
+    void saveAfterIncompleteDownloadAsks();
+    void compareMarksFollowClearedRowsAndSkipUnread();
+    void compareWithFileMarksDifferingRows();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -396,9 +403,9 @@ void TestParamTransfer::uploadChangedWritesOnlyMarkedRows()
 void TestParamTransfer::uploadWithVerifyReadsBackWrittenAddresses()
 {
     give(*m_rows, P0_03, 12);
-    give(*m_rows, P0_04, 2);
+    give(*m_rows, P0_04, 99); // no option of it: the drive refuses it
     give(*m_rows, P0_14, 60000);
-    give(*m_rows, B6_00, 60000); // above the bound: the drive refuses it
+    give(*m_rows, B6_00, 60000); // above its bound: never sent
     listVerifyBox->setChecked(true);
     btn_Upload->click();
     listVerifyBox->setChecked(false);
@@ -411,15 +418,173 @@ void TestParamTransfer::uploadWithVerifyReadsBackWrittenAddresses()
         for (int k = 0; r.function == 0x03 && k < r.value; ++k)
             readBack.push_back(std::uint16_t(r.address + k));
     }
-    QCOMPARE(written, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E, 0x5600 }));
-    QCOMPARE(readBack, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E }));
+    // P0.03 and P0.04 went as one block, refused, then one at a time; P0.04
+    // once more after all others.
+    QCOMPARE(requestsOf(0x10).size(), std::size_t(1));
+    QCOMPARE(written, (std::vector<std::uint16_t> { 0x0003, 0x0004, 0x000E, 0x0004 }));
+    QCOMPARE(readBack, (std::vector<std::uint16_t> { 0x0003, 0x000E }));
     const QString summary = listTransferText->text();
-    QVERIFY2(summary.contains(QStringLiteral("1 failed")) && summary.contains(QStringLiteral("3 read back, 0 not")),
+    QVERIFY2(summary.startsWith(QStringLiteral("Upload: 2 of 3 written, 1 refused"))
+            && summary.contains(QStringLiteral("2 read back, 0 not")),
         qPrintable(summary));
     auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress"));
     QVERIFY(progress->isVisible()); // a failed write stays on the screen
-    QCOMPARE(progress->labelText(), summary);
+    const QString label = progress->labelText();
+    QVERIFY2(label.startsWith(summary), qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral("P0.04 99: illegal data value")), qPrintable(label));
+    QVERIFY2(label.contains(QStringLiteral("B6.00 6000.0 kW: outside 0.1 to 3000.0 kW"))
+            && label.contains(QStringLiteral("not written")),
+        qPrintable(label));
+    QCOMPARE(listLastFailures().size(), 2);
     progress->cancel();
+}
+
+void TestParamTransfer::uploadOfForeignFileAsksFirst_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("writes");
+    const QByteArray foreign("model=RX210\r\n0xF00E=6000\r\n0x9901=1\r\n");
+    const QByteArray cut("model=RX210\r\n0xF00E=6000\r\n0xF003=1");
+    QTest::newRow("another model's file, cancelled") << foreign << false << 1 << 0;
+    QTest::newRow("another model's file, the known ones") << foreign << true << 1 << 1;
+    QTest::newRow("cut file, cancelled") << cut << false << 1 << 0;
+    QTest::newRow("cut file, uploaded") << cut << true << 1 << 2;
+    QTest::newRow("sound file, not asked") << QByteArray("model=RX210\r\n0xF00E=6000\r\n") << false << 0 << 1;
+}
+
+void TestParamTransfer::uploadOfForeignFileAsksFirst()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, confirmed);
+    QFETCH(int, asked);
+    QFETCH(int, writes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    listOpenFrom(path);
+    QStringList questions;
+    const auto ask = listConfirmUpload;
+    listConfirmUpload = [&](const QString &text) {
+        questions << text;
+        return confirmed;
+    };
+    m_drive->clearRequests();
+    btn_Upload->click();
+    listConfirmUpload = ask;
+    QCOMPARE(questions.size(), asked);
+    int registers = 0;
+    for (const sim::Request &r : m_drive->requests())
+        registers += r.function == 0x06 ? 1 : r.function == 0x10 ? r.value : 0;
+    QCOMPARE(registers, writes);
+    if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
+        progress->cancel();
+}
+
+void TestParamTransfer::saveAfterIncompleteDownloadAsks_data()
+{
+    QTest::addColumn<bool>("incomplete");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("whole Download") << false << false << 0 << true;
+    QTest::newRow("incomplete, cancelled") << true << false << 1 << false;
+    QTest::newRow("incomplete, saved anyway") << true << true << 1 << true;
+}
+
+void TestParamTransfer::saveAfterIncompleteDownloadAsks()
+{
+    QFETCH(bool, incomplete);
+    QFETCH(bool, confirmed);
+    QFETCH(int, asked);
+    QFETCH(bool, replaced);
+    DRV_code_list driveRows = table();
+    if (incomplete)
+        driveRows.erase(driveRows.begin() + P0_16); // the drive refuses it
+    startDrive(driveRows);
+    btn_Download->click();
+    if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
+        progress->cancel();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("backup.txt");
+    const QByteArray backup("model=RX210\r\n0xF00E=6000\r\n");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(backup);
+    }
+    int questions = 0;
+    const auto ask = listConfirmPartialSave;
+    listConfirmPartialSave = [&](const QString &) {
+        ++questions;
+        return confirmed;
+    };
+    listSaveTo(path);
+    listConfirmPartialSave = ask;
+    QCOMPARE(questions, asked);
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll() != backup, replaced);
+}
+
+// Rows the drive did not answer are neither counted as differing nor
+// written by Upload changed; a row whose value is cleared after the compare
+// is no longer marked.
+void TestParamTransfer::compareMarksFollowClearedRowsAndSkipUnread()
+{
+    DRV_code_list driveRows = table();
+    driveRows.erase(driveRows.begin() + P0_16); // the drive refuses it
+    startDrive(driveRows);
+    const std::uint16_t maximum = m_drive->registerValue(0xF00E).value();
+    const std::uint16_t time = m_drive->registerValue(0xC146).value();
+    give(*m_rows, P0_14, std::uint16_t(maximum + 100));
+    give(*m_rows, P0_16, 1000);
+    give(*m_rows, C1_70, std::uint16_t(time + 1));
+    give(*m_rows, A1_05, m_drive->registerValue(0xA105).value());
+    btn_Compare->click();
+    if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
+        progress->cancel();
+    QCOMPARE(listDriveValues.markedRows(false), (std::vector<int> { P0_14, C1_70 }));
+    QCOMPARE(listDriveValues.markedRows(true), (std::vector<int> { P0_14, P0_16, C1_70 }));
+    QVERIFY(listCompareText->text().startsWith(QStringLiteral("2 differ")));
+
+    (*m_rows)[P0_14].CurrentValueValid = false; // cleared after the compare
+    QCOMPARE(listDriveValues.markedRows(false), (std::vector<int> { C1_70 }));
+    m_drive->clearRequests();
+    btn_UploadChanged->click();
+    std::vector<std::uint16_t> written;
+    for (const sim::Request &r : m_drive->requests()) {
+        if (r.function == 0x06 || r.function == 0x10)
+            written.push_back(r.address);
+    }
+    QCOMPARE(written, std::vector<std::uint16_t> { 0x6146 });
+    QCOMPARE(m_drive->registerValue(0xF00E), maximum);
+}
+
+void TestParamTransfer::compareWithFileMarksDifferingRows()
+{
+    give(*m_rows, P0_14, 6000);
+    give(*m_rows, C1_70, 1500);
+    give(*m_rows, A1_05, 10);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.txt");
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("model=RX210\r\n0xF00E=5000\r\n0xC146=1500\r\n0xF010=100\r\n");
+    }
+    m_drive->clearRequests();
+    listCompareWithFile(path);
+    // P0.14 differs; C1.70 is the same; A1.05 is not in the file; P0.16 holds no value here.
+    QCOMPARE(listDriveValues.markedRows(true), std::vector<int> { P0_14 });
+    QCOMPARE(listCompareText->text(), QStringLiteral("1 differ from other.txt"));
+    QVERIFY(!btn_UploadChanged->isEnabled());
+    QVERIFY(m_drive->requests().empty());
 }
 
 QTEST_MAIN(TestParamTransfer)

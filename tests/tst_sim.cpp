@@ -427,7 +427,11 @@ void TestSim::exceptionAnswers()
         QCOMPARE(drive.write(std::uint16_t(address), std::uint16_t(value)), exception);
     else
         QCOMPARE(drive.read(std::uint16_t(address)), -exception);
+    // A request cut short is refused; a drive without block writes does not
+    // know the function at all.
     const std::uint8_t writeMultiple[6] = { 0x10, 0x10, 0x00, 0x00, 0x01, 0x02 };
+    QCOMPARE(drive.model.handle(writeMultiple, sizeof writeMultiple).at(1), kIllegalValue);
+    drive.model.setWriteBlocks(false);
     QCOMPARE(drive.model.handle(writeMultiple, sizeof writeMultiple).at(1), kIllegalFunction);
 }
 

@@ -140,6 +140,9 @@ private slots:
     void missingRegisterKeepsBlockReads();
     void silentDriveEndsTransfer_data();
     void silentDriveEndsTransfer();
+    void silentCountResetByAnAnswer_data();
+    void silentCountResetByAnAnswer();
+    void verifyAfterRowWithoutWorkingMemoryAddress();
     void cancelInBlockKeepsTheBlock();
     void lineFailuresEndTransfer_data();
     void lineFailuresEndTransfer();
@@ -375,6 +378,62 @@ void TestTransfer::portGoneInTheMiddleKeepsWhatWasRead()
     QVERIFY(summary.done < job.total());
     QCOMPARE(summary.done - summary.failed, good);
     QVERIFY2(clock.elapsed() < 5000, "the transfer waited for time-outs");
+}
+
+void TestTransfer::silentCountResetByAnAnswer_data()
+{
+    QTest::addColumn<QList<int>>("unanswered"); // requests without an answer, counted from 1
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("2, 5 and 8") << QList<int> { 2, 5, 8 } << 3 << true;
+    QTest::newRow("two in a row") << QList<int> { 4, 5 } << 2 << true;
+    QTest::newRow("three in a row") << QList<int> { 4, 5, 6 } << 3 << false;
+}
+
+// Requests without an answer end a transfer only when they come in a row.
+void TestTransfer::silentCountResetByAnAnswer()
+{
+    QFETCH(QList<int>, unanswered);
+    QFETCH(int, failed);
+    QFETCH(bool, completed);
+    transfer::settings().blockSize = 1;
+    FakeDrive drive;
+    for (std::uint16_t a : run(0xF000, 10))
+        drive.registers[a] = a;
+    drive.onRead = [&] { drive.silent = unanswered.contains(int(drive.reads.size())); };
+    const DRV_code_list rows = rowsAt(run(0xF000, 10));
+    Job::Summary summary;
+    download(rows, drive.link(), &summary);
+    QCOMPARE(summary.end == transfer::End::Completed, completed);
+    QCOMPARE(summary.failed, failed);
+    QCOMPARE(int(drive.reads.size()), completed ? 10 : unanswered.last());
+}
+
+// The read back of an upload checks the rows that were written, also when
+// the first row could not be written (no working-memory address).
+void TestTransfer::verifyAfterRowWithoutWorkingMemoryAddress()
+{
+    DRV_code_list rows = rowsAt(joined({ 0x1F00 }, run(0xF005, 3)), true);
+    FakeDrive drive;
+    for (std::uint16_t a : run(0x0005, 3))
+        drive.registers[a] = 0;
+    drive.stuck.insert(0x0006);
+    Job job(Job::Kind::Upload, transfer::stepsFor(Job::Kind::Upload, rows), drive.link());
+    job.verify = true;
+    job.eeprom = [] { return false; };
+    QList<int> checked, mismatched;
+    job.onVerified = [&](int step, const ReadResult &, bool matches) {
+        checked << step;
+        if (!matches)
+            mismatched << step;
+    };
+    const Job::Summary summary = job.run();
+    QCOMPARE(int(drive.writes.size()), 3);
+    QCOMPARE(checked, (QList<int> { 1, 2, 3 }));
+    QCOMPARE(mismatched, QList<int> { 2 });
+    QCOMPARE(summary.written, 3);
+    QCOMPARE(int(summary.refused.size()), 1);
+    QCOMPARE(summary.refused.front().step, 0);
 }
 
 void TestTransfer::cancelInBlockKeepsTheBlock()

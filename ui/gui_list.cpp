@@ -14,6 +14,7 @@
 #include "pictures.h"
 #include "poll.h"
 #include "service_report_command.h"
+#include "upload_plan.h"
 #include "value_text.h"
 
 #include <QCheckBox>
@@ -24,11 +25,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <optional>
 
 ParamListView *lv1 = nullptr;
 ParamListModel *lv1Model = nullptr;
@@ -42,6 +46,7 @@ QAbstractButton *btn_Save = nullptr;
 QFileDialog *dlSave = nullptr;
 QFileDialog *dlgOpen = nullptr;
 QCheckBox *listVerifyBox = nullptr;
+QCheckBox *listCommBox = nullptr;
 QPushButton *btn_Compare = nullptr;
 QPushButton *btn_UploadChanged = nullptr;
 QCheckBox *listOnlyDifferences = nullptr;
@@ -57,6 +62,27 @@ namespace {
 
 // Upload reads the box before each write from the worker thread.
 const auto eepromChecked = std::make_shared<std::atomic<bool>>(false);
+
+// What the last opened file holds that the active profile cannot take; the
+// rows it was merged into.
+struct OpenedFile {
+    std::shared_ptr<const DRV_code_list> rows;
+    int unknown = 0;
+    QByteArray cutLine;
+    int cutRow = -1;
+};
+OpenedFile openedFile;
+QStringList lastFailures;
+
+bool askUpload(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, uiText("Upload", "更新"), text, QMessageBox::Cancel, mainForm);
+    QPushButton *known
+        = box.addButton(uiText("Upload the known ones", "只更新本机型有的参数"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == known;
+}
 
 QWidget *makePanel(QWidget *parent, const QRect &bounds)
 {
@@ -134,6 +160,16 @@ void runSave()
         listSaveTo(path);
 }
 
+// Whether the last Download of the rows now shown missed parameters.
+std::shared_ptr<const DRV_code_list> incompleteDownload;
+
+bool askPartialSave(const QString &text)
+{
+    return QMessageBox::question(
+               mainForm, uiText("Save", "保存"), text, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel)
+        == QMessageBox::Save;
+}
+
 void runOpen()
 {
     const QString path = chosenFile(dlgOpen);
@@ -203,13 +239,38 @@ std::shared_ptr<DRV_code_list> pageRows()
     return rows;
 }
 
+// The dialog's text after a troubled transfer: the summary, why it ended,
+// the parameters kept on the drive and each failure with its reason.
+QString transferReport(
+    const QString &summary, const QString &why, const std::vector<int> &keptOnDrive, const QStringList &failures)
+{
+    constexpr int kShown = 12;
+    QStringList lines { summary };
+    if (!why.isEmpty())
+        lines << why;
+    if (!keptOnDrive.empty()) {
+        QStringList codes;
+        for (const int row : keptOnDrive)
+            codes << listParameterCode((*DRV_data_main.DRV_code)[static_cast<std::size_t>(row)]);
+        lines << uiText("%1: kept on the drive", "%1: 保留驱动器上的值").arg(codes.join(QStringLiteral(", ")));
+    }
+    for (int i = 0; i < failures.size() && i < kShown; ++i)
+        lines << failures[i];
+    if (failures.size() > kShown)
+        lines << uiText("and %1 more", "另有 %1 个").arg(failures.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Runs a transfer behind the modal progress dialog; the window keeps
 // painting while the worker waits for the drive. The list and the dialog
 // are refreshed at most every 100 ms, and only the rows that changed.
-void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr)
+void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr,
+    const paramset::UploadChoice *choice = nullptr)
 {
     const std::shared_ptr<DRV_code_list> rows = pageRows();
     ParamTransfer transfer(kind, rows, transfer::Link::current(), eepromChecked, nullptr, &listDriveValues);
+    if (choice)
+        transfer.setUploadChoice(*choice);
     if (onlyRows)
         transfer.restrictTo(*onlyRows);
     transfer.setVerify(kind == ParamTransfer::Kind::Upload && listVerifyBox && listVerifyBox->isChecked());
@@ -259,10 +320,15 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";
+    lastFailures = transfer.failures();
+    if (kind == ParamTransfer::Kind::Download) {
+        const bool whole = summary.end == transfer::End::Completed && summary.failed == 0;
+        incompleteDownload = whole ? nullptr : rows;
+    }
     const bool troubled = summary.end == transfer::End::DriveSilent || summary.end == transfer::End::PortGone
-        || (kind == ParamTransfer::Kind::Upload && (summary.failed > 0 || summary.mismatches > 0));
+        || summary.failed > 0 || summary.mismatches > 0;
     if (troubled && !transfer.wasCancelled()) {
-        progress->setLabelText(summary.message.isEmpty() ? text : text + QLatin1Char('\n') + summary.message);
+        progress->setLabelText(transferReport(text, summary.message, transfer.keptOnDrive(), lastFailures));
         progress->setCancelButtonText(uiText("Close", "关闭"));
     } else {
         progress->hide();
@@ -281,6 +347,9 @@ bool anyDriveValueKnown()
     return false;
 }
 
+// The file the marks compare with; empty when they compare with the drive.
+QString comparedFile;
+
 void updateCompareText()
 {
     if (!listCompareText)
@@ -293,11 +362,13 @@ void updateCompareText()
     }
     const std::size_t differing = listDriveValues.markedRows(false).size();
     const std::size_t unread = listDriveValues.markedRows(true).size() - differing;
-    QString text = uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing);
+    QString text = comparedFile.isEmpty()
+        ? uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing)
+        : uiText("%1 differ from %2", "%1 个与 %2 不同").arg(differing).arg(QFileInfo(comparedFile).fileName());
     if (unread > 0)
         text += uiText(", %1 not read", "，%1 个未读到").arg(unread);
     listCompareText->setText(text);
-    btn_UploadChanged->setEnabled(differing > 0);
+    btn_UploadChanged->setEnabled(differing > 0 && comparedFile.isEmpty());
 }
 
 } // namespace
@@ -360,6 +431,7 @@ void listRedraw()
 
 void listReset()
 {
+    incompleteDownload = nullptr;
     for (TTempItem &item : tempData) {
         if (item.FirstMenu)
             item.Checked = false;
@@ -384,10 +456,59 @@ void listDownload()
     showValueTexts();
 }
 
+std::function<bool(const QString &text)> listConfirmUpload = askUpload;
+
+QStringList listLastFailures()
+{
+    return lastFailures;
+}
+
+namespace {
+
+// The rows an upload leaves out, or nothing when the user cancels it.
+std::optional<paramset::UploadChoice> uploadChoice()
+{
+    const DRV_code_list &rows = *DRV_data_main.DRV_code;
+    paramset::UploadChoice choice;
+    choice.modelName = DRV_data_main.DRV_model_name;
+    choice.includeCommunication = listCommBox && listCommBox->isChecked();
+    if (openedFile.rows == DRV_data_main.DRV_code && (openedFile.unknown > 0 || !openedFile.cutLine.isEmpty())) {
+        QStringList why;
+        if (openedFile.unknown > 0)
+            why << paramset::unknownAddressesText(openedFile.unknown, DRV_data_main.DRV_model_name);
+        if (!openedFile.cutLine.isEmpty())
+            why << paramset::cutLineText(openedFile.cutLine);
+        if (!listConfirmUpload || !listConfirmUpload(why.join(QLatin1Char('\n'))))
+            return std::nullopt;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!paramset::withinBounds(rows[i], rows))
+            choice.excludedRows.push_back(static_cast<int>(i));
+    }
+    return choice;
+}
+
+} // namespace
+
 void listUpload()
 {
-    if (linkHasClient())
-        runTransfer(ParamTransfer::Kind::Upload);
+    if (linkHasClient()) {
+        if (const auto choice = uploadChoice()) {
+            runTransfer(ParamTransfer::Kind::Upload, nullptr, &*choice);
+            // Values outside their bounds were never sent: listed first.
+            const DRV_code_list &rows = *DRV_data_main.DRV_code;
+            QStringList outside;
+            for (const int row : choice->excludedRows)
+                outside << paramset::outOfRangeText(rows[static_cast<std::size_t>(row)], rows);
+            if (!outside.isEmpty()) {
+                lastFailures = outside + lastFailures;
+                QProgressDialog *progress = transferDialog();
+                progress->setLabelText(progress->labelText() + QLatin1Char('\n') + outside.join(QLatin1Char('\n')));
+                progress->setCancelButtonText(uiText("Close", "关闭"));
+                progress->show();
+            }
+        }
+    }
     listRedraw();
 }
 
@@ -402,6 +523,7 @@ void listCompare()
             "比较：没有参数有值，请先打开文件或编辑数值"));
         return;
     }
+    comparedFile.clear();
     runTransfer(ParamTransfer::Kind::Compare);
     listRedraw();
 }
@@ -409,12 +531,40 @@ void listCompare()
 void listUploadChanged()
 {
     const std::vector<int> changed = (pageRows(), listDriveValues.markedRows(false));
-    if (!linkHasClient() || changed.empty()) {
+    if (!linkHasClient() || changed.empty() || !comparedFile.isEmpty()) {
         showTransferText(
             uiText("Upload changed: no parameter differs from the drive", "更新更改：没有与驱动器不同的参数"));
         return;
     }
-    runTransfer(ParamTransfer::Kind::Upload, &changed);
+    if (const auto choice = uploadChoice())
+        runTransfer(ParamTransfer::Kind::Upload, &changed, &*choice);
+    listRedraw();
+}
+
+void listCompareWithFile(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!loadParameterFileBytes(path, &bytes, &error)) {
+        DLOG() << path << error;
+        showTransferText(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), error));
+        return;
+    }
+    DRV_code_list fileRows = *DRV_data_main.DRV_code;
+    for (DRV_code &row : fileRows)
+        row.CurrentValueValid = false;
+    mergeParameterFile(fileRows, readParameterFile(bytes));
+    // The file's values stand where the drive's would, for the same marks;
+    // Upload changed stays off, as they say nothing of the drive.
+    pageRows();
+    listDriveValues.reset(DRV_data_main.DRV_code);
+    for (std::size_t i = 0; i < fileRows.size(); ++i) {
+        if (!fileRows[i].FirstMenu && fileRows[i].CurrentValueValid)
+            listDriveValues.setKnown(static_cast<int>(i), fileRows[i].CurrentValue);
+    }
+    comparedFile = path;
+    if (lv1Model)
+        lv1Model->reload();
     listRedraw();
 }
 
@@ -471,8 +621,17 @@ void listShowOnlyDifferences(bool on)
         listOnlyDifferences->setChecked(on);
 }
 
+std::function<bool(const QString &text)> listConfirmPartialSave = askPartialSave;
+
 void listSaveTo(const QString &path)
 {
+    // A backup is not replaced by less without the user's word.
+    if (incompleteDownload && incompleteDownload == DRV_data_main.DRV_code && listConfirmPartialSave
+        && !listConfirmPartialSave(uiText("The last Download did not read every parameter. Save the incomplete set "
+                                          "over %1?",
+            "上次下载没有读到全部参数。仍要用不完整的参数覆盖 %1 吗？")
+                                       .arg(path)))
+        return;
     const QString error = saveParameterFileBytes(path, writeParameterFile(*DRV_data_main.DRV_code));
     if (!error.isEmpty())
         DLOG() << path << error;
@@ -486,8 +645,11 @@ void listOpenFrom(const QString &path)
         DLOG() << path << error;
         return;
     }
-    mergeParameterFile(*DRV_data_main.DRV_code, readParameterFile(bytes));
-    rememberReportReference(*DRV_data_main.DRV_code, QFileInfo(path).fileName());
+    DRV_code_list &rows = *DRV_data_main.DRV_code;
+    mergeParameterFile(rows, readParameterFile(bytes));
+    rememberReportReference(rows, QFileInfo(path).fileName());
+    const paramset::FileCheck check = paramset::checkParameterFile(bytes, rows);
+    openedFile = { DRV_data_main.DRV_code, static_cast<int>(check.unknownKeys.size()), check.cutLine, check.cutRow };
     showValueTexts();
 }
 
@@ -505,9 +667,20 @@ void makeCompareBar(QWidget *page, QWidget *side)
     btn_Compare->setGeometry(30, 591, 150, 26);
     QObject::connect(btn_Compare, &QPushButton::clicked, [] { listCompare(); });
 
+    auto *compareFile = new QPushButton(uiText("Compare with file…", "与文件比较…"), page);
+    compareFile->setObjectName(QStringLiteral("compareFileButton"));
+    compareFile->setToolTip(
+        uiText("Marks the parameters whose values differ from a parameter file", "标出与参数文件中的值不同的参数"));
+    compareFile->setGeometry(186, 591, 150, 26);
+    QObject::connect(compareFile, &QPushButton::clicked, [] {
+        const QString path = chosenFile(dlgOpen);
+        if (!path.isEmpty())
+            listCompareWithFile(path);
+    });
+
     listOnlyDifferences = new QCheckBox(uiText("Show only differences", "只显示不同的参数"), page);
     listOnlyDifferences->setObjectName(QStringLiteral("onlyDifferences"));
-    listOnlyDifferences->move(192, 595);
+    listOnlyDifferences->move(348, 595);
     listOnlyDifferences->adjustSize();
     QObject::connect(listOnlyDifferences, &QCheckBox::toggled, [](bool on) { listShowOnlyDifferences(on); });
 
@@ -521,11 +694,11 @@ void makeCompareBar(QWidget *page, QWidget *side)
 
     listCompareText = new QLabel(page);
     listCompareText->setObjectName(QStringLiteral("compareText"));
-    listCompareText->setGeometry(366, 591, 174, 26);
+    listCompareText->setGeometry(520, 591, 170, 26);
 
     listTransferText = new QLabel(page);
     listTransferText->setObjectName(QStringLiteral("transferText"));
-    listTransferText->setGeometry(540, 591, 420, 26);
+    listTransferText->setGeometry(694, 591, 266, 26);
     listTransferText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
@@ -559,8 +732,16 @@ void Gui_list(QWidget *form, QWidget *page)
     listVerifyBox->setToolTip(
         uiText("Upload reads every written parameter back and reports those the drive does not hold as written",
             "更新后读回每个参数并报告不一致的参数"));
-    listVerifyBox->move(130, 268);
+    listVerifyBox->move(100, 268);
     listVerifyBox->adjustSize();
+
+    listCommBox = new QCheckBox(uiText("Comm. params", "通信参数"), side);
+    listCommBox->setObjectName(QStringLiteral("commBox"));
+    listCommBox->setToolTip(uiText("Upload writes the communication parameters too (baud rate, data format, station "
+                                   "address); unchecked, the drive keeps its own and the link stays up",
+        "更新时也写入通信参数（波特率、数据格式、本机地址）；不选时保留驱动器的设置，通讯不中断"));
+    listCommBox->move(168, 268);
+    listCommBox->adjustSize();
 
     btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), { 15, 31 });
     QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listReset(); });
@@ -648,6 +829,7 @@ void Gui_list_update()
     trace(QStringLiteral("t: %1 ns,  %2 ms %3").arg(ns).arg(ns / 1000000).arg(tempData.size()));
     // The editor's rows are gone with the old table.
     closeValueEditor();
+    comparedFile.clear();
     listDriveValues.reset(DRV_data_main.DRV_code);
     if (lv1Model)
         lv1Model->reload();

@@ -5,7 +5,10 @@
 #include "transfer.h"
 
 #include <QString>
+#include <QStringList>
+
 #include <QTableView>
+#include <functional>
 
 #include <cstdint>
 
@@ -47,6 +50,9 @@ extern QAbstractButton *btn_Save;
 extern QFileDialog *dlSave;
 extern QFileDialog *dlgOpen;
 extern QCheckBox *listVerifyBox;
+// Upload writes the communication parameters too (unchecked: the drive
+// keeps its own line settings).
+extern QCheckBox *listCommBox;
 extern QPushButton *btn_Compare;
 extern QPushButton *btn_UploadChanged;
 extern QCheckBox *listOnlyDifferences;
@@ -76,10 +82,22 @@ void listUpload();
 // Reads the drive's value of every parameter holding a value and marks the
 // rows that differ.
 void listCompare();
+// Marks the rows whose values differ from a parameter file, as a compare
+// with the drive does.
+void listCompareWithFile(const QString &path);
 // Writes only the rows that differ from the drive.
 void listUploadChanged();
 void listShowOnlyDifferences(bool on);
 void listSaveTo(const QString &path);
 void listOpenFrom(const QString &path);
+// Asked before an upload of a file that names addresses the model lacks or
+// whose last line is cut: `text` says which; true uploads. Tests put in
+// their own answer.
+extern std::function<bool(const QString &text)> listConfirmUpload;
+// Asked before Save writes a set that the last Download read only in part;
+// true saves. Tests put in their own answer.
+extern std::function<bool(const QString &text)> listConfirmPartialSave;
+// What the last transfer's dialog listed as refused or unread.
+QStringList listLastFailures();
 // Redraws the list after values changed.
 void listRedraw();

@@ -20,10 +20,7 @@ QString driveValueText(const DriveValues &values, int tableRow)
     const auto &rows = DRV_data_main.DRV_code;
     if (!rows || tableRow >= static_cast<int>(rows->size()))
         return {};
-    DRV_code drive = (*rows)[static_cast<std::size_t>(tableRow)];
-    drive.CurrentValue = values.value(tableRow);
-    drive.CurrentValueValid = true;
-    return PrintValue(drive);
+    return valueTextOrNumber((*rows)[static_cast<std::size_t>(tableRow)], values.value(tableRow));
 }
 
 // A dot in the symbol column of a marked row.

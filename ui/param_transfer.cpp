@@ -1,6 +1,8 @@
 #include "param_transfer.h"
 
 #include "diag.h"
+#include "param_rows.h"
+#include "value_text.h"
 
 #include <QMetaObject>
 
@@ -102,10 +104,20 @@ int ParamTransfer::total() const
     return static_cast<int>(m_steps.size()) * (m_kind == Kind::Upload && m_verify ? 2 : 1);
 }
 
+void ParamTransfer::setUploadChoice(const paramset::UploadChoice &choice)
+{
+    if (m_kind != Kind::Upload)
+        return;
+    paramset::UploadPlan plan = paramset::planUpload(*m_rows, choice);
+    m_steps = std::move(plan.steps);
+    m_keptOnDrive = std::move(plan.keptOnDrive);
+}
+
 void ParamTransfer::restrictTo(const std::vector<int> &rows)
 {
     std::erase_if(m_steps,
         [&rows](const transfer::Job::Step &step) { return !std::binary_search(rows.begin(), rows.end(), step.row); });
+    std::erase_if(m_keptOnDrive, [&rows](int row) { return !std::binary_search(rows.begin(), rows.end(), row); });
 }
 
 QString ParamTransfer::summaryText() const
@@ -126,7 +138,11 @@ void ParamTransfer::run()
     // would be added to every one.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
-    transfer::Job job(m_kind, m_steps, m_link);
+    // Bounds decide the order of an upload; the rows do not change while
+    // the modal transfer runs.
+    std::vector<transfer::Job::Step> steps
+        = m_kind == Kind::Upload ? paramset::orderForUpload(m_steps, *m_rows, m_link) : m_steps;
+    transfer::Job job(m_kind, std::move(steps), m_link);
     job.verify = m_verify;
     job.cancel = &m_cancel;
     const auto eeprom = m_eeprom;
@@ -135,28 +151,60 @@ void ParamTransfer::run()
         std::lock_guard lock(m_pendingMutex);
         m_pending.push_back(std::move(event));
     };
-    job.onRead = [post](int step, const ReadResult &result) { post({ Event::Type::Read, step, result, {} }); };
-    job.onWritten = [post](int step, const QString &error) { post({ Event::Type::Written, step, {}, error }); };
-    job.onVerified = [post](int step, const ReadResult &result, bool) {
-        post({ Event::Type::Verified, step, result, {} });
+    auto rowOf = [&job](int step) { return job.steps()[static_cast<std::size_t>(step)].row; };
+    auto valueOf = [&job](int step) { return job.steps()[static_cast<std::size_t>(step)].parameter.CurrentValue; };
+    QStringList failures;
+    job.onRead = [&](int step, const ReadResult &result) {
+        post({ Event::Type::Read, rowOf(step), 0, result, {} });
+        if (!result.ok)
+            failures << failureText(rowOf(step), result.error);
+    };
+    job.onWritten = [&](int step, const QString &error) {
+        post({ Event::Type::Written, rowOf(step), valueOf(step), {}, error });
+    };
+    job.onVerified = [&](int step, const ReadResult &result, bool matches) {
+        post({ Event::Type::Verified, rowOf(step), valueOf(step), result, {} });
+        if (!matches)
+            failures << failureText(rowOf(step),
+                result.ok && !result.values.isEmpty()
+                    ? QStringLiteral("read back %1").arg(valueTextOrNumber(rowAt(rowOf(step)), result.values.first()))
+                    : result.error);
     };
     job.onProgress = [this](int done, int) {
         std::lock_guard lock(m_pendingMutex);
         m_done = done;
     };
     const transfer::Job::Summary summary = job.run();
+    for (const transfer::Job::Refusal &refusal : summary.refused) {
+        const int row = rowOf(refusal.step);
+        failures.prepend(paramset::refusalText(rowAt(row), valueOf(refusal.step), refusal.error));
+    }
     QMetaObject::invokeMethod(
         this,
-        [this, summary] {
+        [this, summary, failures] {
             m_refresh.stop();
             applyPending();
             m_summary = summary;
+            m_failures = failures;
             const QString text = summaryText();
             if (summary.end != transfer::End::Completed || summary.failed > 0 || summary.mismatches > 0)
                 DLOG() << text;
             emit finished();
         },
         Qt::QueuedConnection);
+}
+
+const DRV_code &ParamTransfer::rowAt(int row) const
+{
+    return (*m_rows)[static_cast<std::size_t>(row)];
+}
+
+QString ParamTransfer::failureText(int row, const QString &error) const
+{
+    const DRV_code &held = rowAt(row);
+    if (m_kind == Kind::Upload)
+        return paramset::refusalText(held, held.CurrentValue, error);
+    return QStringLiteral("%1: %2").arg(listParameterCode(held), error);
 }
 
 void ParamTransfer::applyPending()
@@ -181,8 +229,7 @@ void ParamTransfer::applyPending()
 
 void ParamTransfer::apply(const Event &event, QList<int> &changed)
 {
-    const transfer::Job::Step &step = m_steps[static_cast<std::size_t>(event.step)];
-    const int row = step.row;
+    const int row = event.row;
     if (row >= static_cast<int>(m_rows->size()))
         return;
     const bool answered = event.result.ok && !event.result.values.isEmpty();
@@ -201,7 +248,7 @@ void ParamTransfer::apply(const Event &event, QList<int> &changed)
         break;
     case Event::Type::Written:
         if (m_driveValues && event.error.isEmpty() && !m_verify)
-            m_driveValues->setKnown(row, step.parameter.CurrentValue);
+            m_driveValues->setKnown(row, event.value);
         break;
     }
     if (changed.isEmpty() || changed.last() != row)

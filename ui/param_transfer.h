@@ -8,9 +8,11 @@
 #include "drv_types.h"
 #include "modbus.h"
 #include "transfer.h"
+#include "upload_plan.h"
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -70,6 +72,11 @@ public:
         std::shared_ptr<const std::atomic<bool>> eeprom, QObject *parent = nullptr, DriveValues *driveValues = nullptr);
     ~ParamTransfer() override;
 
+    // Before start(): what an Upload leaves out (communication parameters
+    // unless included, rows not to be written); the rows it keeps on the
+    // drive are listed by keptOnDrive().
+    void setUploadChoice(const paramset::UploadChoice &choice);
+    const std::vector<int> &keptOnDrive() const { return m_keptOnDrive; }
     // Before start(): an Upload writes only these rows (those holding a value).
     void restrictTo(const std::vector<int> &rows);
     // Before start(): an Upload reads every written parameter back.
@@ -84,6 +91,9 @@ public:
     // Valid after finished().
     const transfer::Job::Summary &summary() const { return m_summary; }
     QString summaryText() const;
+    // Valid after finished(): each parameter the drive refused or did not
+    // answer, "P0.14 60.00 Hz: illegal data value", in the order tried.
+    const QStringList &failures() const { return m_failures; }
 
 signals:
     void progress(int done, int total);
@@ -93,11 +103,14 @@ signals:
 private:
     struct Event {
         enum class Type { Read, Written, Verified } type;
-        int step;
+        int row; // in the table
+        std::uint16_t value; // written (Upload)
         ReadResult result;
         QString error;
     };
     void run();
+    const DRV_code &rowAt(int row) const;
+    QString failureText(int row, const QString &error) const;
     void applyPending();
     void apply(const Event &event, QList<int> &changed);
 
@@ -107,6 +120,8 @@ private:
     DriveValues *m_driveValues;
     transfer::Link m_link;
     std::vector<transfer::Job::Step> m_steps;
+    std::vector<int> m_keptOnDrive;
+    QStringList m_failures;
     bool m_verify = false;
     transfer::Job::Summary m_summary;
     std::atomic<bool> m_cancel { false };

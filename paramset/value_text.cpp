@@ -13,7 +13,6 @@ std::function<void()> &repaintRequest()
     return request;
 }
 
-
 QString optionText(const DRV_code &row)
 {
     QString text;
@@ -40,7 +39,10 @@ QString optionText(const DRV_code &row)
 
 } // namespace
 
-void setPrintValueRepaintRequest(std::function<void()> request) { repaintRequest() = std::move(request); }
+void setPrintValueRepaintRequest(std::function<void()> request)
+{
+    repaintRequest() = std::move(request);
+}
 
 QString PrintValue(const DRV_code &row)
 {
@@ -54,4 +56,13 @@ QString PrintValue(const DRV_code &row)
     if (drv::scaleDivisor(row.Types) > 1)
         return drv::scaledText(x, drv::scaleDecimals(row.Types));
     return {};
+}
+
+QString valueTextOrNumber(const DRV_code &row, std::uint16_t value)
+{
+    DRV_code shown = row;
+    shown.CurrentValue = value;
+    shown.CurrentValueValid = true;
+    const QString text = PrintValue(shown);
+    return text.isEmpty() ? QString::number(drv::signedReading(value, row.Signed)) : text;
 }

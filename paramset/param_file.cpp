@@ -4,11 +4,13 @@
 #include "drv_rules.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,11 +18,6 @@
 namespace {
 
 const QByteArray kLineEnd("\r\n");
-
-QByteArray keyOf(const DRV_code &row)
-{
-    return QByteArray("0x") + QByteArray::number(drv::parameterAddress(row), 16).toUpper().rightJustified(4, '0');
-}
 
 bool parseValue(const QByteArray &text, std::uint16_t *value)
 {
@@ -40,6 +37,11 @@ bool parseValue(const QByteArray &text, std::uint16_t *value)
 
 } // namespace
 
+QByteArray parameterFileKey(const DRV_code &row)
+{
+    return QByteArray("0x") + QByteArray::number(drv::parameterAddress(row), 16).toUpper().rightJustified(4, '0');
+}
+
 QByteArray writeParameterFile(const DRV_code_list &rows)
 {
     QByteArray text("model=RX210");
@@ -47,7 +49,7 @@ QByteArray writeParameterFile(const DRV_code_list &rows)
     for (const DRV_code &row : rows) {
         if (row.FirstMenu || !row.CurrentValueValid)
             continue;
-        text += keyOf(row) + '=' + QByteArray::number(row.CurrentValue) + kLineEnd;
+        text += parameterFileKey(row) + '=' + QByteArray::number(row.CurrentValue) + kLineEnd;
     }
     return text;
 }
@@ -73,7 +75,7 @@ int mergeParameterFile(DRV_code_list &rows, const ParameterFileValues &values)
 {
     int merged = 0;
     for (DRV_code &row : rows) {
-        const auto found = values.constFind(keyOf(row));
+        const auto found = values.constFind(parameterFileKey(row));
         if (found == values.constEnd())
             continue;
         row.CurrentValue = found.value();
@@ -167,14 +169,53 @@ int writeAll(int fd, const QByteArray &bytes)
 }
 
 // Where no new file may be made beside the target but the target itself
-// may be written, it is written in place, as a plain save would.
+// may be written, it is written in place, as a plain save would. The whole
+// size is reserved first, so that a full disk or a size limit refuses the
+// save while the old contents are still there.
 QString saveInPlace(const QByteArray &target, const QByteArray &bytes)
 {
-    const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(target.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return systemError(errno);
+    if (const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size())); reserved != 0) {
+        ::close(fd);
+        return systemError(reserved);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return systemError(error);
+    }
     const int error = writeAll(fd, bytes);
     return error == 0 ? QString() : systemError(error);
+}
+
+// Prefix of the temporary files of saves of one target: short whatever the
+// target's name, and the same on every save of it.
+QByteArray temporaryPrefix(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name = slash < 0 ? target : target.mid(slash + 1);
+    return ".vfd-save-" + QByteArray::number(qHash(name, 0x5eed), 16).right(8).rightJustified(8, '0') + '-';
+}
+
+// A save killed before its rename (a size limit, a crash) leaves its
+// temporary file: the next save of the same target removes it.
+void removeStaleTemporaries(const QByteArray &directory, const QByteArray &prefix)
+{
+    DIR *dir = ::opendir(directory.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        const QByteArray path = directory + '/' + name;
+        struct stat st { };
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.constData());
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -201,7 +242,9 @@ QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
     // A short name of its own beside the target, so that a long file name
     // still fits, and the rename stays on one file system.
     const QByteArray directory = directoryOf(target);
-    QByteArray temporary = directory + "/.vfd-save-XXXXXX";
+    const QByteArray prefix = temporaryPrefix(target);
+    removeStaleTemporaries(directory, prefix);
+    QByteArray temporary = directory + '/' + prefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;

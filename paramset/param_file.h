@@ -14,6 +14,8 @@
 constexpr qsizetype kParameterFileReadLimit = 100000;
 
 QByteArray writeParameterFile(const DRV_code_list &rows);
+// The key of a row's line: "0x%04X" of its EEPROM address.
+QByteArray parameterFileKey(const DRV_code &row);
 
 // Key (as written in the file) to value; later lines win. Lines that do not
 // give exactly two pieces at "=", or whose value is not an unsigned decimal
