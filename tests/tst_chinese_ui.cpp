@@ -209,10 +209,20 @@ void TestChineseUi::windowsShowNoEnglish()
         trend->setPaused(false);
         texts << trend->pauseButton()->text();
     } else if (window == QLatin1String("transfer summary")) {
-        texts << listTransferSummaryText(
-            transfer::Job::Kind::Download, { transfer::End::Completed, 526, 0, 0, 0, {} }, 526)
-              << listTransferSummaryText(transfer::Job::Kind::Upload, { transfer::End::DriveSilent, 3, 1, 2, 1, {} }, 9)
-              << listTransferSummaryText(transfer::Job::Kind::Compare, { transfer::End::Cancelled, 3, 0, 0, 0, {} }, 9);
+        const auto summary = [](transfer::End end, int done, int failed, int retried = 0) {
+            transfer::Job::Summary s;
+            s.end = end;
+            s.done = done;
+            s.failed = failed;
+            s.written = done - failed;
+            s.retried = retried;
+            s.message = QStringLiteral("/dev/ttyUSB0");
+            return s;
+        };
+        texts << listTransferSummaryText(transfer::Job::Kind::Download, summary(transfer::End::Completed, 526, 0), 526)
+              << listTransferSummaryText(transfer::Job::Kind::Upload, summary(transfer::End::DriveSilent, 3, 1, 1), 9)
+              << listTransferSummaryText(transfer::Job::Kind::Compare, summary(transfer::End::Cancelled, 3, 0), 9)
+              << listTransferSummaryText(transfer::Job::Kind::Download, summary(transfer::End::PortGone, 3, 0), 9);
     } else if (window == QLatin1String("scan result")) {
         scan::Result found;
         found.hits.push_back({ 7, { 19200, 8, 'E', 1 }, 3 });

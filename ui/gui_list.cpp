@@ -847,7 +847,12 @@ QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::S
     QString text;
     switch (summary.end) {
     case transfer::End::Completed:
-        text = QStringLiteral("%1：共 %3 个，%4 %2 个").arg(action).arg(summary.done).arg(total).arg(done);
+        // An upload counts what the drive took, not what was sent.
+        text = QStringLiteral("%1：共 %3 个，%4 %2 个")
+                   .arg(action)
+                   .arg(kind == ParamTransfer::Kind::Upload ? summary.written : summary.done)
+                   .arg(total)
+                   .arg(done);
         break;
     case transfer::End::Cancelled:
         text = QStringLiteral("%1已取消：完成 %2 个，共 %3 个").arg(action).arg(summary.done).arg(total);
@@ -855,9 +860,22 @@ QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::S
     case transfer::End::DriveSilent:
         text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答").arg(action).arg(summary.done).arg(total);
         break;
+    case transfer::End::PortGone:
+        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，端口已断开：%4")
+                   .arg(action)
+                   .arg(summary.done)
+                   .arg(total)
+                   .arg(summary.message);
+        break;
     }
-    if (summary.failed > 0)
+    if (kind == ParamTransfer::Kind::Upload) {
+        if (!summary.refused.empty())
+            text += QStringLiteral("，%1 个被拒绝").arg(summary.refused.size());
+        if (summary.retried > 0)
+            text += QStringLiteral("，%1 个重试").arg(summary.retried);
+    } else if (summary.failed > 0) {
         text += QStringLiteral("，%1 个失败").arg(summary.failed);
+    }
     if (summary.verified > 0 || summary.mismatches > 0)
         text += QStringLiteral("，读回 %1 个，%2 个与写入不符").arg(summary.verified).arg(summary.mismatches);
     return text;
