@@ -34,10 +34,11 @@ void DRV_catalogue_init();
 // catalogue or by its global name); the globals above stay empty until then.
 DRV_data *DRV_profile_for(const QString &displayName, const QString &language);
 
-// Makes the profile for the display name the active profile; an unknown
-// name leaves it as it was. Returns whether a profile was chosen.
 // Whether the rows of a catalogue profile have been built.
 bool DRV_profile_built(const DRV_data &profile);
+
+// Makes the profile for the display name the active profile; an unknown
+// name leaves it as it was. Returns whether a profile was chosen.
 bool DRV_choose_active(const QString &displayName, const QString &language);
 
 // Lays the names from the language table into the profile's rows.

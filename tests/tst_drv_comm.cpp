@@ -47,20 +47,23 @@ private slots:
 
 void TestDrvComm::marksFitTheModel_data()
 {
-    QTest::addColumn<DRV_data *>("profile");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<QStringList>("lineNames"); // start of the names of the line's parameters
     const QStringList common { QStringLiteral("Baud rate"), QStringLiteral("Data format") };
-    QTest::newRow("RX210") << &DRV_data_RX210 << (common + QStringList { QStringLiteral("Local address") });
-    QTest::newRow("RX230") << &DRV_data_RX230 << (common + QStringList { QStringLiteral("Local address") });
-    QTest::newRow("RX650S") << &DRV_data_RX650S << (common + QStringList { QStringLiteral("Local address") });
-    QTest::newRow("RB650M") << &DRV_data_RX650 << (common + QStringList { QStringLiteral("Mailing address") });
-    QTest::newRow("RX750") << &DRV_data_RX750 << (common + QStringList { QStringLiteral("Mailing address") });
+    QTest::newRow("RX210") << QStringLiteral("RX210") << (common + QStringList { QStringLiteral("Local address") });
+    QTest::newRow("RX230") << QStringLiteral("RX230") << (common + QStringList { QStringLiteral("Local address") });
+    QTest::newRow("RX650S") << QStringLiteral("RX650S") << (common + QStringList { QStringLiteral("Local address") });
+    QTest::newRow("RB650M") << QStringLiteral("RB650M") << (common + QStringList { QStringLiteral("Mailing address") });
+    QTest::newRow("RX750") << QStringLiteral("RX750") << (common + QStringList { QStringLiteral("Mailing address") });
 }
 
 void TestDrvComm::marksFitTheModel()
 {
-    QFETCH(DRV_data *, profile);
+    QFETCH(QString, model);
     QFETCH(QStringList, lineNames);
+    // Rows are built when first asked for.
+    const DRV_data *profile = DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(profile);
     DRV_data named = *profile;
     named.DRV_code = std::make_shared<DRV_code_list>(*profile->DRV_code);
     DRV_name_overlay(named, QStringLiteral("en"));

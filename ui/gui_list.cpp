@@ -316,7 +316,9 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     const transfer::Job::Summary &summary = transfer.summary();
     // The bar ends where the summary says the transfer ended.
     progress->setValue(std::clamp(summary.done, 0, transfer.total()));
-    const QString text = listTransferSummaryText(kind, summary, transfer.total());
+    // Counted against the parameters, not the requests: with verify an
+    // Upload's progress counts each parameter twice.
+    const QString text = listTransferSummaryText(kind, summary, transfer.parameterCount());
     showTransferText(text);
     if (transfer.wasCancelled())
         DLOG() << action << "cancelled";

@@ -122,7 +122,7 @@ void ParamTransfer::restrictTo(const std::vector<int> &rows)
 
 QString ParamTransfer::summaryText() const
 {
-    return transfer::summaryText(m_kind, m_summary, static_cast<int>(m_steps.size()));
+    return transfer::summaryText(m_kind, m_summary, parameterCount());
 }
 
 void ParamTransfer::start()

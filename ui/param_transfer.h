@@ -82,7 +82,10 @@ public:
     // Before start(): an Upload reads every written parameter back.
     void setVerify(bool on) { m_verify = on; }
 
+    // Requests the progress counts: with verify, an Upload's writes and reads.
     int total() const;
+    // Parameters the transfer covers, which its summary counts against.
+    int parameterCount() const { return static_cast<int>(m_steps.size()); }
     Kind kind() const { return m_kind; }
     void start();
     // Stops after the request in progress; what was read stays.
