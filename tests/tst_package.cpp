@@ -278,8 +278,8 @@ void TestPackage::completion()
     const QString script = QStringLiteral(R"(
         source /usr/share/bash-completion/bash_completion
         source "$1"
-        spec=$(complete -p vfdctl) || exit 3
-        fn=${spec#*-F }; fn=${fn%% *}
+        completion=$(complete -p vfdctl) || exit 3
+        fn=${completion#*-F }; fn=${fn%% *}
         COMP_LINE=$2; COMP_POINT=${#COMP_LINE}
         read -ra COMP_WORDS <<<"$COMP_LINE"
         [[ $COMP_LINE == *" " ]] && COMP_WORDS+=("")
