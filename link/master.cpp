@@ -534,6 +534,17 @@ void ModbusMaster::guardLine()
     m_guardUntil = std::max(m_guardUntil, m_requestSentAt + quiet);
 }
 
+void ModbusMaster::countOutcome(const Exchange &result)
+{
+    ++m_counters.requests;
+    if (result.length >= 0)
+        ++m_counters.answered;
+    else if (result.errorNumber == ETIMEDOUT)
+        ++m_counters.timeouts;
+    else
+        ++m_counters.faulty;
+}
+
 // `answerLength`: bytes of a good answer with CRC, for when it can come.
 ModbusMaster::Exchange ModbusMaster::exchange(
     const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength)
@@ -598,13 +609,10 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
     result.length = modbus_receive_confirmation(m_ctx, answer);
     result.errorNumber = errno;
-    ++m_counters.requests;
-    if (result.length >= 0)
-        ++m_counters.answered;
-    else if (result.errorNumber == ETIMEDOUT)
-        ++m_counters.timeouts;
+    if (linetrace::lineWatchReadsHere())
+        ++m_counters.lineWatchReads;
     else
-        ++m_counters.faulty;
+        countOutcome(result);
     m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {

@@ -95,6 +95,8 @@ public:
         std::uint64_t timeouts = 0; // nothing came within the time-out
         std::uint64_t faulty = 0; // CRC error, or an answer of another size
         std::uint64_t strayFrames = 0;
+        // Reads of the line window (link/line_watch.h), left out of the above.
+        std::uint64_t lineWatchReads = 0;
     };
     Counters counters() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
@@ -146,6 +148,7 @@ private:
         QString lineError;
     };
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
+    void countOutcome(const Exchange &result);
     QString awaitSilentLine();
     bool waitForInput(Clock::time_point deadline);
     bool inputBefore(Clock::time_point deadline);
