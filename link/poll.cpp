@@ -174,19 +174,20 @@ bool PollTask::pauseServingLine(std::chrono::milliseconds duration)
 {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + duration;
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0)
-            return true;
+    const auto left = [end] { return std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()); };
+    // A read at the start of each stretch, so that a wait shorter than the
+    // stretch still reads a station.
+    while (left().count() > 0) {
         if (!lineWatchDue())
-            return pause(left);
+            return pause(left());
+        serveLineWatch();
         const auto spacing = std::max(std::chrono::milliseconds(1),
             linewatch::settings().period / static_cast<int>(std::max<std::size_t>(1, m_lineWatch->size())));
-        if (!pause(std::min(spacing, left)))
+        const auto rest = left();
+        if (rest.count() > 0 && !pause(std::min(spacing, rest)))
             return false;
-        if (Clock::now() < end)
-            serveLineWatch();
     }
+    return true;
 }
 
 void PollTask::runCycle()

@@ -44,11 +44,17 @@ std::vector<std::uint8_t> stationsOf(const scan::Result &result)
     return stations;
 }
 
-QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment)
+// The item of a cell, made once: a refill changes it in place, so that a
+// click or a selection in progress is not lost to the polling task's news.
+QTableWidgetItem *cellAt(QTableWidget *table, int row, int column, Qt::Alignment alignment)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        table->setItem(row, column, item);
+    }
     return item;
 }
 
@@ -239,27 +245,23 @@ void LineWindow::showStates()
     for (int row = 0; row < static_cast<int>(states.size()); ++row) {
         const linewatch::StationState &state = states[static_cast<std::size_t>(row)];
         const bool isActive = state.station == active;
-        QTableWidgetItem *items[ColumnCount] = {
-            cell(isActive ? uiText("%1 (active)", "%1（当前）").arg(state.station) : QString::number(state.station),
-                Qt::AlignLeft),
-            cell(lineRunStateText(state), Qt::AlignLeft),
-            cell(lineFaultText(state), Qt::AlignRight),
-            cell(lineFrequencyText(state), Qt::AlignRight),
+        const QString texts[ColumnCount] = {
+            isActive ? uiText("%1 (active)", "%1（当前）").arg(state.station) : QString::number(state.station),
+            lineRunStateText(state),
+            lineFaultText(state),
+            lineFrequencyText(state),
         };
-        items[StationColumn]->setData(Qt::UserRole, int(state.station));
         for (int column = 0; column < ColumnCount; ++column) {
-            QTableWidgetItem *item = items[column];
-            if (isActive) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            if (state.silent)
-                item->setForeground(QColor(0xB0, 0x20, 0x20));
-            if (!state.refusal.isEmpty())
-                item->setToolTip(state.refusal);
-            table->setItem(row, column, item);
+            const bool number = column == FaultColumn || column == FrequencyColumn;
+            QTableWidgetItem *item = cellAt(table, row, column, number ? Qt::AlignRight : Qt::AlignLeft);
+            item->setText(texts[column]);
+            QFont font = table->font();
+            font.setBold(isActive);
+            item->setFont(font);
+            item->setForeground(state.silent ? QColor(0xB0, 0x20, 0x20) : table->palette().color(QPalette::Text));
+            item->setToolTip(state.refusal);
         }
+        table->item(row, StationColumn)->setData(Qt::UserRole, int(state.station));
     }
     emit statesShown();
 }
