@@ -104,28 +104,26 @@ StationState *LineWatch::find(std::uint8_t station)
 
 // The next station in turn that does not sit its turn out. Called under
 // the lock.
-std::optional<std::size_t> LineWatch::takeTurn()
+std::optional<std::size_t> LineWatch::takeTurn(std::chrono::steady_clock::time_point now)
 {
     for (std::size_t tried = 0; tried < m_states.size(); ++tried) {
         const std::size_t index = m_next % m_states.size();
         m_next = index + 1;
-        StationState &state = m_states[index];
-        if (state.turnsToSkip > 0) {
-            --state.turnsToSkip;
+        const StationState &state = m_states[index];
+        if (state.silent && now < state.askAgainAt)
             continue;
-        }
         return index;
     }
     return std::nullopt;
 }
 
-bool LineWatch::readNext(std::uint16_t frequencyRegister, const ReadAt &read)
+bool LineWatch::readNext(std::uint16_t frequencyRegister, const ReadAt &read, std::chrono::steady_clock::time_point now)
 {
     std::uint8_t station = 0;
     int value = StatusValue;
     {
         std::lock_guard lock(m_mutex);
-        const std::optional<std::size_t> turn = takeTurn();
+        const std::optional<std::size_t> turn = takeTurn(now);
         if (!turn)
             return false;
         StationState &state = m_states[*turn];
@@ -150,9 +148,9 @@ bool LineWatch::readNext(std::uint16_t frequencyRegister, const ReadAt &read)
             valueOf(*state, value) = answer.values.first();
             state->nextValue = (value + 1) % ValueCount;
         } else if (!isRefusal(answer.error)) {
-            // Asked again from its run state, once its turns are sat out.
+            // Asked again, for its run state, once the retry time is up.
             state->silent = true;
-            state->turnsToSkip = std::max(0, settings().silentRetryTurns - 1);
+            state->askAgainAt = now + settings().silentRetry;
             state->nextValue = StatusValue;
         } else {
             state->silent = false;

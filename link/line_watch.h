@@ -28,8 +28,8 @@ struct StationState {
     std::optional<std::uint16_t> frequency; // running frequency, 0.01 Hz
     QString refusal; // the drive's answer to a read it refused, else ""
     std::uint64_t reads = 0; // requests sent to this station
-    // Turns a silent station sits out before it is asked again.
-    int turnsToSkip = 0;
+    // A silent station sits its turns out until then.
+    std::chrono::steady_clock::time_point askAgainAt {};
     int nextValue = 0; // 0 status, 1 fault, 2 frequency
 };
 
@@ -37,9 +37,13 @@ struct Settings {
     // Every listed station is read at least once within this time while
     // the polling task waits long (page hidden, active drive silent).
     std::chrono::milliseconds period { 1000 };
-    // A station that did not answer is asked again on every so many of its
-    // turns: each try costs the line a time-out and the quiet after it.
-    int silentRetryTurns = 5;
+    // A station that did not answer is asked again after this time: each
+    // try costs the line a time-out and the quiet after it.
+    std::chrono::milliseconds silentRetry { 5000 };
+    // Wait for a listed drive's answer. The drives of one line answer as
+    // fast as the active one; a silent station holds the line up for this
+    // and the quiet after it (twice this) instead of the link's time-out.
+    std::chrono::milliseconds responseTimeout { 100 };
 };
 Settings &settings();
 
@@ -58,13 +62,14 @@ public:
 
     // One request to the station whose turn it is; false when none was made
     // (nothing listed, or every station sits out a turn).
-    bool readNext(std::uint16_t frequencyRegister, const ReadAt &read);
+    bool readNext(std::uint16_t frequencyRegister, const ReadAt &read,
+        std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
     // Called on the reading thread after a read changed what is known.
     void setChangedHandler(std::function<void()> handler);
 
 private:
-    std::optional<std::size_t> takeTurn();
+    std::optional<std::size_t> takeTurn(std::chrono::steady_clock::time_point now);
     StationState *find(std::uint8_t station);
 
     mutable std::mutex m_mutex;

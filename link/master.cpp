@@ -530,7 +530,9 @@ QString ModbusMaster::awaitSilentLine()
 // discarded.
 void ModbusMaster::guardLine()
 {
-    const auto quiet = m_failureQuiet.count() > 0 ? m_responseTimeout + m_failureQuiet : 2 * m_responseTimeout;
+    const auto quiet = m_requestTimeout ? 2 * *m_requestTimeout
+        : m_failureQuiet.count() > 0    ? m_responseTimeout + m_failureQuiet
+                                        : 2 * m_responseTimeout;
     m_guardUntil = std::max(m_guardUntil, m_requestSentAt + quiet);
 }
 
@@ -602,8 +604,8 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, EIO);
         return result;
     }
-    const auto left
-        = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+        m_requestSentAt + m_requestTimeout.value_or(m_responseTimeout) - Clock::now());
     const auto wait = std::max(left, std::chrono::microseconds { 1 });
     modbus_set_response_timeout(
         m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
@@ -622,7 +624,9 @@ ModbusMaster::Exchange ModbusMaster::exchange(
             return result;
         }
         guardLine();
-        m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
+        // Another station's answer after a shortened wait tells nothing of
+        // the link's own time-out.
+        m_lateAnswerPossible = result.errorNumber == ETIMEDOUT && !m_requestTimeout;
     }
     if (trace.recording())
         trace.finish(answer, result.length,
@@ -633,6 +637,25 @@ ModbusMaster::Exchange ModbusMaster::exchange(
 ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count)
 {
     std::lock_guard lock(m_mutex);
+    return readLocked(station, address, count);
+}
+
+ReadResult ModbusMaster::readHoldingRegistersWithin(
+    std::uint8_t station, std::uint16_t address, std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(m_mutex);
+    // A late answer of another station cannot pass for an answer of the
+    // next station asked; one of this master's own station could, so its
+    // reads keep the whole time-out and the quiet after it.
+    if (station != m_settings.InverterAddress)
+        m_requestTimeout = std::min(timeout, m_responseTimeout);
+    ReadResult result = readLocked(station, address, 1);
+    m_requestTimeout.reset();
+    return result;
+}
+
+ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address, int count)
+{
     ReadResult result;
     if (!m_open) {
         result.error = m_gone ? serialport::goneText(m_device) : notOpenText();

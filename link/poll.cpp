@@ -167,7 +167,10 @@ void PollTask::serveLineWatch()
     if (!lineWatchDue())
         return;
     const linetrace::LineWatchReads counted;
-    m_lineWatch->readNext(m_frequencyRegister, linkReadStationRegister);
+    const auto timeout = linewatch::settings().responseTimeout;
+    m_lineWatch->readNext(m_frequencyRegister, [timeout](std::uint8_t station, std::uint16_t address) {
+        return linkReadStationRegister(station, address, timeout);
+    });
 }
 
 bool PollTask::pauseServingLine(std::chrono::milliseconds duration)

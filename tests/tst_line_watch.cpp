@@ -100,6 +100,7 @@ private slots:
     void watchReadsLeaveTheLinkCountersAlone();
     void hiddenPageWaitStillServesTheLine();
     void transferHasTheLineAlone();
+    void shortWaitLeavesTheLinkTimeoutAlone();
 
 private:
     DRV_data m_profile;
@@ -113,14 +114,14 @@ private:
 void TestLineWatch::initTestCase()
 {
     fixture::shortenTimings();
-    // A silent station costs a time-out and the quiet after it.
-    linkTimings().responseTimeout = 30ms;
     m_profile = fixture::profile();
 }
 
 void TestLineWatch::init()
 {
     linewatch::settings() = linewatch::Settings {};
+    // A silent station costs its time-out and the quiet after it.
+    linewatch::settings().responseTimeout = 60ms;
     setActiveProfile(m_profile);
     m_drive = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
     QVERIFY(m_drive->start());
@@ -173,30 +174,32 @@ void TestLineWatch::stationsTakeTurns()
 
 void TestLineWatch::silentStationSitsOutTurns()
 {
-    linewatch::settings().silentRetryTurns = 3;
+    linewatch::settings().silentRetry = 1000ms;
     linewatch::LineWatch watch;
     watch.setStations({ 1, 2 });
     ScriptedLine line { { 2 }, {}, {} };
-    for (int i = 0; i < 12; ++i)
-        QVERIFY(watch.readNext(0x1002, std::ref(line)));
+    auto now = std::chrono::steady_clock::time_point {} + 1h;
+    for (int i = 0; i < 14; ++i, now += 100ms)
+        QVERIFY(watch.readNext(0x1002, std::ref(line), now));
     std::vector<std::uint16_t> silentAsked;
     for (const Asked &a : line.asked) {
         if (a.station == 2)
             silentAsked.push_back(a.address);
     }
-    // Asked on one of every three of its turns, each time for its run state;
-    // the turns it sits out go to station 1.
-    QCOMPARE(silentAsked.size(), std::size_t(3));
+    // Asked at once, then again once a second has passed, each time for its
+    // run state; the turns it sits out go to station 1.
+    QCOMPARE(silentAsked.size(), std::size_t(2));
     QVERIFY(std::all_of(silentAsked.begin(), silentAsked.end(), [](std::uint16_t a) { return a == 0x3000; }));
     const auto states = watch.states();
     QVERIFY(states[1].silent);
     QVERIFY(!states[0].silent);
-    QCOMPARE(states[0].reads, std::uint64_t(9));
+    QCOMPARE(states[0].reads, std::uint64_t(12));
 
     // Back on the line: it answers on its next try.
     line.silent.clear();
-    for (int i = 0; i < 6; ++i)
-        watch.readNext(0x1002, std::ref(line));
+    now += 1s;
+    for (int i = 0; i < 2; ++i)
+        watch.readNext(0x1002, std::ref(line), now);
     QVERIFY(!watch.states()[1].silent);
     QCOMPARE(watch.states()[1].status, std::optional<std::uint16_t>(0x00));
 }
@@ -212,7 +215,6 @@ void TestLineWatch::refusalIsNotSilence()
     QVERIFY(!state.silent);
     QCOMPARE(state.refusal, ModbusMaster::exceptionText(2));
     QVERIFY(!state.status);
-    QCOMPARE(state.turnsToSkip, 0);
     // A refusing drive is asked its next value, not skipped.
     QCOMPARE(line.asked.back(), (Asked { 4, 0x8000 }));
 }
@@ -358,6 +360,27 @@ void TestLineWatch::transferHasTheLineAlone()
         task.runCycle();
     linkTimings().transferWait = transferWait;
     QCOMPARE(count(m_recorder->take(), true), std::size_t(0));
+}
+
+// The line window's short wait is for the other stations: at the link's
+// own station a late answer could pass for the next request's, so a read
+// there waits as the link waits, and a slow drive still answers it.
+void TestLineWatch::shortWaitLeavesTheLinkTimeoutAlone()
+{
+    const auto before = client()->responseTimeout();
+    m_drive->setReplyDelay(60ms);
+    const ReadResult slow = linkReadStationRegister(1, reg::Status, 20ms);
+    m_drive->setReplyDelay(0ms);
+    QVERIFY2(slow.ok, qPrintable(slow.error));
+    QCOMPARE(slow.values.first(), std::uint16_t(1));
+    // Nobody at station 9: it fails after the short wait, and the link's
+    // time-out stays as it was.
+    const ReadResult silent = linkReadStationRegister(9, reg::Status, 20ms);
+    QCOMPARE(silent.error, ModbusMaster::timeoutText());
+    const ReadResult next = linkReadRegister(reg::Fault);
+    QVERIFY2(next.ok, qPrintable(next.error));
+    QCOMPARE(next.values.first(), std::uint16_t(0));
+    QCOMPARE(client()->responseTimeout(), before);
 }
 
 QTEST_GUILESS_MAIN(TestLineWatch)
