@@ -187,7 +187,7 @@ void TestLineWindow::scanListsTheStationsThatAnswer()
     QCOMPARE(result.tries, std::size_t(32));
     QCOMPARE(window->stationsEdit->text(), QStringLiteral("1"));
     QCOMPARE(window->table->rowCount(), 1);
-    QVERIFY(window->stateLabel->text().contains(QStringLiteral("stations 1")));
+    QCOMPARE(window->stateLabel->text(), QStringLiteral("Found 1 drive: station 1"));
     // The link runs again after the scan.
     QVERIFY(client()->isOpen());
     QVERIFY(waitForRunState(1, QStringLiteral("Forward")));

@@ -281,6 +281,13 @@ bool LineWindow::makeActive(std::uint8_t station)
     selectScanHit(*dialog, scan::Hit { station, scan::lineOf(Modbusini), 0 });
     dialog->okAction();
     const bool made = Modbusini.InverterAddress == station;
+    if (made) {
+        // The link starts anew: so does what is known of the line, and a
+        // station that sat its turns out is asked at once.
+        const std::vector<std::uint8_t> stations = linewatch::programLineWatch().stations();
+        linewatch::programLineWatch().clear();
+        linewatch::programLineWatch().setStations(stations);
+    }
     if (made)
         stateLabel->setText(uiText("Station %1 is the active drive now", "站号 %1 已成为当前驱动器").arg(station));
     showStates();
@@ -356,9 +363,11 @@ scan::Result LineWindow::scanLine()
                 ? uiText("Scan cancelled after %1 tries", "扫描已取消（%1 次尝试）").arg(result.tries)
                 : uiText("No drive answered (%1 tries)", "没有驱动器应答（%1 次尝试）").arg(result.tries));
     else
-        stateLabel->setText(uiText("Found %1 drives: stations %2", "找到 %1 台驱动器：站号 %2")
-                                .arg(found.size())
-                                .arg(lineStationsText(found)));
+        stateLabel->setText(found.size() == 1
+                ? uiText("Found 1 drive: station %1", "找到 1 台驱动器：站号 %1").arg(found.front())
+                : uiText("Found %1 drives: stations %2", "找到 %1 台驱动器：站号 %2")
+                      .arg(found.size())
+                      .arg(lineStationsText(found)));
     return result;
 }
 
