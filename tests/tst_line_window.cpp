@@ -38,6 +38,7 @@ private slots:
     void typedStationsOutsideTheLineAreRefused();
     void scanListsTheStationsThatAnswer();
     void doubleClickMakesTheStationActive();
+    void stationOfAPortTheListLacksIsLeftToTheDialog();
     void closingStopsTheReads();
     void menuAndShortcutsFromTheWindow_data();
     void menuAndShortcutsFromTheWindow();
@@ -227,6 +228,24 @@ void TestLineWindow::doubleClickMakesTheStationActive()
     m_drive->clearRequests();
     QVERIFY(m_drive->waitForRequests(8, 5000ms));
     QVERIFY(QTest::qWaitFor([] { return img_COM && img_COM->isVisible(); }, 5000));
+}
+
+void TestLineWindow::stationOfAPortTheListLacksIsLeftToTheDialog()
+{
+    showLineWindow();
+    LineWindow *window = lineWindow();
+    SerialPortDetails other;
+    other.name = QStringLiteral("ttyUSB7");
+    portSetDialog()->setPorts({ other });
+    const bool made = window->makeActive(2);
+    SerialPortDetails port;
+    port.name = m_drive->devicePath();
+    portSetDialog()->setPorts({ port });
+    QVERIFY(!made);
+    QCOMPARE(Modbusini.InverterAddress, std::uint8_t(1));
+    QCOMPARE(Modbusini.Address, m_drive->devicePath());
+    QCOMPARE(client()->deviceName(), m_drive->devicePath());
+    QVERIFY(window->stateLabel->text().contains(QStringLiteral("PORT SET")));
 }
 
 void TestLineWindow::closingStopsTheReads()

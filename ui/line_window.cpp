@@ -275,9 +275,15 @@ bool LineWindow::makeActive(std::uint8_t station)
     if (stationIndex < 0)
         return false;
     // The line as the link has it: another choice left unconfirmed in the
-    // dialog does not come along.
-    if (const int port = dialog->combo1->findData(Modbusini.Address); port >= 0)
-        dialog->combo1->setCurrentIndex(port);
+    // dialog does not come along. A port the list does not hold would be
+    // replaced by whatever it shows, so the engineer chooses there himself.
+    const int port = dialog->combo1->findData(Modbusini.Address);
+    if (port < 0) {
+        stateLabel->setText(
+            uiText("Choose station %1 in the port settings (PORT SET)", "请在端口设置中选择站号 %1").arg(station));
+        return false;
+    }
+    dialog->combo1->setCurrentIndex(port);
     selectScanHit(*dialog, scan::Hit { station, scan::lineOf(Modbusini), 0 });
     dialog->okAction();
     const bool made = Modbusini.InverterAddress == station;
