@@ -449,7 +449,9 @@ void ModbusMaster::lengthenTimeout()
 }
 
 // True when input arrived before `deadline`; false when the line stayed
-// silent until then.
+// silent until then. The last stretch of the wait is spun on the clock,
+// since the request goes out at the deadline; input during it is seen at
+// the deadline.
 bool ModbusMaster::waitForInput(Clock::time_point deadline)
 {
     const int fd = modbus_get_socket(m_ctx);
@@ -459,47 +461,49 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
         const auto now = Clock::now();
         if (now >= deadline)
             return bytesWaiting() > 0;
-        if (deadline - now > kSpinStretch) {
-            pollfd p { fd, POLLIN, 0 };
-            const timespec rest = timespecOf(deadline - kSpinStretch - now);
-            const int ready = ::ppoll(&p, 1, &rest, nullptr);
-            if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
-                return true;
-            if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
-                // A hung-up port reports at once and for ever.
-                checkGone(EIO);
-                return false;
-            }
-            if (ready < 0 && errno != EINTR) {
-                checkGone(errno);
-                sleepUntil(deadline);
-                return false;
-            }
+        if (deadline - now <= kSpinStretch) {
+            while (Clock::now() < deadline) { }
             continue;
         }
-        if (bytesWaiting() > 0)
+        pollfd p { fd, POLLIN, 0 };
+        const timespec rest = timespecOf(deadline - kSpinStretch - now);
+        const int ready = ::ppoll(&p, 1, &rest, nullptr);
+        if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
             return true;
+        if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // A hung-up port reports at once and for ever.
+            checkGone(EIO);
+            return false;
+        }
+        if (ready < 0 && errno != EINTR) {
+            checkGone(errno);
+            sleepUntil(deadline);
+            return false;
+        }
     }
 }
 
-// True when input came in before `deadline`, as the moment of waking
-// shows; input seen only after it is left for the answer.
-bool ModbusMaster::inputBefore(Clock::time_point deadline)
+// Waits for the answer until `answerComplete`, the moment a good answer
+// can be complete, and says whether input came in before `earliestAnswer`,
+// as the moment of waking shows: such input cannot be the answer. One wait
+// serves both, so that a transaction costs the thread one wake-up less.
+bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_point answerComplete)
 {
     const int fd = modbus_get_socket(m_ctx);
     for (;;) {
         const auto now = Clock::now();
-        if (!m_open || now >= deadline)
+        if (!m_open || now >= answerComplete)
             return false;
         pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(deadline - now);
+        const timespec rest = timespecOf(answerComplete - now);
         const int ready = ::ppoll(&p, 1, &rest, nullptr);
         if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // A hung-up port reports at once and for ever.
             checkGone(EIO);
             return false;
         }
         if (ready > 0 && (p.revents & POLLIN))
-            return Clock::now() < deadline && bytesWaiting() > 0;
+            return Clock::now() < earliestAnswer && bytesWaiting() > 0;
         if (ready < 0 && errno != EINTR) {
             checkGone(errno);
             return false;
@@ -560,10 +564,17 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         return result;
     }
     // Counted from before the write: a thread held up after writing must
-    // not take a timely answer for an early one.
+    // not take a timely answer for an early one. Watched for until shortly
+    // before a good answer can be complete, so that it is taken as soon as
+    // it is there; libmodbus waits the rest of the time-out, counted from
+    // the request.
     const auto requestOnLine
         = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
-    if (inputBefore(m_requestSentAt + requestOnLine)) {
+    const auto answerComplete = m_requestSentAt
+        + rtu::characterTime(
+            length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
+        + m_silentInterval;
+    if (earlyInput(m_requestSentAt + requestOnLine, answerComplete)) {
         // The drive cannot have had the whole request yet.
         noteOtherTalker();
         discardInput();
@@ -574,18 +585,6 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, EMBBADDATA);
         return result;
     }
-    if (m_gone) {
-        result.lineError = serialport::goneText(m_device);
-        trace.finish(answer, -1, EIO);
-        return result;
-    }
-    // Watched for from shortly before a good answer can be complete, so
-    // that it is taken as soon as it is there; libmodbus waits the rest of
-    // the time-out, counted from the request.
-    waitForInput(m_requestSentAt
-        + rtu::characterTime(
-            length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
-        + m_silentInterval);
     if (m_gone) {
         result.lineError = serialport::goneText(m_device);
         trace.finish(answer, -1, EIO);
