@@ -94,7 +94,8 @@ int main(int argc, char **argv)
     sim.terminate();
     sim.waitForFinished();
 
-    out << QStringLiteral("polling %1 s at %2 baud: %3 cycles (%4 ms each), %5 reports, CPU %6 s = %7 % of one core, %8 wake-ups per cycle\n")
+    out << QStringLiteral("polling %1 s at %2 baud: %3 cycles (%4 ms each), %5 reports, CPU %6 s = %7 % of one core, "
+                          "%8 wake-ups per cycle\n")
                .arg(wall, 0, 'f', 2)
                .arg(baud)
                .arg(cycles)
