@@ -483,27 +483,39 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
     }
 }
 
-// Waits for the answer until `answerComplete`, the moment a good answer
-// can be complete, and says whether input came in before `earliestAnswer`,
-// as the moment of waking shows: such input cannot be the answer. One wait
-// serves both, so that a transaction costs the thread one wake-up less.
-bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_point answerComplete)
+// Waits for the first bytes of the answer, at most until `giveUp`, and
+// says whether they came before `earliestAnswer`, as the moment of waking
+// shows: such bytes cannot be the answer. When only a part of a good answer
+// is in, it sleeps until the rest can be there, so that the answer is read
+// in one go: a transaction costs the thread one or two wake-ups.
+bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength)
 {
     const int fd = modbus_get_socket(m_ctx);
     for (;;) {
         const auto now = Clock::now();
-        if (!m_open || now >= answerComplete)
+        if (!m_open || now >= giveUp)
             return false;
         pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(answerComplete - now);
+        const timespec rest = timespecOf(giveUp - now);
         const int ready = ::ppoll(&p, 1, &rest, nullptr);
         if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
             // A hung-up port reports at once and for ever.
             checkGone(EIO);
             return false;
         }
-        if (ready > 0 && (p.revents & POLLIN))
-            return Clock::now() < earliestAnswer && bytesWaiting() > 0;
+        if (ready > 0 && (p.revents & POLLIN)) {
+            const auto woken = Clock::now();
+            const std::size_t waiting = bytesWaiting();
+            if (woken < earliestAnswer && waiting > 0)
+                return true;
+            const int missing = answerLength - static_cast<int>(waiting);
+            if (missing > 0)
+                sleepUntil(std::min(giveUp,
+                    woken
+                        + rtu::characterTime(
+                            missing, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)));
+            return false;
+        }
         if (ready < 0 && errno != EINTR) {
             checkGone(errno);
             return false;
@@ -564,17 +576,12 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         return result;
     }
     // Counted from before the write: a thread held up after writing must
-    // not take a timely answer for an early one. Watched for until shortly
-    // before a good answer can be complete, so that it is taken as soon as
-    // it is there; libmodbus waits the rest of the time-out, counted from
-    // the request.
+    // not take a timely answer for an early one. libmodbus reads the answer
+    // that has begun, and waits the rest of the time-out, counted from the
+    // request.
     const auto requestOnLine
         = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
-    const auto answerComplete = m_requestSentAt
-        + rtu::characterTime(
-            length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
-        + m_silentInterval;
-    if (earlyInput(m_requestSentAt + requestOnLine, answerComplete)) {
+    if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + m_responseTimeout, answerLength)) {
         // The drive cannot have had the whole request yet.
         noteOtherTalker();
         discardInput();
