@@ -161,7 +161,7 @@ private:
     ReadResult readLocked(std::uint8_t station, std::uint16_t address, int count);
     QString awaitSilentLine();
     bool waitForInput(Clock::time_point deadline);
-    bool inputBefore(Clock::time_point deadline);
+    bool earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength);
     std::size_t bytesWaiting();
     void discardInput();
     QString openLocked(const QString &device);
