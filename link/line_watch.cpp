@@ -62,7 +62,7 @@ void LineWatch::setStations(const std::vector<std::uint8_t> &stations)
         if (const StationState *known = find(station))
             states.push_back(*known);
         else
-            states.push_back(StationState { .station = station });
+            states.emplace_back().station = station;
     }
     m_states = std::move(states);
     m_next = 0;
