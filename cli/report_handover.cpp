@@ -35,13 +35,12 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 int cmdReport(const QStringList &)
 {
     const QByteArray program = QFile::encodeName(reportProgram());
-    // The command line as given, before vfdctl reordered it: the report
-    // program reads it as vfdctl does.
+    // The command line as given, program name included, before vfdctl
+    // reordered it: the report program reads it, and names itself in its
+    // usage text, as vfdctl does.
     std::vector<QByteArray> words;
-    words.push_back(program);
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        words.push_back(arguments.at(i).toLocal8Bit());
+    for (const QString &argument : QCoreApplication::arguments())
+        words.push_back(argument.toLocal8Bit());
     std::vector<char *> argv;
     for (QByteArray &word : words)
         argv.push_back(word.data());

@@ -22,6 +22,7 @@ private slots:
     void otherCommandsLoadNoGuiLibrary_data();
     void otherCommandsLoadNoGuiLibrary();
     void missingReportWriterIsAnError();
+    void reportHelpNamesVfdctl();
 
 private:
     std::unique_ptr<QProcess> m_sim;
@@ -145,6 +146,15 @@ void TestReportCli::missingReportWriterIsAnError()
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("cannot run the report writer")));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("none.pdf"))));
+}
+
+// The report writer speaks as the vfdctl that handed the command over.
+void TestReportCli::reportHelpNamesVfdctl()
+{
+    const Run run = vfdctl({ QStringLiteral("report"), QStringLiteral("--help") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("Usage: " VFDCTL_PATH " [options]")), qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("--reference <FILE>")));
 }
 
 QTEST_GUILESS_MAIN(TestReportCli)
