@@ -26,6 +26,10 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 constexpr int kClientWidth = 1280;
@@ -204,8 +208,18 @@ MainForm *Gui_build_forms()
     return form;
 }
 
+namespace {
+
+// Reading the font configuration and its caches is the toolkit's first step
+// before it draws any text; done ahead it costs the window nothing.
+std::jthread fontConfigurationLoading;
+
+} // namespace
+
 void Gui_begin_startup()
 {
+    if (!fontConfigurationLoading.joinable())
+        fontConfigurationLoading = std::jthread([] { FcInit(); });
     // In the order the builders ask for them.
     prefetchPictures(Gui_control_pictures() + Gui_list_pictures() + QStringList { kLogoPicture });
     Gui_setform_list_ports_ahead();
@@ -213,6 +227,10 @@ void Gui_begin_startup()
 
 void Gui_prepare_toolkit()
 {
+    // The toolkit would otherwise load the configuration a second time
+    // beside the first.
+    if (fontConfigurationLoading.joinable())
+        fontConfigurationLoading.join();
     QApplication::setWindowIcon(programIcon());
     installToolkitTranslations();
 }
