@@ -9,6 +9,7 @@
 #include "gui_list.h"
 #include "gui_setValue.h"
 #include "gui_setform.h"
+#include "line_window.h"
 #include "pictures.h"
 #include "trend_tap.h"
 #include "trend_window.h"
@@ -135,6 +136,9 @@ MainForm::MainForm(QWidget *parent)
     trendAction = functions->addAction(uiText("TREND", "趋势记录"));
     trendAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+5")));
     connect(trendAction, &QAction::triggered, this, [] { showTrendWindow(); });
+    lineAction = functions->addAction(uiText("LINE", "线路"));
+    lineAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+6")));
+    connect(lineAction, &QAction::triggered, this, [] { showLineWindow(); });
     faultRecordAction = functions->addAction(uiText("FAULT RECORD", "故障记录"));
     faultRecordAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+7")));
     connect(faultRecordAction, &QAction::triggered, this, [] { showFaultRecordWindow(); });
@@ -144,6 +148,7 @@ MainForm::MainForm(QWidget *parent)
     addAction(parametersAction);
     addAction(commMonitorAction);
     addAction(trendAction);
+    addAction(lineAction);
     addAction(faultRecordAction);
 
     QMenu *help = menu->addMenu(uiText("HELP(&h)", "帮助(&h)"));

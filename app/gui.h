@@ -16,6 +16,7 @@ public:
     QAction *parametersAction = nullptr;
     QAction *commMonitorAction = nullptr;
     QAction *trendAction = nullptr;
+    QAction *lineAction = nullptr;
     QAction *faultRecordAction = nullptr;
     QMenu *functionMenu = nullptr;
     QAction *aboutAction = nullptr;

@@ -169,6 +169,7 @@ std::vector<TraceRow> rowsFor(const Exchange &exchange)
     sent.frame = exchange.request;
     sent.request = exchange.request;
     sent.scanTry = exchange.scanTry;
+    sent.lineWatch = exchange.lineWatch;
     rows.push_back(sent);
     TraceRow back;
     back.time = exchange.sentAt + std::chrono::duration_cast<Clock::duration>(exchange.roundTrip);
@@ -178,6 +179,7 @@ std::vector<TraceRow> rowsFor(const Exchange &exchange)
     back.frame = exchange.answer;
     back.request = exchange.request;
     back.scanTry = exchange.scanTry;
+    back.lineWatch = exchange.lineWatch;
     if (exchange.answer.empty()) {
         back.direction = Direction::Failed;
     } else {
@@ -233,6 +235,10 @@ void LineCounters::count(const Exchange &exchange)
 {
     if (exchange.scanTry) {
         ++scanTries;
+        return;
+    }
+    if (exchange.lineWatch) {
+        ++lineWatchReads;
         return;
     }
     ++requests;

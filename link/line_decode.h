@@ -45,6 +45,7 @@ struct TraceRow {
     Bytes request; // the request this line belongs to
     int errorCode = 0;
     bool scanTry = false;
+    bool lineWatch = false;
 };
 
 // "->", "<-" or "!!".
@@ -68,6 +69,7 @@ struct LineCounters {
     std::uint64_t strays = 0;
     std::uint64_t otherErrors = 0;
     std::uint64_t scanTries = 0; // a scan's requests, counted apart from the link's
+    std::uint64_t lineWatchReads = 0; // the line window's reads, counted apart too
     // Signs of another device talking on the line, as the master counts
     // them (answers too early to be the drive's, frames after good answers).
     std::uint64_t otherTalker = 0;

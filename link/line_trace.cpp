@@ -29,6 +29,7 @@ std::shared_ptr<Observer> currentObserver()
 namespace {
 
 thread_local bool scanTriesHere = false;
+thread_local bool lineWatchHere = false;
 
 } // namespace
 
@@ -43,12 +44,29 @@ ScanTries::~ScanTries()
     scanTriesHere = m_outer;
 }
 
+LineWatchReads::LineWatchReads()
+    : m_outer(lineWatchHere)
+{
+    lineWatchHere = true;
+}
+
+LineWatchReads::~LineWatchReads()
+{
+    lineWatchHere = m_outer;
+}
+
+bool lineWatchReadsHere()
+{
+    return lineWatchHere;
+}
+
 Transaction::Transaction(const std::uint8_t *adu, int aduLength)
     : m_observer(currentObserver())
 {
     if (!m_observer)
         return;
     m_exchange.scanTry = scanTriesHere;
+    m_exchange.lineWatch = lineWatchHere;
     m_exchange.request = rtu::frame(adu, static_cast<std::size_t>(aduLength));
     m_exchange.sentAt = Clock::now();
     m_started = std::chrono::steady_clock::now();

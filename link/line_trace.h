@@ -23,6 +23,7 @@ struct Exchange {
     std::chrono::microseconds roundTrip { 0 }; // from sending to the answer or the failure
     int error = 0; // 0, or the errno of the failure (time-out, CRC, exception, ...)
     bool scanTry = false; // a scan's try for a drive, not a request of the link
+    bool lineWatch = false; // a read of the line window, not a request of the link
 };
 
 // Bytes that came when no answer was due, discarded by the line code.
@@ -44,6 +45,21 @@ public:
 private:
     bool m_outer;
 };
+
+// While it lives, the transactions of this thread are the line window's
+// reads of the drives on the line: counted apart from the link's requests.
+class LineWatchReads {
+public:
+    LineWatchReads();
+    ~LineWatchReads();
+    LineWatchReads(const LineWatchReads &) = delete;
+    LineWatchReads &operator=(const LineWatchReads &) = delete;
+
+private:
+    bool m_outer;
+};
+// Whether the calling thread's transactions are the line window's now.
+bool lineWatchReadsHere();
 
 class Observer {
 public:

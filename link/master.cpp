@@ -546,8 +546,21 @@ QString ModbusMaster::awaitSilentLine()
 // discarded.
 void ModbusMaster::guardLine()
 {
-    const auto quiet = m_failureQuiet.count() > 0 ? m_responseTimeout + m_failureQuiet : 2 * m_responseTimeout;
+    const auto quiet = m_requestTimeout ? 2 * *m_requestTimeout
+        : m_failureQuiet.count() > 0    ? m_responseTimeout + m_failureQuiet
+                                        : 2 * m_responseTimeout;
     m_guardUntil = std::max(m_guardUntil, m_requestSentAt + quiet);
+}
+
+void ModbusMaster::countOutcome(const Exchange &result)
+{
+    ++m_counters.requests;
+    if (result.length >= 0)
+        ++m_counters.answered;
+    else if (result.errorNumber == ETIMEDOUT)
+        ++m_counters.timeouts;
+    else
+        ++m_counters.faulty;
 }
 
 // `answerLength`: bytes of a good answer with CRC, for when it can come.
@@ -581,7 +594,8 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     // request.
     const auto requestOnLine
         = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
-    if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + m_responseTimeout, answerLength)) {
+    const auto timeout = m_requestTimeout.value_or(m_responseTimeout);
+    if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + timeout, answerLength)) {
         // The drive cannot have had the whole request yet.
         noteOtherTalker();
         discardInput();
@@ -597,20 +611,16 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, EIO);
         return result;
     }
-    const auto left
-        = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + timeout - Clock::now());
     const auto wait = std::max(left, std::chrono::microseconds { 1 });
     modbus_set_response_timeout(
         m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
     result.length = modbus_receive_confirmation(m_ctx, answer);
     result.errorNumber = errno;
-    ++m_counters.requests;
-    if (result.length >= 0)
-        ++m_counters.answered;
-    else if (result.errorNumber == ETIMEDOUT)
-        ++m_counters.timeouts;
+    if (linetrace::lineWatchReadsHere())
+        ++m_counters.lineWatchReads;
     else
-        ++m_counters.faulty;
+        countOutcome(result);
     m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {
@@ -620,7 +630,9 @@ ModbusMaster::Exchange ModbusMaster::exchange(
             return result;
         }
         guardLine();
-        m_lateAnswerPossible = result.errorNumber == ETIMEDOUT;
+        // Another station's answer after a shortened wait tells nothing of
+        // the link's own time-out.
+        m_lateAnswerPossible = result.errorNumber == ETIMEDOUT && !m_requestTimeout;
     }
     if (trace.recording())
         trace.finish(answer, result.length,
@@ -631,6 +643,25 @@ ModbusMaster::Exchange ModbusMaster::exchange(
 ReadResult ModbusMaster::readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count)
 {
     std::lock_guard lock(m_mutex);
+    return readLocked(station, address, count);
+}
+
+ReadResult ModbusMaster::readHoldingRegistersWithin(
+    std::uint8_t station, std::uint16_t address, std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(m_mutex);
+    // A late answer of another station cannot pass for an answer of the
+    // next station asked; one of this master's own station could, so its
+    // reads keep the whole time-out and the quiet after it.
+    if (station != m_settings.InverterAddress)
+        m_requestTimeout = std::min(timeout, m_responseTimeout);
+    ReadResult result = readLocked(station, address, 1);
+    m_requestTimeout.reset();
+    return result;
+}
+
+ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address, int count)
+{
     ReadResult result;
     if (!m_open) {
         result.error = m_gone ? serialport::goneText(m_device) : notOpenText();

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 typedef struct _modbus modbus_t;
 
@@ -95,6 +96,8 @@ public:
         std::uint64_t timeouts = 0; // nothing came within the time-out
         std::uint64_t faulty = 0; // CRC error, or an answer of another size
         std::uint64_t strayFrames = 0;
+        // Reads of the line window (link/line_watch.h), left out of the above.
+        std::uint64_t lineWatchReads = 0;
     };
     Counters counters() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
@@ -106,6 +109,14 @@ public:
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);
+    // The same read of one register at another station than the master's
+    // own with a shorter wait for the answer, and the quiet after a failure
+    // kept to twice that: the line window's reads of the other drives on
+    // the line, where a silent station must not hold the active drive up
+    // for the link's whole time-out. At the master's own station the wait
+    // stays the link's.
+    ReadResult readHoldingRegistersWithin(
+        std::uint8_t station, std::uint16_t address, std::chrono::milliseconds timeout);
     // Function 0x06; "" on success (the answer echoed address and value).
     QString writeSingleRegister(std::uint8_t station, std::uint16_t address, std::uint16_t value);
     // Function 0x10; "" on success (the answer echoed address and count).
@@ -146,6 +157,8 @@ private:
         QString lineError;
     };
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
+    void countOutcome(const Exchange &result);
+    ReadResult readLocked(std::uint8_t station, std::uint16_t address, int count);
     QString awaitSilentLine();
     bool waitForInput(Clock::time_point deadline);
     bool earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength);
@@ -185,6 +198,8 @@ private:
     serialport::PortLock m_lock;
     Counters m_counters;
     std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
+    // The wait of the request in progress where it is shorter than the link's.
+    std::optional<std::chrono::milliseconds> m_requestTimeout;
     std::atomic<int> m_readBlockLimit { 0 };
     std::atomic<int> m_writeBlockLimit { 0 };
 };

@@ -257,6 +257,16 @@ ReadResult linkReadRegisters(std::uint16_t address, int count)
     return r.master->readHoldingRegisters(r.master->station(), address, count);
 }
 
+ReadResult linkReadStationRegister(std::uint8_t station, std::uint16_t address, std::chrono::milliseconds timeout)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return { false, {}, QStringLiteral("No link to a drive") };
+    r.reopenIfBack();
+    return r.master->readHoldingRegistersWithin(station, address, timeout);
+}
+
 int linkReadBlockLimit()
 {
     const std::shared_ptr<ModbusMaster> master = client();

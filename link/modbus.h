@@ -82,6 +82,9 @@ void modbusRun();
 ReadResult linkReadRegister(std::uint16_t address);
 bool linkWriteRegister(std::uint16_t address, std::uint16_t value);
 bool linkHasClient();
+// A read at another station on the line (the line window's drives),
+// waiting at most `timeout` for the answer.
+ReadResult linkReadStationRegister(std::uint8_t station, std::uint16_t address, std::chrono::milliseconds timeout);
 // Read of `count` consecutive registers (function 0x03) on the current
 // `client`, under the link lock.
 ReadResult linkReadRegisters(std::uint16_t address, int count);

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "diag.h"
 #include "drv_rules.h"
+#include "line_trace.h"
 #include "modbus.h"
 #include "serial_port.h"
 
@@ -155,13 +156,57 @@ void PollTask::runStartSteps()
     linkWriteRegister(profile.DRV_Frequency_source, profile.DRV_Frequency_source_value);
 }
 
+bool PollTask::lineWatchDue() const
+{
+    // A transfer has the line to itself but for the lamps.
+    return m_lineWatch && m_lineWatch->watching() && !m_ui.transferRunning.load();
+}
+
+void PollTask::serveLineWatch()
+{
+    if (!lineWatchDue())
+        return;
+    const linetrace::LineWatchReads counted;
+    const auto timeout = linewatch::settings().responseTimeout;
+    m_lineWatch->readNext(m_frequencyRegister, [timeout](std::uint8_t station, std::uint16_t address) {
+        return linkReadStationRegister(station, address, timeout);
+    });
+}
+
+bool PollTask::pauseServingLine(std::chrono::milliseconds duration)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + duration;
+    const auto left = [end] { return std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()); };
+    // A read at the start of each stretch, so that a wait shorter than the
+    // stretch still reads a station.
+    while (left().count() > 0) {
+        if (!lineWatchDue())
+            return pause(left());
+        serveLineWatch();
+        const auto spacing = std::max(std::chrono::milliseconds(1),
+            linewatch::settings().period / static_cast<int>(std::max<std::size_t>(1, m_lineWatch->size())));
+        const auto rest = left();
+        if (rest.count() > 0 && !pause(std::min(spacing, rest)))
+            return false;
+    }
+    return true;
+}
+
 void PollTask::runCycle()
 {
-    const LinkTimings timings = linkTimings();
     ++m_cycles;
+    if (!pollActiveDrive())
+        serveLineWatch();
+}
+
+bool PollTask::pollActiveDrive()
+{
+    const LinkTimings timings = linkTimings();
     if (!pause(timings.cycleWait))
-        return;
+        return true;
     const DRV_data profile = activeProfileSnapshot();
+    m_frequencyRegister = profile.DRV_RUN_HZ;
     PollView *v = view();
 
     const ReadResult status = linkReadRegister(reg::Status);
@@ -175,16 +220,16 @@ void PollTask::runCycle()
         if (gone && m_endWhenPortGone) {
             m_portGone = true;
             stop();
-            return;
+            return true;
         }
-        pause(timings.failWait);
-        return;
+        pauseServingLine(timings.failWait);
+        return true;
     }
     v->setLamp(Lamp::COM, true);
     v->setLamp(Lamp::Connect, true);
     if (status.values.isEmpty()) {
         DLOG() << QStringLiteral("0x3000数据长度等于0");
-        return;
+        return false;
     }
     const std::uint16_t s = status.values.first();
     if (s == reg::StatusStopped) {
@@ -198,18 +243,21 @@ void PollTask::runCycle()
     }
 
     if (!m_ui.controlPanelVisible.load()) {
-        pause(m_ui.transferRunning.load() ? timings.transferWait : timings.hiddenWait);
-        return;
+        if (m_ui.transferRunning.load())
+            pause(timings.transferWait);
+        else
+            pauseServingLine(timings.hiddenWait);
+        return true;
     }
 
     const ReadResult fault = linkReadRegister(reg::Fault);
     if (!fault.ok) {
         logReadFailure(fault.error);
-        return;
+        return false;
     }
     if (fault.values.isEmpty()) {
         DLOG() << QStringLiteral("0x8000数据长度等于0");
-        return;
+        return false;
     }
     v->setFaultCode(fault.values.first());
     if (fault.values.first() != 0) {
@@ -222,27 +270,28 @@ void PollTask::runCycle()
     const ReadResult knob = linkReadRegister(profile.DRV_RUN_HZ);
     if (!knob.ok) {
         logReadFailure(knob.error);
-        return;
+        return false;
     }
     if (knob.values.isEmpty()) {
         DLOG() << "running frequency answer without a value";
-        return;
+        return false;
     }
     v->setKnob(knob.values.first() / 100.0);
 
     const ReadResult speed = linkReadRegister(profile.DRV_RUN_HZ);
     if (!speed.ok) {
         logReadFailure(speed.error);
-        return;
+        return false;
     }
     if (speed.values.isEmpty()) {
         DLOG() << "running frequency answer without a value";
-        return;
+        return false;
     }
     DLOG() << valuesText(speed.values);
     v->setSpeed(speed.values.first());
 
     pollSlots(profile);
+    return false;
 }
 
 void PollTask::pollSlots(const DRV_data &profile)

@@ -5,6 +5,7 @@
 #include "poll.h"
 
 #include "drv_types.h"
+#include "line_watch.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,8 +23,13 @@ public:
     // Start steps: lamps to the stopped state, then the writes that hand run
     // commands and the set-point to the serial link.
     void runStartSteps();
-    // One polling cycle with its waits.
+    // One polling cycle with its waits, and at most one read of the line
+    // watch's stations: between the active drive's reads, or spread over
+    // the cycle's long wait.
     void runCycle();
+    // The watch whose stations the task reads besides the active drive;
+    // the program's by default.
+    void setLineWatch(linewatch::LineWatch *watch) { m_lineWatch = watch; }
     // Start steps, then cycles (with the start steps again whenever asked)
     // until stop() or `maxCycles` cycles (0: no limit).
     void run(std::uint64_t maxCycles = 0);
@@ -46,11 +52,20 @@ private:
     enum class ReadStep { Value, Failed, Empty };
     PollView *view() const;
     bool pause(std::chrono::milliseconds duration);
+    // A long wait, with the line watch's reads spread over it; false when
+    // the task was stopped.
+    bool pauseServingLine(std::chrono::milliseconds duration);
+    // Polls the active drive; true when its wait served the line already.
+    bool pollActiveDrive();
+    bool lineWatchDue() const;
+    void serveLineWatch();
     void pollSlots(const DRV_data &profile);
     void runWaitingJobs();
 
     PollView *m_view;
     PollUiState &m_ui;
+    linewatch::LineWatch *m_lineWatch = &linewatch::programLineWatch();
+    std::uint16_t m_frequencyRegister = 0; // of the profile of this cycle
     std::array<std::uint16_t, kSlotCount> m_slotData {};
     std::atomic<bool> m_startStepsDue { false };
     bool m_endWhenPortGone = false;

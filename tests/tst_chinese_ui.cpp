@@ -8,6 +8,7 @@
 #include "gui_setValue.h"
 #include "gui_setform.h"
 #include "line_decode.h"
+#include "line_window.h"
 #include "param_rows.h"
 #include "port_scan.h"
 #include "scan.h"
@@ -156,7 +157,7 @@ void TestChineseUi::windowsShowNoEnglish_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *name : { "main window", "parameter page", "port settings", "value editor, number",
-             "value editor, options", "communication monitor", "trend", "transfer summary", "scan result" })
+             "value editor, options", "communication monitor", "trend", "line", "transfer summary", "scan result" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -208,6 +209,23 @@ void TestChineseUi::windowsShowNoEnglish()
         texts = textsOf(trend);
         trend->setPaused(false);
         texts << trend->pauseButton()->text();
+    } else if (window == QLatin1String("line")) {
+        LineWindow *line = lineWindow();
+        texts = textsOf(line);
+        line->stationsEdit->setText(QStringLiteral("0"));
+        line->applyTypedStations();
+        texts << line->stateLabel->text();
+        linewatch::StationState state;
+        state.station = 2;
+        texts << lineRunStateText(state);
+        state.silent = true;
+        texts << lineRunStateText(state);
+        state.silent = false;
+        state.fault = 0;
+        for (std::uint16_t status : { 1, 2, 3 }) {
+            state.status = status;
+            texts << lineRunStateText(state) << lineFaultText(state);
+        }
     } else if (window == QLatin1String("transfer summary")) {
         const auto summary = [](transfer::End end, int done, int failed, int retried = 0) {
             transfer::Job::Summary s;

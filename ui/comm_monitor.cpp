@@ -201,6 +201,8 @@ QString monitorMeaning(const linetrace::TraceRow &row)
         meaning = row.meaning;
     if (row.scanTry)
         meaning = uiText("scan try: ", "扫描尝试：") + meaning;
+    else if (row.lineWatch)
+        meaning = uiText("line window: ", "线路窗口：") + meaning;
     return meaning;
 }
 
@@ -245,7 +247,7 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const linetrace::TraceRow &r = row(index.row());
-    if (role == Qt::ForegroundRole && r.scanTry)
+    if (role == Qt::ForegroundRole && (r.scanTry || r.lineWatch))
         return QColor(Qt::darkGray);
     if (role == Qt::ForegroundRole && (r.direction == linetrace::Direction::Failed || !r.error.isEmpty()))
         return QColor(Qt::darkRed);
@@ -469,6 +471,8 @@ QString CommMonitor::countersText(const linetrace::LineCounters &c, double perSe
                        .arg(rate);
     if (c.scanTries > 0)
         text += uiText("   Scan tries %1", "   扫描尝试 %1").arg(c.scanTries);
+    if (c.lineWatchReads > 0)
+        text += uiText("   Line window reads %1", "   线路窗口读取 %1").arg(c.lineWatchReads);
     // Shown once it happens: a line with a second talker gives wrong values.
     if (c.otherTalker > 0)
         text += uiText("   Another device talking %1", "   其他设备发送 %1").arg(c.otherTalker);
