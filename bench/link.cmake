@@ -7,3 +7,6 @@ target_link_libraries(bench_poll_cpu PRIVATE vfd_link)
 add_dependencies(bench_poll_cpu vfd-sim)
 add_executable(bench_line_trace bench_line_trace.cpp)
 target_link_libraries(bench_line_trace PRIVATE vfd_link vfd_sim PkgConfig::MODBUS)
+# Cost of a try of a scan on a silent line against its floor.
+add_executable(bench_scan bench_scan.cpp)
+target_link_libraries(bench_scan PRIVATE vfd_link vfd_sim)
