@@ -269,8 +269,12 @@ QString ModbusMaster::openLocked(const QString &device)
         DLOG() << QStringLiteral("%1: the driver does not take the low-latency request").arg(device);
     if (const QString stable = serialport::stableNameOf(device); !stable.isEmpty())
         m_stableName = stable;
-    modbus_flush(m_ctx);
     m_open = true;
+    // What waits in the input answers nothing this master asked (a late
+    // answer to another program or master): one stray frame.
+    if (bytesWaiting() > 0)
+        ++m_strayFrames;
+    modbus_flush(m_ctx);
     m_gone = false;
     m_lastByteAt = Clock::now();
     m_guardUntil = {};
