@@ -62,6 +62,8 @@ int main(int argc, char **argv)
     const scan::Line e19200 { 19200, 8, 'E', 1 };
     const scan::Line n115200 { 115200, 8, 'N', 1 };
     const QList<Case> cases {
+        { "every setting, station 1", scan::linesToTry(n9600, scan::commonBaudRates(), scan::commonParities()),
+            stationRange(1, 1) },
         { "9600 8N1, stations 1-32", { n9600 }, stationRange(1, 32) },
         { "19200 8E1, stations 1-32", { e19200 }, stationRange(1, 32) },
         { "115200 8N1, stations 1-32", { n115200 }, stationRange(1, 32) },

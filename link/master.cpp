@@ -28,13 +28,13 @@ QString errorText(int errorNumber)
     return QString::fromLocal8Bit(modbus_strerror(errorNumber));
 }
 
-std::uint32_t wholeSeconds(std::chrono::milliseconds t)
+std::uint32_t wholeSeconds(std::chrono::microseconds t)
 {
-    return static_cast<std::uint32_t>(t.count() / 1000);
+    return static_cast<std::uint32_t>(t.count() / 1000000);
 }
-std::uint32_t restMicroseconds(std::chrono::milliseconds t)
+std::uint32_t restMicroseconds(std::chrono::microseconds t)
 {
-    return static_cast<std::uint32_t>((t.count() % 1000) * 1000);
+    return static_cast<std::uint32_t>(t.count() % 1000000);
 }
 
 // With the fine timer a sleeping thread wakes within a few microseconds
@@ -179,7 +179,7 @@ void ModbusMaster::applyResponseTimeout()
     modbus_set_response_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
 }
 
-void ModbusMaster::setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet)
+void ModbusMaster::setTimeouts(std::chrono::microseconds response, std::chrono::microseconds lineQuiet)
 {
     std::lock_guard lock(m_mutex);
     m_configuredTimeout = m_responseTimeout = response;
@@ -444,12 +444,12 @@ void ModbusMaster::discardInput()
 // on, once, and say so once.
 void ModbusMaster::lengthenTimeout()
 {
-    if (m_responseTimeout > m_configuredTimeout || m_failureQuiet.count() > 0)
+    if (m_responseTimeout > m_configuredTimeout || m_failureQuiet)
         return;
     m_responseTimeout = 2 * m_configuredTimeout;
     applyResponseTimeout();
     DLOG() << QStringLiteral("Answers arrive after the response time-out; waiting up to %1 ms from now on")
-                  .arg(m_responseTimeout.count());
+                  .arg(std::chrono::duration_cast<std::chrono::milliseconds>(m_responseTimeout).count());
 }
 
 // True when input arrived before `deadline`; false when the line stayed
@@ -534,7 +534,7 @@ QString ModbusMaster::awaitSilentLine()
 // discarded.
 void ModbusMaster::guardLine()
 {
-    const auto quiet = m_failureQuiet.count() > 0 ? m_responseTimeout + m_failureQuiet : 2 * m_responseTimeout;
+    const auto quiet = m_failureQuiet ? m_responseTimeout + *m_failureQuiet : 2 * m_responseTimeout;
     m_guardUntil = std::max(m_guardUntil, m_requestSentAt + quiet);
 }
 
@@ -584,24 +584,33 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         return result;
     }
     // Watched for from shortly before a good answer can be complete, so
-    // that it is taken as soon as it is there; libmodbus waits the rest of
-    // the time-out, counted from the request.
-    waitForInput(m_requestSentAt
-        + rtu::characterTime(
-            length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)
-        + m_silentInterval);
+    // that it is taken as soon as it is there; then for the rest of the
+    // time-out, counted from the request. libmodbus reads what came.
+    const bool anything = waitForInput(m_requestSentAt
+                              + rtu::characterTime(length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits,
+                                  m_parity, m_settings.StopBits)
+                              + m_silentInterval)
+        || waitForInput(m_requestSentAt + m_responseTimeout);
     if (m_gone) {
         result.lineError = serialport::goneText(m_device);
         trace.finish(answer, -1, EIO);
         return result;
     }
-    const auto left
-        = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
-    const auto wait = std::max(left, std::chrono::microseconds { 1 });
-    modbus_set_response_timeout(
-        m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
-    result.length = modbus_receive_confirmation(m_ctx, answer);
-    result.errorNumber = errno;
+    if (anything) {
+        const auto left
+            = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
+        const auto wait = std::max(left, std::chrono::microseconds { 1 });
+        modbus_set_response_timeout(m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000),
+            static_cast<std::uint32_t>(wait.count() % 1000000));
+        result.length = modbus_receive_confirmation(m_ctx, answer);
+        result.errorNumber = errno;
+        m_lastByteAt = Clock::now();
+    } else {
+        // Nothing came: the line has been silent since the request ended,
+        // which counts towards the silence before the next one.
+        result.errorNumber = ETIMEDOUT;
+        m_lastByteAt = m_requestSentAt + requestOnLine;
+    }
     ++m_counters.requests;
     if (result.length >= 0)
         ++m_counters.answered;
@@ -609,7 +618,6 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         ++m_counters.timeouts;
     else
         ++m_counters.faulty;
-    m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {
         if (checkGone(result.errorNumber)) {

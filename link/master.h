@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 typedef struct _modbus modbus_t;
 
@@ -99,10 +100,11 @@ public:
     Counters counters() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
     // scan's short tries): the response time-out, and the quiet kept after a
-    // failed try instead of twice the response time-out. Each try of a scan
-    // asks another station or line setting, so a late answer cannot pass
-    // for the next one.
-    void setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet);
+    // failed try instead of twice the response time-out (0: none). Each try
+    // of a scan asks another station or line setting, and the scan asks a
+    // find again before it believes it, so a late answer cannot pass for
+    // the next one.
+    void setTimeouts(std::chrono::microseconds response, std::chrono::microseconds lineQuiet);
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);
@@ -163,8 +165,8 @@ private:
     Modbusinis m_settings;
     QString m_device;
     char m_parity = 'N';
-    std::chrono::milliseconds m_configuredTimeout;
-    std::chrono::milliseconds m_responseTimeout;
+    std::chrono::microseconds m_configuredTimeout;
+    std::chrono::microseconds m_responseTimeout;
     std::chrono::nanoseconds m_silentInterval;
 
     mutable std::mutex m_mutex;
@@ -184,7 +186,7 @@ private:
     QString m_stableName; // the by-id name of the device, where it has one
     serialport::PortLock m_lock;
     Counters m_counters;
-    std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
+    std::optional<std::chrono::microseconds> m_failureQuiet; // none: twice the response time-out
     std::atomic<int> m_readBlockLimit { 0 };
     std::atomic<int> m_writeBlockLimit { 0 };
 };

@@ -30,11 +30,6 @@ Modbusinis settingsFor(const QString &port, const Line &line)
     return settings;
 }
 
-std::chrono::milliseconds roundUp(std::chrono::nanoseconds t)
-{
-    return std::chrono::ceil<std::chrono::milliseconds>(t);
-}
-
 std::optional<int> number(const QString &text)
 {
     bool ok = false;
@@ -150,10 +145,11 @@ std::vector<Try> order(const Plan &plan)
     return tries;
 }
 
-std::chrono::milliseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout)
+std::chrono::microseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout)
 {
     return timeout
-        + roundUp(rtu::characterTime(kReadRequestCharacters, line.baudRate, line.dataBits, line.parity, line.stopBits));
+        + std::chrono::ceil<std::chrono::microseconds>(
+            rtu::characterTime(kReadRequestCharacters, line.baudRate, line.dataBits, line.parity, line.stopBits));
 }
 
 namespace {
@@ -272,11 +268,12 @@ private:
         return Hit { at.station, at.line, read.values.first() };
     }
 
-    void useTryTimeouts(const Line &l)
+    // No quiet after a try that failed: the next asks another station,
+    // whose answer a late one cannot be, or another setting, where a late
+    // answer is caught by asking the find again.
+    void useTryTimeouts(const Line &line)
     {
-        m_master->setTimeouts(tryTimeout(l, m_plan.timeout),
-            std::max(std::chrono::milliseconds(2),
-                roundUp(rtu::silentInterval(l.baudRate, l.dataBits, l.parity, l.stopBits))));
+        m_master->setTimeouts(tryTimeout(line, m_plan.timeout), std::chrono::microseconds { 0 });
     }
 
     const Plan &m_plan;

@@ -78,7 +78,7 @@ std::vector<Try> order(const Plan &plan);
 // Response time-out of one try at `line`: the time-out of the plan plus the
 // time the request takes on the line, since the master starts waiting when
 // the request is handed to the port.
-std::chrono::milliseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout);
+std::chrono::microseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout);
 
 class Listener {
 public:

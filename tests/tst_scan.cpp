@@ -61,6 +61,8 @@ private slots:
     void parsedLists_data();
     void parsedLists();
     void orderMostLikelyFirst();
+    void usualStationsEndAt32_data();
+    void usualStationsEndAt32();
     void tryTimeoutCoversTheRequest_data();
     void tryTimeoutCoversTheRequest();
     void findsDriveAtOtherSettings();
@@ -176,20 +178,57 @@ void TestScan::orderMostLikelyFirst()
     QVERIFY(tries == expected);
 }
 
+void TestScan::usualStationsEndAt32_data()
+{
+    QTest::addColumn<int>("station");
+    QTest::addColumn<bool>("usual"); // tried at every setting before the rest
+    QTest::newRow("31") << 31 << true;
+    QTest::newRow("32, the last usual one") << 32 << true;
+    QTest::newRow("33") << 33 << false;
+}
+
+void TestScan::usualStationsEndAt32()
+{
+    QFETCH(int, station);
+    QFETCH(bool, usual);
+    scan::Plan plan;
+    plan.lines = { line(9600, 'N'), line(19200, 'E') };
+    plan.stations = { 1, std::uint8_t(station), 200 };
+    const std::vector<scan::Try> tries = scan::order(plan);
+    const std::vector<scan::Try> expectedUsual {
+        { line(9600, 'N'), 1 },
+        { line(19200, 'E'), 1 },
+        { line(9600, 'N'), std::uint8_t(station) },
+        { line(19200, 'E'), std::uint8_t(station) },
+        { line(9600, 'N'), 200 },
+        { line(19200, 'E'), 200 },
+    };
+    const std::vector<scan::Try> expectedRest {
+        { line(9600, 'N'), 1 },
+        { line(19200, 'E'), 1 },
+        { line(9600, 'N'), std::uint8_t(station) },
+        { line(9600, 'N'), 200 },
+        { line(19200, 'E'), std::uint8_t(station) },
+        { line(19200, 'E'), 200 },
+    };
+    QVERIFY(tries == (usual ? expectedUsual : expectedRest));
+}
+
 void TestScan::tryTimeoutCoversTheRequest_data()
 {
     QTest::addColumn<scan::Line>("lineSettings");
-    QTest::addColumn<int>("timeoutMs");
-    QTest::newRow("2400 8N1: 8 characters of 10 bits") << line(2400, 'N') << 50 + 34;
-    QTest::newRow("2400 8E1: 8 characters of 11 bits") << line(2400, 'E') << 50 + 37;
-    QTest::newRow("115200 8N1") << line(115200, 'N') << 50 + 1;
+    QTest::addColumn<int>("timeoutUs");
+    // To the microsecond: a try costs no more than the request and the wait.
+    QTest::newRow("2400 8N1: 8 characters of 10 bits") << line(2400, 'N') << 50000 + 33334;
+    QTest::newRow("2400 8E1: 8 characters of 11 bits") << line(2400, 'E') << 50000 + 36667;
+    QTest::newRow("115200 8N1") << line(115200, 'N') << 50000 + 695;
 }
 
 void TestScan::tryTimeoutCoversTheRequest()
 {
     QFETCH(scan::Line, lineSettings);
-    QFETCH(int, timeoutMs);
-    QCOMPARE(scan::tryTimeout(lineSettings, 50ms).count(), timeoutMs);
+    QFETCH(int, timeoutUs);
+    QCOMPARE(int(scan::tryTimeout(lineSettings, 50ms).count()), timeoutUs);
 }
 
 void TestScan::findsDriveAtOtherSettings()
