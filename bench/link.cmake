@@ -10,3 +10,7 @@ target_link_libraries(bench_line_trace PRIVATE vfd_link vfd_sim PkgConfig::MODBU
 # Cost of a try of a scan on a silent line against its floor.
 add_executable(bench_scan bench_scan.cpp)
 target_link_libraries(bench_scan PRIVATE vfd_link vfd_sim)
+# A backup of three drives on one line against three single downloads.
+add_executable(bench_line_backup bench_line_backup.cpp)
+target_link_libraries(bench_line_backup PRIVATE Qt6::Core)
+add_dependencies(bench_line_backup vfd-sim vfdctl)

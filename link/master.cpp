@@ -190,6 +190,19 @@ void ModbusMaster::setTimeouts(std::chrono::microseconds response, std::chrono::
     }
 }
 
+std::chrono::steady_clock::time_point ModbusMaster::lineHeardAt() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastByteAt;
+}
+
+void ModbusMaster::continueSilence(std::chrono::steady_clock::time_point since)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_open && m_strayFrames == 0 && m_counters.requests == 0 && since < m_lastByteAt)
+        m_lastByteAt = since;
+}
+
 std::uint64_t ModbusMaster::strayFrames() const
 {
     std::lock_guard lock(m_mutex);

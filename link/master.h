@@ -105,6 +105,14 @@ public:
     // find again before it believes it, so a late answer cannot pass for
     // the next one.
     void setTimeouts(std::chrono::microseconds response, std::chrono::microseconds lineQuiet);
+    // When this master last heard a byte on the line, or sent the last of
+    // a request nothing answered.
+    std::chrono::steady_clock::time_point lineHeardAt() const;
+    // The port was held until just now by a master that heard the line
+    // silent since `since` (a scan moving to another setting): a freshly
+    // opened port that found nothing waiting counts that silence towards
+    // the one before its first request.
+    void continueSilence(std::chrono::steady_clock::time_point since);
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);

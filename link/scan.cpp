@@ -178,9 +178,11 @@ public:
             return Opened::Yes;
         if (std::find(m_refused.begin(), m_refused.end(), line) != m_refused.end())
             return Opened::Refused;
+        std::optional<std::chrono::steady_clock::time_point> heardAt;
         if (m_master) {
             m_master->close(); // the port is closed before it is opened again
             m_strayFramesBefore += m_master->strayFrames();
+            heardAt = m_master->lineHeardAt();
         }
         m_master.reset();
         m_master = std::make_unique<ModbusMaster>(settingsFor(m_plan.port, line));
@@ -195,6 +197,8 @@ public:
             m_refused.push_back(line);
             return Opened::Refused;
         }
+        if (heardAt)
+            m_master->continueSilence(*heardAt);
         m_anyOpened = true;
         m_openLine = line;
         return Opened::Yes;
