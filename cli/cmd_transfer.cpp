@@ -257,7 +257,7 @@ int cmdDownload(const QStringList &arguments)
     const QCommandLineOption out(
         QStringLiteral("out"), QStringLiteral("Parameter file to write."), QStringLiteral("FILE"));
     LinkCommand command;
-    command.syntax = QStringLiteral("download --out FILE [--single]");
+    command.syntax = QStringLiteral("download --out FILE [--single], or download --stations LIST --out-dir DIR");
     command.options = { out, singleOption, stationsOption, outDirOption };
     command.check = [&out](const QCommandLineParser &parser, const QStringList &words) {
         if (const QString refused = refuseStationOptions(parser, outDirOption); !refused.isEmpty())
@@ -424,7 +424,8 @@ int cmdUpload(const QStringList &arguments)
     if (namesStations(arguments))
         return fileStations(arguments, FileAction::Upload);
     return runFileCommand(arguments, QStringLiteral("upload"),
-        QStringLiteral("upload FILE [--eeprom] [--verify] [--include-comm] [--force] [--single]"),
+        QStringLiteral("upload FILE [--eeprom] [--verify] [--include-comm] [--force] [--single], or upload "
+                       "--stations LIST --dir DIR [...]"),
         { eepromOption, verifyOption, includeCommOption, forceOption },
         [](const QCommandLineParser &parser, const DRV_code_list &rows, const QByteArray &bytes) {
             QString summary;
@@ -436,7 +437,8 @@ int cmdCompare(const QStringList &arguments)
 {
     if (namesStations(arguments))
         return fileStations(arguments, FileAction::Compare);
-    return runFileCommand(arguments, QStringLiteral("compare"), QStringLiteral("compare FILE [--single]"), {},
+    return runFileCommand(arguments, QStringLiteral("compare"),
+        QStringLiteral("compare FILE [--single], or compare --stations LIST --dir DIR"), {},
         [](const QCommandLineParser &, const DRV_code_list &rows, const QByteArray &) {
             QString summary;
             return compareRows(rows, transfer::Link::current(), QString(), summary);
