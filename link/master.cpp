@@ -466,7 +466,9 @@ void ModbusMaster::lengthenTimeout()
 }
 
 // True when input arrived before `deadline`; false when the line stayed
-// silent until then.
+// silent until then. The last stretch of the wait is spun on the clock,
+// since the request goes out at the deadline; input during it is seen at
+// the deadline.
 bool ModbusMaster::waitForInput(Clock::time_point deadline)
 {
     const int fd = modbus_get_socket(m_ctx);
@@ -476,47 +478,61 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
         const auto now = Clock::now();
         if (now >= deadline)
             return bytesWaiting() > 0;
-        if (deadline - now > kSpinStretch) {
-            pollfd p { fd, POLLIN, 0 };
-            const timespec rest = timespecOf(deadline - kSpinStretch - now);
-            const int ready = ::ppoll(&p, 1, &rest, nullptr);
-            if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
-                return true;
-            if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
-                // A hung-up port reports at once and for ever.
-                checkGone(EIO);
-                return false;
-            }
-            if (ready < 0 && errno != EINTR) {
-                checkGone(errno);
-                sleepUntil(deadline);
-                return false;
-            }
+        if (deadline - now <= kSpinStretch) {
+            while (Clock::now() < deadline) { }
             continue;
         }
-        if (bytesWaiting() > 0)
+        pollfd p { fd, POLLIN, 0 };
+        const timespec rest = timespecOf(deadline - kSpinStretch - now);
+        const int ready = ::ppoll(&p, 1, &rest, nullptr);
+        if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
             return true;
+        if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // A hung-up port reports at once and for ever.
+            checkGone(EIO);
+            return false;
+        }
+        if (ready < 0 && errno != EINTR) {
+            checkGone(errno);
+            sleepUntil(deadline);
+            return false;
+        }
     }
 }
 
-// True when input came in before `deadline`, as the moment of waking
-// shows; input seen only after it is left for the answer.
-bool ModbusMaster::inputBefore(Clock::time_point deadline)
+// Waits for the first bytes of the answer, at most until `giveUp`, and
+// says whether they came before `earliestAnswer`, as the moment of waking
+// shows: such bytes cannot be the answer. When only a part of a good answer
+// is in, it sleeps until the rest can be there, so that the answer is read
+// in one go: a transaction costs the thread one or two wake-ups.
+bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength)
 {
     const int fd = modbus_get_socket(m_ctx);
     for (;;) {
         const auto now = Clock::now();
-        if (!m_open || now >= deadline)
+        if (!m_open || now >= giveUp)
             return false;
         pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(deadline - now);
+        const timespec rest = timespecOf(giveUp - now);
         const int ready = ::ppoll(&p, 1, &rest, nullptr);
         if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // A hung-up port reports at once and for ever.
             checkGone(EIO);
             return false;
         }
-        if (ready > 0 && (p.revents & POLLIN))
-            return Clock::now() < deadline && bytesWaiting() > 0;
+        if (ready > 0 && (p.revents & POLLIN)) {
+            const auto woken = Clock::now();
+            const std::size_t waiting = bytesWaiting();
+            if (woken < earliestAnswer && waiting > 0)
+                return true;
+            const int missing = answerLength - static_cast<int>(waiting);
+            if (missing > 0)
+                sleepUntil(std::min(giveUp,
+                    woken
+                        + rtu::characterTime(
+                            missing, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)));
+            return false;
+        }
         if (ready < 0 && errno != EINTR) {
             checkGone(errno);
             return false;
@@ -577,10 +593,12 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         return result;
     }
     // Counted from before the write: a thread held up after writing must
-    // not take a timely answer for an early one.
+    // not take a timely answer for an early one. libmodbus reads the answer
+    // that has begun, and waits the rest of the time-out, counted from the
+    // request.
     const auto requestOnLine
         = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
-    if (inputBefore(m_requestSentAt + requestOnLine)) {
+    if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + m_responseTimeout, answerLength)) {
         // The drive cannot have had the whole request yet.
         noteOtherTalker();
         discardInput();
@@ -596,20 +614,13 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, EIO);
         return result;
     }
-    // Watched for from shortly before a good answer can be complete, so
-    // that it is taken as soon as it is there; then for the rest of the
-    // time-out, counted from the request. libmodbus reads what came.
-    const bool anything = waitForInput(m_requestSentAt
-                              + rtu::characterTime(length + 2 + answerLength, m_settings.BaudRate, m_settings.DataBits,
-                                  m_parity, m_settings.StopBits)
-                              + m_silentInterval)
-        || waitForInput(m_requestSentAt + m_responseTimeout);
-    if (m_gone) {
-        result.lineError = serialport::goneText(m_device);
-        trace.finish(answer, -1, EIO);
-        return result;
-    }
-    if (anything) {
+    // Nothing came within the time-out: the line has been silent since the
+    // request ended, which counts towards the silence before the next one.
+    const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + m_responseTimeout;
+    if (silent) {
+        result.errorNumber = ETIMEDOUT;
+        m_lastByteAt = m_requestSentAt + requestOnLine;
+    } else {
         const auto left
             = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + m_responseTimeout - Clock::now());
         const auto wait = std::max(left, std::chrono::microseconds { 1 });
@@ -618,11 +629,6 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         result.length = modbus_receive_confirmation(m_ctx, answer);
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
-    } else {
-        // Nothing came: the line has been silent since the request ended,
-        // which counts towards the silence before the next one.
-        result.errorNumber = ETIMEDOUT;
-        m_lastByteAt = m_requestSentAt + requestOnLine;
     }
     ++m_counters.requests;
     if (result.length >= 0)
