@@ -618,7 +618,10 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     // request ended, which counts towards the silence before the next one.
     const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + m_responseTimeout;
     if (silent) {
-        result.errorNumber = ETIMEDOUT;
+        // A port that hung up just now reads as silent too.
+        pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
+        const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+        result.errorNumber = hungUp ? EIO : ETIMEDOUT;
         m_lastByteAt = m_requestSentAt + requestOnLine;
     } else {
         const auto left
