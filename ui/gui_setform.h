@@ -64,6 +64,10 @@ private:
     QString portRefusal(const Modbusinis &settings) const;
 };
 
+// Starts listing the serial ports on a worker thread; the next Gui_setform
+// takes that list instead of waiting for one of its own. Start-up calls it
+// before the toolkit starts, whose own start-up it then runs beside.
+void Gui_setform_list_ports_ahead();
 // Builds the dialog once, fills the port list and shows it on top.
 void Gui_setform();
 PortSetDialog *portSetDialog();
