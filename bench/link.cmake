@@ -9,3 +9,10 @@ add_executable(bench_line_trace bench_line_trace.cpp)
 target_link_libraries(bench_line_trace PRIVATE vfd_link vfd_sim PkgConfig::MODBUS)
 add_executable(bench_line_watch bench_line_watch.cpp)
 target_link_libraries(bench_line_watch PRIVATE vfd_link vfd_sim)
+# Cost of a try of a scan on a silent line against its floor.
+add_executable(bench_scan bench_scan.cpp)
+target_link_libraries(bench_scan PRIVATE vfd_link vfd_sim)
+# A backup of three drives on one line against three single downloads.
+add_executable(bench_line_backup bench_line_backup.cpp)
+target_link_libraries(bench_line_backup PRIVATE Qt6::Core)
+add_dependencies(bench_line_backup vfd-sim vfdctl)

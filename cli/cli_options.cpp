@@ -97,7 +97,7 @@ std::optional<long> parseNumber(const QString &text)
     return text.startsWith(QLatin1Char('-')) ? -value : value;
 }
 
-QString LinkOptions::apply(const QCommandLineParser &parser) const
+QString LinkOptions::apply(const QCommandLineParser &parser, const QString &modelName) const
 {
     if (!parser.isSet(port) || parser.value(port).isEmpty())
         return QStringLiteral("--port is required");
@@ -121,9 +121,10 @@ QString LinkOptions::apply(const QCommandLineParser &parser) const
     if (!waitMs || *waitMs < 1 || *waitMs > 60000)
         return QStringLiteral("--timeout takes 1 to 60000 ms");
     linkTimings().responseTimeout = std::chrono::milliseconds(*waitMs);
-    const DRV_data *profile = DRV_profile_for(parser.value(model), QStringLiteral("en"));
+    const QString name = modelName.isEmpty() ? parser.value(model) : modelName;
+    const DRV_data *profile = DRV_profile_for(name, QStringLiteral("en"));
     if (!profile)
-        return QStringLiteral("unknown model '%1'").arg(parser.value(model));
+        return QStringLiteral("unknown model '%1'").arg(name);
     setActiveProfile(*profile);
     Modbusini.Address = parser.value(port);
     Modbusini.BaudRate = int(*rate);

@@ -53,7 +53,8 @@ struct LinkOptions {
     }
 
     // Fills Modbusini and the active profile; "" or the usage error.
-    QString apply(const QCommandLineParser &parser) const;
+    // `modelName`, where given, stands for --model (the first of a list).
+    QString apply(const QCommandLineParser &parser, const QString &modelName = {}) const;
 };
 
 // Parses a command's arguments; returns the positional words after the

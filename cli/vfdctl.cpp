@@ -17,14 +17,16 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "usage: vfdctl [options] COMMAND [options]\n"
-                           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
-                           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B, record,\n"
-                           "          faults, report --out FILE.pdf [--reference FILE]\n"
-                           "run 'vfdctl COMMAND --help' for the options of a command\n"
-                           "--trace (with any command) prints every frame on the line on standard error\n"
-                           "--verbose (with any command) also prints the diagnostic log on standard error\n"
-                           "--version prints the version\n";
+    QTextStream(stderr)
+        << "usage: vfdctl [options] COMMAND [options]\n"
+           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
+           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B, record,\n"
+           "          download --stations LIST --out-dir DIR, upload|compare --stations LIST --dir DIR,\n"
+           "          faults, report --out FILE.pdf [--reference FILE]\n"
+           "run 'vfdctl COMMAND --help' for the options of a command\n"
+           "--trace (with any command) prints every frame on the line on standard error\n"
+           "--verbose (with any command) also prints the diagnostic log on standard error\n"
+           "--version prints the version\n";
     return 2;
 }
 
@@ -46,7 +48,7 @@ QStringList commandFirst(const QStringList &arguments)
         QStringLiteral("data-bits"), QStringLiteral("parity"), QStringLiteral("stop-bits"), QStringLiteral("station"),
         QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang"),
         QStringLiteral("out"), QStringLiteral("stations"), QStringLiteral("bauds"), QStringLiteral("parities"),
-        QStringLiteral("timeout"), QStringLiteral("reference") };
+        QStringLiteral("timeout"), QStringLiteral("reference"), QStringLiteral("out-dir"), QStringLiteral("dir") };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments.at(i);
         if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {

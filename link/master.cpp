@@ -28,13 +28,13 @@ QString errorText(int errorNumber)
     return QString::fromLocal8Bit(modbus_strerror(errorNumber));
 }
 
-std::uint32_t wholeSeconds(std::chrono::milliseconds t)
+std::uint32_t wholeSeconds(std::chrono::microseconds t)
 {
-    return static_cast<std::uint32_t>(t.count() / 1000);
+    return static_cast<std::uint32_t>(t.count() / 1000000);
 }
-std::uint32_t restMicroseconds(std::chrono::milliseconds t)
+std::uint32_t restMicroseconds(std::chrono::microseconds t)
 {
-    return static_cast<std::uint32_t>((t.count() % 1000) * 1000);
+    return static_cast<std::uint32_t>(t.count() % 1000000);
 }
 
 // With the fine timer a sleeping thread wakes within a few microseconds
@@ -179,7 +179,7 @@ void ModbusMaster::applyResponseTimeout()
     modbus_set_response_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
 }
 
-void ModbusMaster::setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet)
+void ModbusMaster::setTimeouts(std::chrono::microseconds response, std::chrono::microseconds lineQuiet)
 {
     std::lock_guard lock(m_mutex);
     m_configuredTimeout = m_responseTimeout = response;
@@ -188,6 +188,19 @@ void ModbusMaster::setTimeouts(std::chrono::milliseconds response, std::chrono::
         applyResponseTimeout();
         modbus_set_byte_timeout(m_ctx, wholeSeconds(response), restMicroseconds(response));
     }
+}
+
+std::chrono::steady_clock::time_point ModbusMaster::lineHeardAt() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastByteAt;
+}
+
+void ModbusMaster::continueSilence(std::chrono::steady_clock::time_point since)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_open && m_strayFrames == 0 && m_counters.requests == 0 && since < m_lastByteAt)
+        m_lastByteAt = since;
 }
 
 std::uint64_t ModbusMaster::strayFrames() const
@@ -269,8 +282,13 @@ QString ModbusMaster::openLocked(const QString &device)
         DLOG() << QStringLiteral("%1: the driver does not take the low-latency request").arg(device);
     if (const QString stable = serialport::stableNameOf(device); !stable.isEmpty())
         m_stableName = stable;
-    modbus_flush(m_ctx);
     m_open = true;
+    m_openedPath = device;
+    // What waits in the input answers nothing this master asked (a late
+    // answer to another program or master): one stray frame.
+    if (bytesWaiting() > 0)
+        ++m_strayFrames;
+    modbus_flush(m_ctx);
     m_gone = false;
     m_lastByteAt = Clock::now();
     m_guardUntil = {};
@@ -349,7 +367,9 @@ bool ModbusMaster::checkGone(int errorNumber)
 {
     if (m_gone)
         return true;
-    if (serialport::meansPortGone(errorNumber) || !serialport::deviceExists(m_device))
+    // The node opened, which after a reopen through the stable name may be
+    // another than the port's first name.
+    if (serialport::meansPortGone(errorNumber) || !serialport::deviceExists(m_openedPath))
         markGone();
     return m_gone;
 }
@@ -440,12 +460,12 @@ void ModbusMaster::discardInput()
 // on, once, and say so once.
 void ModbusMaster::lengthenTimeout()
 {
-    if (m_responseTimeout > m_configuredTimeout || m_failureQuiet.count() > 0)
+    if (m_responseTimeout > m_configuredTimeout || m_failureQuiet)
         return;
     m_responseTimeout = 2 * m_configuredTimeout;
     applyResponseTimeout();
     DLOG() << QStringLiteral("Answers arrive after the response time-out; waiting up to %1 ms from now on")
-                  .arg(m_responseTimeout.count());
+                  .arg(std::chrono::duration_cast<std::chrono::milliseconds>(m_responseTimeout).count());
 }
 
 // True when input arrived before `deadline`; false when the line stayed
@@ -546,9 +566,9 @@ QString ModbusMaster::awaitSilentLine()
 // discarded.
 void ModbusMaster::guardLine()
 {
-    const auto quiet = m_requestTimeout ? 2 * *m_requestTimeout
-        : m_failureQuiet.count() > 0    ? m_responseTimeout + m_failureQuiet
-                                        : 2 * m_responseTimeout;
+    const std::chrono::microseconds quiet = m_requestTimeout ? 2 * *m_requestTimeout
+        : m_failureQuiet                                     ? m_responseTimeout + *m_failureQuiet
+                                                             : 2 * m_responseTimeout;
     m_guardUntil = std::max(m_guardUntil, m_requestSentAt + quiet);
 }
 
@@ -611,17 +631,29 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, EIO);
         return result;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + timeout - Clock::now());
-    const auto wait = std::max(left, std::chrono::microseconds { 1 });
-    modbus_set_response_timeout(
-        m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000), static_cast<std::uint32_t>(wait.count() % 1000000));
-    result.length = modbus_receive_confirmation(m_ctx, answer);
-    result.errorNumber = errno;
+    // Nothing came within the time-out: the line has been silent since the
+    // request ended, which counts towards the silence before the next one.
+    const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + timeout;
+    if (silent) {
+        // A port that hung up just now reads as silent too.
+        pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
+        const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+        result.errorNumber = hungUp ? EIO : ETIMEDOUT;
+        m_lastByteAt = m_requestSentAt + requestOnLine;
+    } else {
+        const auto left
+            = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + timeout - Clock::now());
+        const auto wait = std::max(left, std::chrono::microseconds { 1 });
+        modbus_set_response_timeout(m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000),
+            static_cast<std::uint32_t>(wait.count() % 1000000));
+        result.length = modbus_receive_confirmation(m_ctx, answer);
+        result.errorNumber = errno;
+        m_lastByteAt = Clock::now();
+    }
     if (linetrace::lineWatchReadsHere())
         ++m_counters.lineWatchReads;
     else
         countOutcome(result);
-    m_lastByteAt = Clock::now();
     applyResponseTimeout();
     if (result.length < 0) {
         if (checkGone(result.errorNumber)) {
@@ -654,7 +686,7 @@ ReadResult ModbusMaster::readHoldingRegistersWithin(
     // next station asked; one of this master's own station could, so its
     // reads keep the whole time-out and the quiet after it.
     if (station != m_settings.InverterAddress)
-        m_requestTimeout = std::min(timeout, m_responseTimeout);
+        m_requestTimeout = std::min<std::chrono::microseconds>(timeout, m_responseTimeout);
     ReadResult result = readLocked(station, address, 1);
     m_requestTimeout.reset();
     return result;

@@ -102,10 +102,19 @@ public:
     Counters counters() const;
     // Other time-outs than linkTimings() gave, for a master of its own (the
     // scan's short tries): the response time-out, and the quiet kept after a
-    // failed try instead of twice the response time-out. Each try of a scan
-    // asks another station or line setting, so a late answer cannot pass
-    // for the next one.
-    void setTimeouts(std::chrono::milliseconds response, std::chrono::milliseconds lineQuiet);
+    // failed try instead of twice the response time-out (0: none). Each try
+    // of a scan asks another station or line setting, and the scan asks a
+    // find again before it believes it, so a late answer cannot pass for
+    // the next one.
+    void setTimeouts(std::chrono::microseconds response, std::chrono::microseconds lineQuiet);
+    // When this master last heard a byte on the line, or sent the last of
+    // a request nothing answered.
+    std::chrono::steady_clock::time_point lineHeardAt() const;
+    // The port was held until just now by a master that heard the line
+    // silent since `since` (a scan moving to another setting): a freshly
+    // opened port that found nothing waiting counts that silence towards
+    // the one before its first request.
+    void continueSilence(std::chrono::steady_clock::time_point since);
 
     // Function 0x03. On failure `error` holds the master's error text.
     ReadResult readHoldingRegisters(std::uint8_t station, std::uint16_t address, int count = 1);
@@ -176,8 +185,8 @@ private:
     Modbusinis m_settings;
     QString m_device;
     char m_parity = 'N';
-    std::chrono::milliseconds m_configuredTimeout;
-    std::chrono::milliseconds m_responseTimeout;
+    std::chrono::microseconds m_configuredTimeout;
+    std::chrono::microseconds m_responseTimeout;
     std::chrono::nanoseconds m_silentInterval;
 
     mutable std::mutex m_mutex;
@@ -195,11 +204,12 @@ private:
     bool m_gone = false;
     std::uint64_t m_reopenings = 0;
     QString m_stableName; // the by-id name of the device, where it has one
+    QString m_openedPath; // the name the open port was opened under
     serialport::PortLock m_lock;
     Counters m_counters;
-    std::chrono::milliseconds m_failureQuiet { 0 }; // 0: twice the response time-out
+    std::optional<std::chrono::microseconds> m_failureQuiet; // none: twice the response time-out
     // The wait of the request in progress where it is shorter than the link's.
-    std::optional<std::chrono::milliseconds> m_requestTimeout;
+    std::optional<std::chrono::microseconds> m_requestTimeout;
     std::atomic<int> m_readBlockLimit { 0 };
     std::atomic<int> m_writeBlockLimit { 0 };
 };

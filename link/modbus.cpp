@@ -267,6 +267,35 @@ ReadResult linkReadStationRegister(std::uint8_t station, std::uint16_t address, 
     return r.master->readHoldingRegistersWithin(station, address, timeout);
 }
 
+ReadResult linkReadRegistersAt(std::uint8_t station, std::uint16_t address, int count)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return { false, {}, QStringLiteral("No link to a drive") };
+    r.reopenIfBack();
+    return r.master->readHoldingRegisters(station, address, count);
+}
+
+QString linkWriteRegisterAt(std::uint8_t station, std::uint16_t address, std::uint16_t value)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return QStringLiteral("No link to a drive");
+    r.reopenIfBack();
+    return r.master->writeSingleRegister(station, address, value);
+}
+
+QString linkWriteRegistersAt(std::uint8_t station, std::uint16_t address, const QList<std::uint16_t> &values)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (!r.master)
+        return QStringLiteral("No link to a drive");
+    return r.master->writeMultipleRegisters(station, address, values);
+}
+
 int linkReadBlockLimit()
 {
     const std::shared_ptr<ModbusMaster> master = client();

@@ -88,6 +88,11 @@ ReadResult linkReadStationRegister(std::uint8_t station, std::uint16_t address, 
 // Read of `count` consecutive registers (function 0x03) on the current
 // `client`, under the link lock.
 ReadResult linkReadRegisters(std::uint16_t address, int count);
+// The same transactions with another drive on the same line: `station`
+// instead of Modbusini.InverterAddress.
+ReadResult linkReadRegistersAt(std::uint8_t station, std::uint16_t address, int count);
+QString linkWriteRegisterAt(std::uint8_t station, std::uint16_t address, std::uint16_t value);
+QString linkWriteRegistersAt(std::uint8_t station, std::uint16_t address, const QList<std::uint16_t> &values);
 // Times the program's link reopened a port that was gone and came back;
 // the polling task repeats its start steps after each.
 std::uint64_t linkReopenings();

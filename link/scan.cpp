@@ -4,6 +4,7 @@
 #include "master.h"
 #include "modbus.h"
 #include "rtu_timing.h"
+#include "station_list.h"
 
 #include <algorithm>
 #include <memory>
@@ -27,11 +28,6 @@ Modbusinis settingsFor(const QString &port, const Line &line)
     settings.StopBits = line.stopBits;
     settings.InverterAddress = 1;
     return settings;
-}
-
-std::chrono::milliseconds roundUp(std::chrono::nanoseconds t)
-{
-    return std::chrono::ceil<std::chrono::milliseconds>(t);
 }
 
 std::optional<int> number(const QString &text)
@@ -104,19 +100,7 @@ std::vector<std::uint8_t> stationsToTry(std::vector<std::uint8_t> wanted, std::u
 
 std::optional<std::vector<std::uint8_t>> parseStations(const QString &text)
 {
-    std::vector<std::uint8_t> stations;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        const QStringList ends = part.split(QLatin1Char('-'));
-        if (ends.size() > 2)
-            return std::nullopt;
-        const auto low = number(ends.first());
-        const auto high = number(ends.last());
-        if (!low || !high || *low < 1 || *high > kHighestStation || *low > *high)
-            return std::nullopt;
-        for (int station = *low; station <= *high; ++station)
-            stations.push_back(static_cast<std::uint8_t>(station));
-    }
-    return stations;
+    return stationlist::parse(text, kHighestStation);
 }
 
 std::optional<QList<int>> parseBaudRates(const QString &text)
@@ -161,22 +145,167 @@ std::vector<Try> order(const Plan &plan)
     return tries;
 }
 
-std::chrono::milliseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout)
+std::chrono::microseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout)
 {
     return timeout
-        + roundUp(rtu::characterTime(kReadRequestCharacters, line.baudRate, line.dataBits, line.parity, line.stopBits));
+        + std::chrono::ceil<std::chrono::microseconds>(
+            rtu::characterTime(kReadRequestCharacters, line.baudRate, line.dataBits, line.parity, line.stopBits));
 }
+
+namespace {
+
+// An answer up to 2.7 times a try's time-out late reaches at most the
+// second try after its own, since each try lasts at least its time-out.
+constexpr std::size_t kLateAnswerReach = 2;
+constexpr std::size_t kStrayLookBacks = 4;
+
+// The port at one line setting after another, and the reads of a scan.
+class Scanner {
+public:
+    Scanner(const Plan &plan, Result &result)
+        : m_plan(plan)
+        , m_result(result)
+    {
+    }
+
+    enum class Opened { Yes, Refused, Failed };
+    // Opens the port at `line` unless it is open at it already. Failed: the
+    // port could not be opened at all (the error is in the result);
+    // Refused: the port does not take this setting.
+    Opened moveTo(const Line &line)
+    {
+        if (m_master && m_openLine == line)
+            return Opened::Yes;
+        if (std::find(m_refused.begin(), m_refused.end(), line) != m_refused.end())
+            return Opened::Refused;
+        std::optional<std::chrono::steady_clock::time_point> heardAt;
+        if (m_master) {
+            m_master->close(); // the port is closed before it is opened again
+            m_strayFramesBefore += m_master->strayFrames();
+            heardAt = m_master->lineHeardAt();
+        }
+        m_master.reset();
+        m_master = std::make_unique<ModbusMaster>(settingsFor(m_plan.port, line));
+        useTryTimeouts(line);
+        const QString error = m_master->open();
+        if (!error.isEmpty()) {
+            m_master.reset();
+            if (!m_anyOpened) {
+                m_result.error = error;
+                return Opened::Failed;
+            }
+            m_refused.push_back(line);
+            return Opened::Refused;
+        }
+        if (heardAt)
+            m_master->continueSilence(*heardAt);
+        m_anyOpened = true;
+        m_openLine = line;
+        return Opened::Yes;
+    }
+
+    ReadResult tryStation(std::uint8_t station)
+    {
+        ++m_result.tries;
+        return m_master->readHoldingRegisters(station, reg::Status, 1);
+    }
+
+    // Frames nobody asked for that the port has seen during the scan.
+    std::uint64_t strayFrames() const { return m_strayFramesBefore + (m_master ? m_master->strayFrames() : 0); }
+
+    // What answered `attempt` is reported only if the drive answers again
+    // at that station and setting within the normal response time-out: an
+    // answer to an earlier try that came too late passes for this one
+    // once, never twice. Such a find is looked for at the settings tried
+    // just before, where the late answer came from.
+    std::optional<Hit> confirmedHit(const Try &attempt, const std::vector<Try> &before)
+    {
+        if (auto hit = confirm(attempt))
+            return hit;
+        return lookBack(before, [&attempt](const Try &earlier) {
+            return earlier.station == attempt.station && !(earlier.line == attempt.line);
+        });
+    }
+
+    // A frame arrived that answered no request: an answer to one of the
+    // tries just before, too late for it. Those tries are asked again, a
+    // few times per scan, so that a line with another master on it is
+    // not asked everything twice.
+    std::optional<Hit> afterStrayFrame(const std::vector<Try> &before)
+    {
+        if (m_strayLookBacks >= kStrayLookBacks)
+            return std::nullopt;
+        ++m_strayLookBacks;
+        return lookBack(before, [](const Try &) { return true; });
+    }
+
+private:
+    template <typename Candidate> std::optional<Hit> lookBack(const std::vector<Try> &before, Candidate candidate)
+    {
+        std::size_t looked = 0;
+        for (auto earlier = before.rbegin(); earlier != before.rend() && looked < kLateAnswerReach;
+             ++earlier, ++looked) {
+            if (!candidate(*earlier))
+                continue;
+            if (auto hit = confirm(*earlier))
+                return hit;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Hit> confirm(const Try &at)
+    {
+        if (std::find(m_refuted.begin(), m_refuted.end(), at) != m_refuted.end())
+            return std::nullopt;
+        if (moveTo(at.line) != Opened::Yes)
+            return std::nullopt;
+        const std::chrono::milliseconds normal = linkTimings().responseTimeout;
+        // A late answer to this read must not pass for the next try either.
+        m_master->setTimeouts(normal, normal);
+        ++m_result.confirmations;
+        const ReadResult read = m_master->readHoldingRegisters(at.station, reg::Status, 1);
+        useTryTimeouts(at.line);
+        if (!read.ok || read.values.isEmpty()) {
+            m_refuted.push_back(at);
+            return std::nullopt;
+        }
+        return Hit { at.station, at.line, read.values.first() };
+    }
+
+    // No quiet after a try that failed: the next asks another station,
+    // whose answer a late one cannot be, or another setting, where a late
+    // answer is caught by asking the find again.
+    void useTryTimeouts(const Line &line)
+    {
+        m_master->setTimeouts(tryTimeout(line, m_plan.timeout), std::chrono::microseconds { 0 });
+    }
+
+    const Plan &m_plan;
+    Result &m_result;
+    std::unique_ptr<ModbusMaster> m_master;
+    Line m_openLine; // the settings `m_master` runs at, while it is there
+    std::vector<Line> m_refused; // settings the port does not take
+    std::vector<Try> m_refuted; // asked again without an answer
+    bool m_anyOpened = false;
+    std::uint64_t m_strayFramesBefore = 0; // of the masters closed
+    std::size_t m_strayLookBacks = 0;
+};
+
+bool hasStation(const std::vector<Hit> &hits, std::uint8_t station)
+{
+    return std::any_of(hits.begin(), hits.end(), [station](const Hit &h) { return h.station == station; });
+}
+
+} // namespace
 
 Result run(const Plan &plan, Listener *listener, const std::atomic<bool> *cancel)
 {
     const linetrace::ScanTries marked;
     Result result;
+    Scanner scanner(plan, result);
     const std::vector<Try> tries = order(plan);
-    std::unique_ptr<ModbusMaster> master;
-    Line openLine; // the settings `master` runs at, while it is there
+    std::vector<Try> performed; // the last few, latest last
     std::optional<Line> answeredLine;
-    std::vector<Line> refused; // settings the port does not take
-    bool anyOpened = false;
     for (std::size_t i = 0; i < tries.size(); ++i) {
         if (cancel && cancel->load()) {
             result.cancelled = true;
@@ -185,41 +314,32 @@ Result run(const Plan &plan, Listener *listener, const std::atomic<bool> *cancel
         const Try &attempt = tries[i];
         if (answeredLine && !(attempt.line == *answeredLine))
             continue;
-        if (std::find(refused.begin(), refused.end(), attempt.line) != refused.end())
+        const std::uint64_t strayFrames = scanner.strayFrames();
+        const Scanner::Opened opened = scanner.moveTo(attempt.line);
+        if (opened == Scanner::Opened::Failed)
+            return result;
+        if (opened == Scanner::Opened::Refused)
             continue;
-        if (!master || !(openLine == attempt.line)) {
-            master.reset(); // the port is closed before it is opened again
-            master = std::make_unique<ModbusMaster>(settingsFor(plan.port, attempt.line));
-            const Line &l = attempt.line;
-            master->setTimeouts(tryTimeout(l, plan.timeout),
-                std::max(std::chrono::milliseconds(2),
-                    roundUp(rtu::silentInterval(l.baudRate, l.dataBits, l.parity, l.stopBits))));
-            const QString error = master->open();
-            if (!error.isEmpty()) {
-                if (!anyOpened) {
-                    result.error = error;
-                    return result;
-                }
-                refused.push_back(attempt.line);
-                master.reset();
-                continue;
-            }
-            anyOpened = true;
-            openLine = attempt.line;
-        }
         if (listener)
             listener->trying(i, tries.size(), attempt);
-        ++result.tries;
-        const ReadResult read = master->readHoldingRegisters(attempt.station, reg::Status, 1);
-        if (!read.ok || read.values.isEmpty())
+        const ReadResult read = scanner.tryStation(attempt.station);
+        const std::vector<Try> before = performed;
+        performed.push_back(attempt);
+        if (performed.size() > kLateAnswerReach)
+            performed.erase(performed.begin());
+        const bool answered = read.ok && !read.values.isEmpty();
+        if (!answered && scanner.strayFrames() == strayFrames)
             continue;
-        const Hit hit { attempt.station, attempt.line, read.values.first() };
-        result.hits.push_back(hit);
+        const std::optional<Hit> hit
+            = answered ? scanner.confirmedHit(attempt, before) : scanner.afterStrayFrame(before);
+        if (!hit || hasStation(result.hits, hit->station))
+            continue;
+        result.hits.push_back(*hit);
         if (listener)
-            listener->found(hit);
+            listener->found(*hit);
         if (plan.firstOnly)
             break;
-        answeredLine = attempt.line;
+        answeredLine = hit->line;
     }
     return result;
 }

@@ -78,7 +78,7 @@ std::vector<Try> order(const Plan &plan);
 // Response time-out of one try at `line`: the time-out of the plan plus the
 // time the request takes on the line, since the master starts waiting when
 // the request is handed to the port.
-std::chrono::milliseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout);
+std::chrono::microseconds tryTimeout(const Line &line, std::chrono::milliseconds timeout);
 
 class Listener {
 public:
@@ -93,11 +93,16 @@ struct Result {
     std::size_t tries = 0;
     bool cancelled = false;
     QString error; // the port could not be opened
+    // Reads that asked an answering station again before it was reported.
+    std::size_t confirmations = 0;
 };
 
 // Runs `plan` on the calling thread until it is done or `cancel` is set.
 // Drives on one line share its settings: once a drive answers, the
-// remaining stations are tried at that setting only.
+// remaining stations are tried at that setting only. A drive is reported
+// only when it answers twice at the same station and setting, the second
+// time within the link's normal response time-out (linkTimings()): a late
+// answer to the try before cannot name the wrong setting.
 Result run(const Plan &plan, Listener *listener = nullptr, const std::atomic<bool> *cancel = nullptr);
 
 } // namespace scan

@@ -6,6 +6,8 @@
 #include "serial_port.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <set>
 
 namespace {
@@ -90,6 +92,26 @@ Link Link::current()
     link.writeBlock = linkWriteRegisters;
     link.writeBlockLimit = linkWriteBlockLimit;
     link.limitWriteBlocks = linkLimitWriteBlocks;
+    return link;
+}
+
+Link Link::atStation(std::uint8_t station)
+{
+    // Drives on one line may differ in the blocks they take.
+    const auto readLimit = std::make_shared<std::atomic<int>>(0);
+    const auto writeLimit = std::make_shared<std::atomic<int>>(0);
+    Link link;
+    link.read = [station](std::uint16_t address, int count) { return linkReadRegistersAt(station, address, count); };
+    link.write = [station](std::uint16_t address, std::uint16_t value) {
+        return linkWriteRegisterAt(station, address, value);
+    };
+    link.blockLimit = [readLimit] { return readLimit->load(); };
+    link.limitBlocks = [readLimit](int registers) { readLimit->store(registers); };
+    link.writeBlock = [station](std::uint16_t address, const QList<std::uint16_t> &values) {
+        return linkWriteRegistersAt(station, address, values);
+    };
+    link.writeBlockLimit = [writeLimit] { return writeLimit->load(); };
+    link.limitWriteBlocks = [writeLimit](int registers) { writeLimit->store(registers); };
     return link;
 }
 

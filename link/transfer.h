@@ -66,6 +66,9 @@ struct Link {
 
     // The program's link: the current `client`.
     static Link current();
+    // Another drive on the current `client`'s line, at `station`; what is
+    // learnt of its block reads and writes is kept with this Link.
+    static Link atStation(std::uint8_t station);
 };
 
 // Whether an error means that no answer came (time-out, port gone).

@@ -1,7 +1,11 @@
-// vfd-sim: a simulated drive on a pseudo-terminal. Prints the device to
-// open as its first line and serves until SIGINT or SIGTERM.
+// vfd-sim: a simulated drive on a pseudo-terminal, or several drives on
+// one line (--stations). Prints the device to open as its first line and
+// serves until SIGINT or SIGTERM.
 #include "catalogue.h"
+#include "drive_model.h"
 #include "simulated_drive.h"
+#include "simulated_line.h"
+#include "station_list.h"
 #include "vfd_version.h"
 
 #include <QCommandLineParser>
@@ -29,6 +33,49 @@ bool parseInt(const QString &text, int low, int high, int &out)
     return true;
 }
 
+// What the options set on each drive.
+struct DriveOptions {
+    int faultCode = 0;
+    std::chrono::milliseconds replyDelay { 0 };
+    int maxBlock = 125;
+    bool writeBlocks = true;
+    bool silent = false;
+    sim::LineSettings line;
+    bool lineTime = false;
+};
+
+// Several drives on one pseudo-terminal until a stop signal.
+int serveLine(const std::vector<std::uint8_t> &stations, const QStringList &models, const DriveOptions &options,
+    const sigset_t &stopSignals)
+{
+    QString error;
+    auto drives = sim::SimulatedLine::forModels(stations, models, error);
+    if (!drives)
+        return usageError(error);
+    for (const std::uint8_t s : drives->stations()) {
+        sim::DriveModel &drive = *drives->model(s);
+        if (options.faultCode)
+            drive.setFault(static_cast<std::uint16_t>(options.faultCode));
+        drive.setMaxBlock(options.maxBlock);
+        drive.setWriteBlocks(options.writeBlocks);
+        drives->setSilent(s, options.silent);
+    }
+    drives->setReplyDelay(options.replyDelay);
+    drives->setLineSettings(options.line);
+    if (options.lineTime)
+        drives->setLineTime(options.line);
+    if (!drives->start()) {
+        QTextStream(stderr) << "vfd-sim: " << drives->errorText() << '\n';
+        return 1;
+    }
+    std::printf("%s\n", drives->devicePath().toLocal8Bit().constData());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    drives->stop();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -50,10 +97,14 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption model(QStringLiteral("model"),
-        QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
-        QStringLiteral("RB650M"));
+        QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750; with --stations one for "
+                       "all or one per station, e.g. RB650M,RX750,RB650M."),
+        QStringLiteral("NAME"), QStringLiteral("RB650M"));
     const QCommandLineOption station(QStringLiteral("station"), QStringLiteral("Station address 1 to 247."),
         QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption stations(QStringLiteral("stations"),
+        QStringLiteral("Several drives on one line, each answering only its own station, e.g. 1,2,5 or 1-5."),
+        QStringLiteral("LIST"));
     const QCommandLineOption fault(
         QStringLiteral("fault"), QStringLiteral("Fault code at start."), QStringLiteral("CODE"), QStringLiteral("0"));
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
@@ -76,8 +127,8 @@ int main(int argc, char **argv)
         QStringLiteral("N"), QStringLiteral("125"));
     const QCommandLineOption noWriteBlock(QStringLiteral("no-write-block"),
         QStringLiteral("Refuse writes of several registers (function 0x10) with the exception illegal function."));
-    parser.addOptions({ model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits, maxBlock,
-        noWriteBlock });
+    parser.addOptions({ model, station, stations, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits,
+        maxBlock, noWriteBlock });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -111,6 +162,23 @@ int main(int argc, char **argv)
     if (parityText != QLatin1String("N") && parityText != QLatin1String("O") && parityText != QLatin1String("E"))
         return usageError(QStringLiteral("--parity takes N, O or E"));
     line.parity = parityText.at(0).toLatin1();
+
+    if (parser.isSet(stations)) {
+        if (parser.isSet(station))
+            return usageError(QStringLiteral("give --station or --stations, not both"));
+        const auto list = stationlist::parse(parser.value(stations), 247, true);
+        if (!list)
+            return usageError(QStringLiteral("--stations takes distinct stations 1 to 247, e.g. 1,2,5 or 1-5"));
+        DriveOptions options;
+        options.faultCode = faultCode;
+        options.replyDelay = std::chrono::milliseconds(delay);
+        options.maxBlock = blockLimit;
+        options.writeBlocks = !parser.isSet(noWriteBlock);
+        options.silent = parser.isSet(silent);
+        options.line = line;
+        options.lineTime = parser.isSet(lineTime);
+        return serveLine(*list, parser.value(model).split(QLatin1Char(',')), options, stopSignals);
+    }
 
     auto drive = sim::SimulatedDrive::forModel(parser.value(model), static_cast<std::uint8_t>(stationNumber));
     if (!drive)

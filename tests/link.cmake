@@ -14,3 +14,8 @@ vfd_add_test(tst_line_trace vfd_link vfd_sim)
 target_link_libraries(tst_line_trace PRIVATE PkgConfig::MODBUS)
 vfd_add_test(tst_scan vfd_link vfd_sim)
 vfd_add_test(tst_serial_port vfd_link vfd_sim)
+vfd_add_test(tst_sim_line vfd_sim vfd_link)
+vfd_add_test(tst_multidrop_cli vfd_profiles)
+add_dependencies(tst_multidrop_cli vfd-sim vfdctl)
+target_compile_definitions(tst_multidrop_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
+                                                     VFDCTL_PATH="$<TARGET_FILE:vfdctl>")

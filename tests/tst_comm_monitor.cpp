@@ -54,6 +54,7 @@ private slots:
     void scanPlanOfTheDialog();
     void scanHitFillsTheDialog();
     void dialogScanFindsTheDrive();
+    void dialogScanNeverSelectsAWrongSetting();
     void scanTriesAreMarkedAndCountedApart();
     void escapeCloses();
     void pausedRateLineSaysPaused_data();
@@ -335,6 +336,28 @@ void TestCommMonitor::dialogScanFindsTheDrive()
     QVERIFY(!progress->isModal());
 }
 
+// A drive that answers half a try late: its answer arrives during the try
+// at the next setting, which the dialog must not select.
+void TestCommMonitor::dialogScanNeverSelectsAWrongSetting()
+{
+    sim::SimulatedDrive drive(m_profile, 1);
+    const scan::Line own { 19200, 8, 'E', 1 };
+    drive.setLineSettings({ own.baudRate, own.dataBits, own.parity, own.stopBits });
+    portScanTimeout() = 30ms;
+    drive.setReplyDelay(std::chrono::round<std::chrono::milliseconds>(
+        1.5 * std::chrono::duration<double, std::milli>(scan::tryTimeout(own, portScanTimeout()))));
+    QVERIFY(drive.start());
+    PortSetDialog dialog;
+    dialog.setPorts({ { drive.devicePath(), false, 0, 0, {}, QStringLiteral("pty") } });
+    dialog.show();
+    const scan::Result result = runPortScan(dialog);
+    QCOMPARE(result.hits.size(), std::size_t(1));
+    const Modbusinis settings = dialog.selectedSettings();
+    QCOMPARE(settings.BaudRate, 19200);
+    QCOMPARE(settings.Parity, QStringLiteral("E"));
+    QCOMPARE(settings.InverterAddress, 1);
+}
+
 void TestCommMonitor::scanTriesAreMarkedAndCountedApart()
 {
     m_monitor->show();
@@ -358,7 +381,10 @@ void TestCommMonitor::scanTriesAreMarkedAndCountedApart()
     QCOMPARE(c.requests, 1u); // the link's own
     QCOMPARE(c.answers, 1u);
     QCOMPARE(c.timeouts, 0u);
-    QCOMPARE(c.scanTries, std::uint64_t(result.tries));
+    // The find was asked a second time before it was reported.
+    QCOMPARE(result.confirmations, std::size_t(1));
+    const std::size_t scanRequests = result.tries + result.confirmations;
+    QCOMPARE(c.scanTries, std::uint64_t(scanRequests));
     TraceModel *model = m_monitor->model();
     int marked = 0;
     for (int i = 0; i < model->rowCount(); ++i) {
@@ -369,8 +395,8 @@ void TestCommMonitor::scanTriesAreMarkedAndCountedApart()
         if (scanTry)
             QCOMPARE(model->index(i, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray));
     }
-    QCOMPARE(marked, 2 * int(result.tries));
-    QVERIFY(m_monitor->countersLabel->text().contains(QStringLiteral("Scan tries %1").arg(result.tries)));
+    QCOMPARE(marked, 2 * int(scanRequests));
+    QVERIFY(m_monitor->countersLabel->text().contains(QStringLiteral("Scan tries %1").arg(scanRequests)));
 }
 
 void TestCommMonitor::escapeCloses()

@@ -46,6 +46,7 @@ private slots:
     void bytesBehindAnAnswerAreDiscarded();
     void bytesWaitingBeforeARequestAreDiscarded();
     void strayBytesStartTheSilentIntervalAgain();
+    void silenceCarriesOverOnlyOverASilentPort();
     void unknownExceptionCodesAreNamed_data();
     void unknownExceptionCodesAreNamed();
     void corruptAnswerIsAnError();
@@ -400,6 +401,33 @@ void TestLink::strayBytesStartTheSilentIntervalAgain()
     for (std::size_t i = 1; i < requests.size(); ++i)
         QVERIFY2(requests[i].gapBefore >= interval,
             qPrintable(QStringLiteral("gap %1 us after the stray byte").arg(requests[i].gapBefore.count())));
+}
+
+// A master that takes over the port from another counts the silence that
+// one heard, but not over bytes that came in between.
+void TestLink::silenceCarriesOverOnlyOverASilentPort()
+{
+    sim::SimulatedDrive drive(m_profile); // a port the link does not hold
+    drive.setLineSettings({ 4800, 8, 'N', 1 });
+    QVERIFY(drive.start());
+    const Modbusinis settings = fixture::settingsFor(drive.devicePath(), 4800);
+    std::chrono::steady_clock::time_point heard;
+    {
+        ModbusMaster before(settings);
+        QCOMPARE(before.open(), QString());
+        QVERIFY(before.readHoldingRegisters(1, reg::Status).ok);
+        heard = before.lineHeardAt();
+    }
+    drive.sendUnasked({ 0x00, 0x01 }); // waiting when the port is opened again
+    ModbusMaster after(settings);
+    QCOMPARE(after.open(), QString());
+    after.continueSilence(heard);
+    QVERIFY(after.readHoldingRegisters(1, reg::Status).ok);
+    QCOMPARE(after.strayFrames(), std::uint64_t(1));
+    const auto requests = drive.requests();
+    QCOMPARE(requests.size(), std::size_t(2));
+    QVERIFY2(requests[1].gapBefore >= after.silentInterval(),
+        qPrintable(QStringLiteral("gap %1 us after the stray bytes").arg(requests[1].gapBefore.count())));
 }
 
 void TestLink::unknownExceptionCodesAreNamed_data()

@@ -158,19 +158,30 @@ void TestLinkRestart::portGoneAndBackReopensByItself()
     QStringList calls;
     QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM on")), 2000);
 
-    first.reset(); // unplugged
+    // Unplugged: the system takes the adapter's names away with it. The
+    // adapter comes back under another device node (the next one is made
+    // while the old one still stands), its stable name pointing there.
+    QVERIFY(QFile::remove(name));
+    auto second = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
+    QVERIFY(second->start());
+    first.reset();
     calls.clear();
     QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM off")), 2000);
     QVERIFY(client()->isGone());
 
-    auto second = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
-    QVERIFY(second->start());
-    QVERIFY(QFile::remove(name));
     QVERIFY(QFile::link(second->devicePath(), name));
     QTRY_VERIFY_WITH_TIMEOUT(writesTo(second->requests(), 0x0006, 7) == 1, 3000);
     QCOMPARE(writesTo(second->requests(), 0x0004, 2), 1);
     calls.clear();
     QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM on")), 2000);
+    QVERIFY(!client()->isGone());
+    QCOMPARE(client()->reopenings(), std::uint64_t(1));
+    // A drive that misses an answer on the reopened port is not a port gone.
+    second->setSilent(true);
+    QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM off")), 3000);
+    second->setSilent(false);
+    calls.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((calls << m_view.take()).contains(QStringLiteral("lamp COM on")), 3000);
     QVERIFY(!client()->isGone());
     QCOMPARE(client()->reopenings(), std::uint64_t(1));
     const QStringList lines = log.take();

@@ -61,11 +61,17 @@ private slots:
     void parsedLists_data();
     void parsedLists();
     void orderMostLikelyFirst();
+    void usualStationsEndAt32_data();
+    void usualStationsEndAt32();
     void tryTimeoutCoversTheRequest_data();
     void tryTimeoutCoversTheRequest();
     void findsDriveAtOtherSettings();
     void afterAHitOnlyThatSettingIsTried();
     void firstOnlyStopsAtTheFirstDrive();
+    void lateDriveNeverAtAWrongSetting_data();
+    void lateDriveNeverAtAWrongSetting();
+    void lateDriveFoundAtItsOwnSetting();
+    void lateAnswerAloneIsNoFind();
     void silentLineFindsNothingAfterEveryTry();
     void cancelStops();
     void portThatCannotBeOpened();
@@ -172,20 +178,57 @@ void TestScan::orderMostLikelyFirst()
     QVERIFY(tries == expected);
 }
 
+void TestScan::usualStationsEndAt32_data()
+{
+    QTest::addColumn<int>("station");
+    QTest::addColumn<bool>("usual"); // tried at every setting before the rest
+    QTest::newRow("31") << 31 << true;
+    QTest::newRow("32, the last usual one") << 32 << true;
+    QTest::newRow("33") << 33 << false;
+}
+
+void TestScan::usualStationsEndAt32()
+{
+    QFETCH(int, station);
+    QFETCH(bool, usual);
+    scan::Plan plan;
+    plan.lines = { line(9600, 'N'), line(19200, 'E') };
+    plan.stations = { 1, std::uint8_t(station), 200 };
+    const std::vector<scan::Try> tries = scan::order(plan);
+    const std::vector<scan::Try> expectedUsual {
+        { line(9600, 'N'), 1 },
+        { line(19200, 'E'), 1 },
+        { line(9600, 'N'), std::uint8_t(station) },
+        { line(19200, 'E'), std::uint8_t(station) },
+        { line(9600, 'N'), 200 },
+        { line(19200, 'E'), 200 },
+    };
+    const std::vector<scan::Try> expectedRest {
+        { line(9600, 'N'), 1 },
+        { line(19200, 'E'), 1 },
+        { line(9600, 'N'), std::uint8_t(station) },
+        { line(9600, 'N'), 200 },
+        { line(19200, 'E'), std::uint8_t(station) },
+        { line(19200, 'E'), 200 },
+    };
+    QVERIFY(tries == (usual ? expectedUsual : expectedRest));
+}
+
 void TestScan::tryTimeoutCoversTheRequest_data()
 {
     QTest::addColumn<scan::Line>("lineSettings");
-    QTest::addColumn<int>("timeoutMs");
-    QTest::newRow("2400 8N1: 8 characters of 10 bits") << line(2400, 'N') << 50 + 34;
-    QTest::newRow("2400 8E1: 8 characters of 11 bits") << line(2400, 'E') << 50 + 37;
-    QTest::newRow("115200 8N1") << line(115200, 'N') << 50 + 1;
+    QTest::addColumn<int>("timeoutUs");
+    // To the microsecond: a try costs no more than the request and the wait.
+    QTest::newRow("2400 8N1: 8 characters of 10 bits") << line(2400, 'N') << 50000 + 33334;
+    QTest::newRow("2400 8E1: 8 characters of 11 bits") << line(2400, 'E') << 50000 + 36667;
+    QTest::newRow("115200 8N1") << line(115200, 'N') << 50000 + 695;
 }
 
 void TestScan::tryTimeoutCoversTheRequest()
 {
     QFETCH(scan::Line, lineSettings);
-    QFETCH(int, timeoutMs);
-    QCOMPARE(scan::tryTimeout(lineSettings, 50ms).count(), timeoutMs);
+    QFETCH(int, timeoutUs);
+    QCOMPARE(int(scan::tryTimeout(lineSettings, 50ms).count()), timeoutUs);
 }
 
 void TestScan::findsDriveAtOtherSettings()
@@ -206,6 +249,7 @@ void TestScan::findsDriveAtOtherSettings()
     QCOMPARE(result.hits[0].status, reg::StatusStopped);
     QCOMPARE(recorder.hits.size(), std::size_t(1));
     QCOMPARE(recorder.tries.size(), result.tries);
+    QCOMPARE(result.confirmations, std::size_t(1));
 }
 
 void TestScan::afterAHitOnlyThatSettingIsTried()
@@ -241,6 +285,73 @@ void TestScan::firstOnlyStopsAtTheFirstDrive()
     const scan::Result result = scan::run(plan);
     QCOMPARE(result.hits.size(), std::size_t(1));
     QCOMPARE(result.tries, std::size_t(1));
+}
+
+void TestScan::lateDriveNeverAtAWrongSetting_data()
+{
+    QTest::addColumn<double>("lateness"); // the answer's delay in try time-outs
+    for (double lateness : { 1.1, 1.4, 1.8, 2.2, 2.7 })
+        QTest::addRow("%.1f x the try's time-out", lateness) << lateness;
+}
+
+namespace {
+
+// Scans a drive at 19200 8E1 whose answers come `lateness` times the try's
+// time-out after the request: the try at its setting times out, and the
+// answer arrives during a later try at another setting (whose station it
+// names) or between two tries.
+std::vector<scan::Hit> scanLateDrive(const DRV_data &profile, double lateness)
+{
+    constexpr auto tryTimeout = 20ms;
+    const scan::Line own = line(19200, 'E');
+    sim::SimulatedDrive drive(profile, 1);
+    drive.setLineSettings({ own.baudRate, own.dataBits, own.parity, own.stopBits });
+    const auto late = std::chrono::duration<double, std::milli>(scan::tryTimeout(own, tryTimeout)) * lateness;
+    drive.setReplyDelay(std::chrono::round<std::chrono::milliseconds>(late));
+    if (!drive.start() || linkTimings().responseTimeout < 3 * tryTimeout)
+        return { scan::Hit {} };
+    scan::Plan plan;
+    plan.port = drive.devicePath();
+    plan.lines = scan::linesToTry(line(9600, 'N'), { 9600, 19200, 38400 }, scan::commonParities());
+    plan.stations = { 1, 2 };
+    plan.timeout = tryTimeout;
+    return scan::run(plan).hits;
+}
+
+} // namespace
+
+void TestScan::lateDriveNeverAtAWrongSetting()
+{
+    QFETCH(double, lateness);
+    const std::vector<scan::Hit> hits = scanLateDrive(m_profile, lateness);
+    QCOMPARE(hits.size(), std::size_t(1));
+    QCOMPARE(scan::foundText(hits[0]), QStringLiteral("found station 1 at 19200 8E1"));
+}
+
+// Half a try late, the answer lands well inside the next try: the setting
+// it came from is asked again, and answers.
+void TestScan::lateDriveFoundAtItsOwnSetting()
+{
+    const std::vector<scan::Hit> hits = scanLateDrive(m_profile, 1.5);
+    QCOMPARE(hits.size(), std::size_t(1));
+    QCOMPARE(scan::foundText(hits[0]), QStringLiteral("found station 1 at 19200 8E1"));
+}
+
+// A station that answers once and then never again is not reported.
+void TestScan::lateAnswerAloneIsNoFind()
+{
+    sim::SimulatedDrive drive(m_profile, 1);
+    drive.switchOffAfter(1);
+    QVERIFY(drive.start());
+    scan::Plan plan;
+    plan.port = drive.devicePath();
+    plan.lines = { line(9600, 'N'), line(19200, 'N') };
+    plan.stations = { 1 };
+    plan.timeout = kAnswerTimeout;
+    const scan::Result result = scan::run(plan);
+    QVERIFY(result.hits.empty());
+    QCOMPARE(result.tries, std::size_t(2));
+    QVERIFY(result.confirmations >= 1);
 }
 
 void TestScan::silentLineFindsNothingAfterEveryTry()
