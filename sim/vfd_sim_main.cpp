@@ -1,7 +1,11 @@
-// vfd-sim: a simulated drive on a pseudo-terminal. Prints the device to
-// open as its first line and serves until SIGINT or SIGTERM.
+// vfd-sim: a simulated drive on a pseudo-terminal, or on TCP ports as a
+// Modbus TCP gateway or a serial device server would serve it. Prints what
+// to open, one a line (the device first, then the network addresses), and
+// serves until SIGINT or SIGTERM.
 #include "catalogue.h"
+#include "net_port.h"
 #include "simulated_drive.h"
+#include "tcp_server.h"
 #include "vfd_version.h"
 
 #include <QCommandLineParser>
@@ -27,6 +31,23 @@ bool parseInt(const QString &text, int low, int high, int &out)
         return false;
     out = value;
     return true;
+}
+
+// Starts a server of `framing` for the drive on "HOST:PORT"; "" or the
+// error.
+QString serveOnNetwork(const QString &hostPort, sim::TcpFraming framing, sim::SimulatedDrive &drive,
+    std::chrono::milliseconds delay, std::vector<std::unique_ptr<sim::TcpServer>> &servers)
+{
+    const auto address = netport::splitHostPort(hostPort, -1);
+    if (!address)
+        return QStringLiteral("give the address to listen on as HOST:PORT (PORT 0 for a free one): %1").arg(hostPort);
+    auto server = std::make_unique<sim::TcpServer>(framing,
+        [&drive](const std::uint8_t *frame, std::size_t length) { return drive.answerRequest(frame, length); });
+    server->setReplyDelay(delay);
+    if (!server->start(address->first, address->second))
+        return server->errorText();
+    servers.push_back(std::move(server));
+    return {};
 }
 
 } // namespace
@@ -76,8 +97,18 @@ int main(int argc, char **argv)
         QStringLiteral("N"), QStringLiteral("125"));
     const QCommandLineOption noWriteBlock(QStringLiteral("no-write-block"),
         QStringLiteral("Refuse writes of several registers (function 0x10) with the exception illegal function."));
+    const QCommandLineOption tcp(QStringLiteral("tcp"),
+        QStringLiteral("Serve as a Modbus TCP gateway on HOST:PORT (PORT 0: a free one), instead of a "
+                       "pseudo-terminal; the unit identifier is the station."),
+        QStringLiteral("HOST:PORT"));
+    const QCommandLineOption rtuTcp(QStringLiteral("rtu-tcp"),
+        QStringLiteral("Serve the RTU frames over TCP on HOST:PORT, as a serial device server does, instead of a "
+                       "pseudo-terminal."),
+        QStringLiteral("HOST:PORT"));
+    const QCommandLineOption pty(QStringLiteral("pty"),
+        QStringLiteral("With --tcp or --rtu-tcp: serve the pseudo-terminal too (its device is printed first)."));
     parser.addOptions({ model, station, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits, maxBlock,
-        noWriteBlock });
+        noWriteBlock, tcp, rtuTcp, pty });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -124,15 +155,32 @@ int main(int argc, char **argv)
     drive->setLineSettings(line);
     if (parser.isSet(lineTime))
         drive->setLineTime(line);
-    if (!drive->start()) {
-        QTextStream(stderr) << "vfd-sim: " << drive->errorText() << '\n';
-        return 1;
+    const bool onNetwork = parser.isSet(tcp) || parser.isSet(rtuTcp);
+    if (!onNetwork || parser.isSet(pty)) {
+        if (!drive->start()) {
+            QTextStream(stderr) << "vfd-sim: " << drive->errorText() << '\n';
+            return 1;
+        }
+        std::printf("%s\n", drive->devicePath().toLocal8Bit().constData());
     }
-    std::printf("%s\n", drive->devicePath().toLocal8Bit().constData());
+    std::vector<std::unique_ptr<sim::TcpServer>> servers;
+    for (const auto &[option, framing] :
+        { std::pair { &tcp, sim::TcpFraming::ModbusTcp }, std::pair { &rtuTcp, sim::TcpFraming::RtuFrames } }) {
+        if (!parser.isSet(*option))
+            continue;
+        if (const QString error
+            = serveOnNetwork(parser.value(*option), framing, *drive, std::chrono::milliseconds(delay), servers);
+            !error.isEmpty()) {
+            QTextStream(stderr) << "vfd-sim: " << error << '\n';
+            return error.startsWith(QLatin1String("give")) ? 2 : 1;
+        }
+        std::printf("%s\n", servers.back()->address().toLocal8Bit().constData());
+    }
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    servers.clear();
     drive->stop();
     return 0;
 }
