@@ -121,6 +121,13 @@ QString LinkOptions::apply(const QCommandLineParser &parser) const
     if (!waitMs || *waitMs < 1 || *waitMs > 60000)
         return QStringLiteral("--timeout takes 1 to 60000 ms");
     linkTimings().responseTimeout = std::chrono::milliseconds(*waitMs);
+    // A gateway adds its own delays: its own time-out, unless the user gave
+    // only the one time-out and meant it for whatever port he named.
+    const auto netWaitMs = parseDecimal(parser.value(netTimeout));
+    if (!netWaitMs || *netWaitMs < 1 || *netWaitMs > 60000)
+        return QStringLiteral("--net-timeout takes 1 to 60000 ms");
+    linkTimings().networkResponseTimeout
+        = std::chrono::milliseconds(parser.isSet(timeout) && !parser.isSet(netTimeout) ? *waitMs : *netWaitMs);
     const DRV_data *profile = DRV_profile_for(parser.value(model), QStringLiteral("en"));
     if (!profile)
         return QStringLiteral("unknown model '%1'").arg(parser.value(model));
