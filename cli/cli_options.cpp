@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "modbus.h"
+#include "net_port.h"
 #include "serial_port.h"
 
 #include <QRegularExpression>
@@ -101,6 +102,8 @@ QString LinkOptions::apply(const QCommandLineParser &parser) const
 {
     if (!parser.isSet(port) || parser.value(port).isEmpty())
         return QStringLiteral("--port is required");
+    if (QString wrong; netport::isNetworkPort(parser.value(port)) && !netport::parseAddress(parser.value(port), wrong))
+        return wrong;
     static const QList<int> rates { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 };
     const auto rate = parseDecimal(parser.value(baud));
     if (!rate || !rates.contains(int(*rate)))

@@ -14,3 +14,10 @@ vfd_add_test(tst_line_trace vfd_link vfd_sim)
 target_link_libraries(tst_line_trace PRIVATE PkgConfig::MODBUS)
 vfd_add_test(tst_scan vfd_link vfd_sim)
 vfd_add_test(tst_serial_port vfd_link vfd_sim)
+# Network ports: gateways and serial device servers on the loopback interface.
+vfd_add_test(tst_net_port vfd_link)
+vfd_add_test(tst_net_link vfd_link vfd_sim)
+vfd_add_test(tst_net_cli vfd_sim vfd_link)
+add_dependencies(tst_net_cli vfd-sim vfdctl)
+target_compile_definitions(tst_net_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
+                                               VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
