@@ -21,3 +21,4 @@ vfd_add_test(tst_net_cli vfd_sim vfd_link)
 add_dependencies(tst_net_cli vfd-sim vfdctl)
 target_compile_definitions(tst_net_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
                                                VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
+vfd_add_test(tst_tcp_server vfd_sim vfd_line)

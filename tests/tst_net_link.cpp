@@ -13,6 +13,7 @@
 
 #include "serial_port.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -78,6 +79,8 @@ private slots:
     void stationIsTheUnitIdentifier();
     void ownResponseTimeoutAndNoLineTime_data();
     void ownResponseTimeoutAndNoLineTime();
+    void noSerialStepsOnTheNetwork_data();
+    void noSerialStepsOnTheNetwork();
     void refusedConnectionNamesTheAddress_data();
     void refusedConnectionNamesTheAddress();
     void lateAnswerNeverPassesForTheNext_data();
@@ -182,6 +185,35 @@ void TestNetLink::ownResponseTimeoutAndNoLineTime()
     ModbusMaster serial(fixture::settingsFor(QStringLiteral("/nonexistent/ttyNONE")));
     QCOMPARE(serial.responseTimeout(), std::chrono::milliseconds(100));
     QVERIFY(!serial.isNetwork());
+}
+
+// The lock files of serial programs and the line settings are the device
+// server's business: a network port leaves no lock behind, whatever the
+// baud rate says (one without a termios constant would be refused).
+void TestNetLink::noSerialStepsOnTheNetwork_data()
+{
+    addTransports();
+}
+
+void TestNetLink::noSerialStepsOnTheNetwork()
+{
+    QFETCH(sim::TcpFraming, framing);
+    QTemporaryDir locks;
+    QVERIFY(locks.isValid());
+    serialport::systemPaths().lockDir = locks.path();
+    NetDrive net(m_profile, framing);
+    QVERIFY(net.server.start(QStringLiteral("127.0.0.1"), 0));
+    Modbusinis settings = net.settings();
+    settings.BaudRate = 14400;
+    ModbusMaster master(settings);
+    QCOMPARE(master.open(), QString());
+    QVERIFY(master.readHoldingRegisters(1, reg::Status).ok);
+    QCOMPARE(QDir(locks.path()).entryList(QDir::Files), QStringList {});
+    // A second master on the same address is another connection, not a
+    // port in use.
+    ModbusMaster second(net.settings());
+    QCOMPARE(second.open(), QString());
+    serialport::systemPaths() = serialport::SystemPaths {};
 }
 
 void TestNetLink::refusedConnectionNamesTheAddress_data()
