@@ -114,7 +114,7 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     combo1->setCompleter(nullptr); // a typed address is not a port's entry
-    combo1->lineEdit()->setPlaceholderText(QStringLiteral("tcp://HOST[:PORT]"));
+    combo1->lineEdit()->setPlaceholderText(uiText("tcp://HOST[:PORT]", "tcp://主机[:端口]"));
     combo2 = addPair(panel, 55, uiText("Baud Rate", "波特率"));
     for (int baud : { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 })
         combo2->addItem(QString::number(baud), baud);
