@@ -37,6 +37,15 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Times the process slept and was woken again: a figure of the waits'
+// cost that the load of the machine does not change.
+long wakeUps()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,23 +82,27 @@ int main(int argc, char **argv)
     modbusRun();
     linkWaitForRestarts(1, std::chrono::seconds(5));
     const double cpuStart = cpuSeconds();
+    const long wakeUpsStart = wakeUps();
     const auto wallStart = std::chrono::steady_clock::now();
     const std::uint64_t cyclesStart = pollTaskCycles();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const double cpu = cpuSeconds() - cpuStart;
+    const long wokenUp = wakeUps() - wakeUpsStart;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const std::uint64_t cycles = pollTaskCycles() - cyclesStart;
     pollTaskShutdown();
     sim.terminate();
     sim.waitForFinished();
 
-    out << QStringLiteral("polling %1 s at %2 baud: %3 cycles (%4 ms each), %5 reports, CPU %6 s = %7 % of one core\n")
+    out << QStringLiteral("polling %1 s at %2 baud: %3 cycles (%4 ms each), %5 reports, CPU %6 s = %7 % of one core, "
+                          "%8 wake-ups per cycle\n")
                .arg(wall, 0, 'f', 2)
                .arg(baud)
                .arg(cycles)
                .arg(wall * 1000 / std::max<std::uint64_t>(cycles, 1), 0, 'f', 1)
                .arg(view.calls.load())
                .arg(cpu, 0, 'f', 3)
-               .arg(cpu / wall * 100, 0, 'f', 2);
+               .arg(cpu / wall * 100, 0, 'f', 2)
+               .arg(double(wokenUp) / double(std::max<std::uint64_t>(cycles, 1)), 0, 'f', 1);
     return 0;
 }

@@ -27,6 +27,19 @@ bool isException(int error)
 
 } // namespace
 
+QStringList writtenValues(const Bytes &request)
+{
+    QStringList values;
+    if (request.size() < 7)
+        return values;
+    const std::size_t bytes = request[6];
+    if (request.size() < 7 + bytes + 2)
+        return values;
+    for (std::size_t at = 7; at + 1 < 7 + bytes; at += 2)
+        values << QString::number(word(request, at));
+    return values;
+}
+
 QString hexText(const Bytes &bytes)
 {
     QString text;
@@ -93,6 +106,14 @@ QString describeRequest(const Bytes &request)
         return station + QStringLiteral("read %1 count %2").arg(registerText(word(request, 2))).arg(word(request, 4));
     if (request.size() >= 8 && request[1] == MODBUS_FC_WRITE_SINGLE_REGISTER)
         return station + QStringLiteral("write %1 = %2").arg(registerText(word(request, 2))).arg(word(request, 4));
+    if (request.size() >= 9 && request[1] == MODBUS_FC_WRITE_MULTIPLE_REGISTERS) {
+        const QStringList values = writtenValues(request);
+        return station
+            + QStringLiteral("write %1 count %2 = %3")
+                  .arg(registerText(word(request, 2)))
+                  .arg(word(request, 4))
+                  .arg(values.isEmpty() ? QStringLiteral("?") : values.join(QLatin1Char(' ')));
+    }
     return station + QStringLiteral("function %1").arg(request[1]);
 }
 
@@ -119,6 +140,8 @@ QString describeAnswer(const Bytes &request, const Bytes &answer)
     }
     if (answer[1] == MODBUS_FC_WRITE_SINGLE_REGISTER && answer.size() >= 8)
         return station + QStringLiteral("wrote %1 = %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
+    if (answer[1] == MODBUS_FC_WRITE_MULTIPLE_REGISTERS && answer.size() >= 8)
+        return station + QStringLiteral("wrote %1 count %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
     return station + QStringLiteral("function %1").arg(answer[1]);
 }
 

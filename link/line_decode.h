@@ -5,6 +5,7 @@
 #include "line_trace.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +22,9 @@ QString describeRequest(const Bytes &request);
 // The meaning of an answer to `request`: "station 1 0x3000 = 3",
 // "station 1 wrote 0x2000 = 1", "station 1 exception 2 illegal data address".
 QString describeAnswer(const Bytes &request, const Bytes &answer);
+// The values of a write of several registers (function 0x10), in order;
+// none when the frame is too short for its byte count.
+QStringList writtenValues(const Bytes &request);
 // "illegal data address" for 2; "" for a code without a name.
 QString exceptionName(int code);
 // Short text of a failure: "time-out", "CRC error", "exception", ...

@@ -526,7 +526,9 @@ void ModbusMaster::lengthenTimeout()
 }
 
 // True when input arrived before `deadline`; false when the line stayed
-// silent until then.
+// silent until then. The last stretch of the wait is spun on the clock,
+// since the request goes out at the deadline; input during it is seen at
+// the deadline.
 bool ModbusMaster::waitForInput(Clock::time_point deadline)
 {
     const int fd = modbus_get_socket(m_ctx);
@@ -536,28 +538,27 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
         const auto now = Clock::now();
         if (now >= deadline)
             return bytesWaiting() > 0;
-        if (deadline - now > kSpinStretch) {
-            pollfd p { fd, POLLIN, 0 };
-            const timespec rest = timespecOf(deadline - kSpinStretch - now);
-            const int ready = ::ppoll(&p, 1, &rest, nullptr);
-            if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
-                return true;
-            if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
-                return false;
-            if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
-                // A hung-up port reports at once and for ever.
-                checkGone(EIO);
-                return false;
-            }
-            if (ready < 0 && errno != EINTR) {
-                checkGone(errno);
-                sleepUntil(deadline);
-                return false;
-            }
+        if (deadline - now <= kSpinStretch) {
+            while (Clock::now() < deadline) { }
             continue;
         }
-        if (bytesWaiting() > 0)
+        pollfd p { fd, POLLIN, 0 };
+        const timespec rest = timespecOf(deadline - kSpinStretch - now);
+        const int ready = ::ppoll(&p, 1, &rest, nullptr);
+        if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
             return true;
+        if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
+            return false;
+        if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // A hung-up port reports at once and for ever.
+            checkGone(EIO);
+            return false;
+        }
+        if (ready < 0 && errno != EINTR) {
+            checkGone(errno);
+            sleepUntil(deadline);
+            return false;
+        }
     }
 }
 
@@ -586,26 +587,41 @@ int ModbusMaster::answerAdu(std::uint8_t *answer, int length)
     return length - 6;
 }
 
-// True when input came in before `deadline`, as the moment of waking
-// shows; input seen only after it is left for the answer.
-bool ModbusMaster::inputBefore(Clock::time_point deadline)
+// Waits for the first bytes of the answer, at most until `giveUp`, and
+// says whether they came before `earliestAnswer`, as the moment of waking
+// shows: such bytes cannot be the answer. When only a part of a good answer
+// is in, it sleeps until the rest can be there, so that the answer is read
+// in one go: a transaction costs the thread one or two wake-ups.
+bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength)
 {
     const int fd = modbus_get_socket(m_ctx);
     for (;;) {
         const auto now = Clock::now();
-        if (!m_open || now >= deadline)
+        if (!m_open || now >= giveUp)
             return false;
         pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(deadline - now);
+        const timespec rest = timespecOf(giveUp - now);
         const int ready = ::ppoll(&p, 1, &rest, nullptr);
         if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // A hung-up port reports at once and for ever.
             checkGone(EIO);
             return false;
         }
         if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
             return false;
-        if (ready > 0 && (p.revents & POLLIN))
-            return Clock::now() < deadline && bytesWaiting() > 0;
+        if (ready > 0 && (p.revents & POLLIN)) {
+            const auto woken = Clock::now();
+            const std::size_t waiting = bytesWaiting();
+            if (woken < earliestAnswer && waiting > 0)
+                return true;
+            const int missing = answerLength - static_cast<int>(waiting);
+            if (missing > 0)
+                sleepUntil(std::min(giveUp,
+                    woken
+                        + rtu::characterTime(
+                            missing, wireBaudRate(), m_settings.DataBits, m_parity, m_settings.StopBits)));
+            return false;
+        }
         if (ready < 0 && errno != EINTR) {
             checkGone(errno);
             return false;
@@ -667,9 +683,11 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         return result;
     }
     // Counted from before the write: a thread held up after writing must
-    // not take a timely answer for an early one.
+    // not take a timely answer for an early one. libmodbus reads the answer
+    // that has begun, and waits the rest of the time-out, counted from the
+    // request.
     const auto requestOnLine = rtu::characterTime(length, baud, m_settings.DataBits, m_parity, m_settings.StopBits);
-    if (inputBefore(m_requestSentAt + requestOnLine)) {
+    if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + m_responseTimeout, answerLength)) {
         // The drive cannot have had the whole request yet.
         noteOtherTalker();
         discardInput();
@@ -680,17 +698,6 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, EMBBADDATA);
         return result;
     }
-    if (m_gone) {
-        result.lineError = serialport::goneText(m_device);
-        trace.finish(answer, -1, EIO);
-        return result;
-    }
-    // Watched for from shortly before a good answer can be complete, so
-    // that it is taken as soon as it is there; libmodbus waits the rest of
-    // the time-out, counted from the request.
-    waitForInput(m_requestSentAt
-        + rtu::characterTime(length + 2 + answerLength, baud, m_settings.DataBits, m_parity, m_settings.StopBits)
-        + m_silentInterval);
     if (m_gone) {
         result.lineError = serialport::goneText(m_device);
         trace.finish(answer, -1, EIO);

@@ -165,7 +165,7 @@ private:
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
     QString awaitSilentLine();
     bool waitForInput(Clock::time_point deadline);
-    bool inputBefore(Clock::time_point deadline);
+    bool earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength);
     std::size_t bytesWaiting();
     void discardInput();
     QString openLocked(const QString &device);

@@ -44,6 +44,7 @@ private slots:
     void modelKeepsTheNewestTransactions();
     void tenThousandTransactionsAtMost();
     void showsTheLiveLinkWithCounters();
+    void blockTransfersAreDecoded();
     void listensOnlyWhileShown();
     void pauseAndClear();
     void countsAnotherDeviceTalking();
@@ -163,6 +164,24 @@ void TestCommMonitor::showsTheLiveLinkWithCounters()
     QCOMPARE(c.timeouts, 1u);
     QVERIFY(m_monitor->countersLabel->text().startsWith(
         QStringLiteral("Requests 4   Answers 3   Time-outs 1   CRC errors 0   Exceptions 1   Stray frames 0")));
+}
+
+// A Download or Upload in blocks shows what it read and wrote, with the
+// register's name where the drive's table has one.
+void TestCommMonitor::blockTransfersAreDecoded()
+{
+    m_monitor->show();
+    m_drive->setRegisterValue(reg::Status, 3);
+    QVERIFY(linkReadRegisters(reg::Status, 1).ok);
+    QCOMPARE(linkWriteRegisters(0x1000, { 2500 }), QString());
+    m_monitor->takePending();
+
+    TraceModel *model = m_monitor->model();
+    QCOMPARE(model->rowCount(), 4);
+    const auto meaning = [model](int row) { return model->index(row, TraceModel::MeaningColumn).data().toString(); };
+    QCOMPARE(meaning(1), QStringLiteral("station 1 0x3000 (status) = 3"));
+    QCOMPARE(meaning(2), QStringLiteral("station 1 write 0x1000 (set-point) count 1 = 2500"));
+    QCOMPARE(meaning(3), QStringLiteral("station 1 wrote 0x1000 (set-point) count 1"));
 }
 
 void TestCommMonitor::listensOnlyWhileShown()

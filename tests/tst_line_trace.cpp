@@ -155,10 +155,18 @@ void TestLineTrace::framesAreDecoded_data()
                                        << "01 03 04 00 03 F8"
                                        << "station 1 read 0x3000 count 1"
                                        << "station 1 short answer";
-    QTest::newRow("other function") << "01 10 30 00 00 01 02 00 03 00 00"
-                                    << "01 10 30 00 00 01 00 00"
-                                    << "station 1 function 16"
-                                    << "station 1 function 16";
+    QTest::newRow("write of several") << "01 10 F0 00 00 03 06 00 01 13 88 FF FF 00 00"
+                                      << "01 10 F0 00 00 03 00 00"
+                                      << "station 1 write 0xF000 count 3 = 1 5000 65535"
+                                      << "station 1 wrote 0xF000 count 3";
+    QTest::newRow("write of several, cut short") << "01 10 F0 00 00 03 06 00 01 13 88"
+                                                 << "01 90 02 00 00"
+                                                 << "station 1 write 0xF000 count 3 = ?"
+                                                 << "station 1 exception 2 illegal data address";
+    QTest::newRow("other function") << "01 04 30 00 00 01 00 00"
+                                    << "01 04 02 00 03 00 00"
+                                    << "station 1 function 4"
+                                    << "station 1 function 4";
 }
 
 void TestLineTrace::framesAreDecoded()

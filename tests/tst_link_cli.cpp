@@ -18,6 +18,8 @@ class TestLinkCli : public QObject {
 private slots:
     void cleanup();
     void readAndWrite();
+    void firstRequestAfterTheDeviceLineIsAnswered_data();
+    void firstRequestAfterTheDeviceLineIsAnswered();
     void optionsBeforeTheCommand();
     void usageErrors_data();
     void usageErrors();
@@ -109,6 +111,33 @@ void TestLinkCli::readAndWrite()
     QCOMPARE(write.exitCode, 0);
     QCOMPARE(write.out, QString());
     QCOMPARE(vfdctl({ "read", "4096", "--port", device }).out, QStringLiteral("65535\n"));
+}
+
+void TestLinkCli::firstRequestAfterTheDeviceLineIsAnswered_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QStringList>("line");
+    QTest::newRow("9600 8N1") << QStringList {} << QStringList {};
+    QTest::newRow("19200 8E1 on a timed line") << QStringList { "--line-time", "--baud", "19200", "--parity", "E" }
+                                               << QStringList { "--baud", "19200", "--parity", "E" };
+    QTest::newRow("115200 8N1 on a timed line")
+        << QStringList { "--line-time", "--baud", "115200" } << QStringList { "--baud", "115200" };
+}
+
+// The device line is the simulated drive's word that it is ready: a request
+// sent at once must be answered, every time.
+void TestLinkCli::firstRequestAfterTheDeviceLineIsAnswered()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(QStringList, line);
+    for (int run = 0; run < 10; ++run) {
+        const QString device = startSimulator(simulator);
+        QVERIFY(device.startsWith(QLatin1Char('/')));
+        const Run status = vfdctl(QStringList { "read", "0x3000", "--port", device, "--timeout", "300" } + line);
+        QVERIFY2(status.exitCode == 0, qPrintable(QStringLiteral("run %1: %2").arg(run).arg(status.err)));
+        QCOMPARE(status.out, QStringLiteral("3\n"));
+        clifixture::stopSimulator(m_sim);
+    }
 }
 
 void TestLinkCli::optionsBeforeTheCommand()

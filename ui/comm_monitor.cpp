@@ -148,6 +148,14 @@ QString requestMeaning(const linetrace::Bytes &request)
     if (request.size() >= 8 && request[1] == 0x06)
         return station
             + uiText("write %1 = %2", "写 %1 = %2").arg(registerText(word(request, 2))).arg(word(request, 4));
+    if (request.size() >= 9 && request[1] == 0x10) {
+        const QStringList values = linetrace::writtenValues(request);
+        return station
+            + uiText("write %1 count %2 = %3", "写 %1 数量 %2 = %3")
+                  .arg(registerText(word(request, 2)))
+                  .arg(word(request, 4))
+                  .arg(values.isEmpty() ? QStringLiteral("?") : values.join(QLatin1Char(' ')));
+    }
     return station + uiText("function %1", "功能码 %1").arg(request[1]);
 }
 
@@ -174,6 +182,9 @@ QString answerMeaning(const linetrace::Bytes &request, const linetrace::Bytes &a
     if (answer[1] == 0x06 && answer.size() >= 8)
         return station
             + uiText("wrote %1 = %2", "已写 %1 = %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
+    if (answer[1] == 0x10 && answer.size() >= 8)
+        return station
+            + uiText("wrote %1 count %2", "已写 %1 数量 %2").arg(registerText(word(answer, 2))).arg(word(answer, 4));
     return station + uiText("function %1", "功能码 %1").arg(answer[1]);
 }
 
