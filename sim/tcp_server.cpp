@@ -159,6 +159,9 @@ void TcpServer::stop()
     const char byte = 0;
     [[maybe_unused]] auto written = ::write(s.wakeWrite, &byte, 1);
     s.acceptThread.join();
+    // Closed first: a master reconnecting meanwhile must be refused, not
+    // taken into the backlog of a server that is going.
+    closeFd(s.listenFd);
     dropConnections();
     std::list<std::thread> threads;
     {
@@ -167,7 +170,6 @@ void TcpServer::stop()
     }
     for (std::thread &thread : threads)
         thread.join();
-    closeFd(s.listenFd);
     closeFd(s.wakeRead);
     closeFd(s.wakeWrite);
 }
