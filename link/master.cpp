@@ -21,6 +21,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -327,7 +328,6 @@ QString ModbusMaster::connectNetwork()
     const int fd = netport::connectTo(m_device, m_netAddress, linkTimings().connectTimeout, error);
     if (fd < 0)
         return error;
-    netport::ignoreBrokenPipes();
     modbus_set_socket(m_ctx, fd);
     m_open = true;
     m_gone = false;
@@ -672,7 +672,14 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     m_requestSentAt = Clock::now();
     linetrace::Transaction trace(request, length);
     const int baud = wireBaudRate();
-    if (modbus_send_raw_request(m_ctx, request, length) < 0) {
+    int sent = 0;
+    {
+        std::optional<netport::BrokenPipeGuard> pipeGuard;
+        if (isNetwork())
+            pipeGuard.emplace();
+        sent = modbus_send_raw_request(m_ctx, request, length);
+    }
+    if (sent < 0) {
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
         if (checkGone(result.errorNumber))

@@ -249,11 +249,29 @@ bool peerClosed(int fd)
     return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
-void ignoreBrokenPipes()
+BrokenPipeGuard::BrokenPipeGuard()
 {
-    struct sigaction current { };
-    if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-        ::signal(SIGPIPE, SIG_IGN);
+    sigset_t pipe, old, pending;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigpending(&pending);
+    m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+    m_blocked = pthread_sigmask(SIG_BLOCK, &pipe, &old) == 0 && sigismember(&old, SIGPIPE) == 0;
+}
+
+BrokenPipeGuard::~BrokenPipeGuard()
+{
+    sigset_t pipe, pending;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    // A SIGPIPE raised by this thread's write is taken here, before the
+    // signal is let through again.
+    if (!m_wasPending && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+        const timespec now { 0, 0 };
+        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) { }
+    }
+    if (m_blocked)
+        pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
 }
 
 } // namespace netport

@@ -50,9 +50,19 @@ bool meansConnectionLost(int errorNumber);
 // nothing waits to be read.
 bool peerClosed(int fd);
 
-// A write to a connection the peer has closed must fail with EPIPE, not
-// end the process: the default action of SIGPIPE is turned off (a
-// handler the program set stays).
-void ignoreBrokenPipes();
+// While it lives, a write of this thread to a connection the peer has
+// closed fails with EPIPE instead of raising SIGPIPE, whatever the process
+// does with that signal (libmodbus writes RTU frames with write()).
+class BrokenPipeGuard {
+public:
+    BrokenPipeGuard();
+    ~BrokenPipeGuard();
+    BrokenPipeGuard(const BrokenPipeGuard &) = delete;
+    BrokenPipeGuard &operator=(const BrokenPipeGuard &) = delete;
+
+private:
+    bool m_wasPending = false;
+    bool m_blocked = false;
+};
 
 } // namespace netport

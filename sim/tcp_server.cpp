@@ -1,5 +1,7 @@
 #include "tcp_server.h"
 
+#include "rtu_frame.h"
+
 #include <modbus/modbus.h>
 
 #include <fcntl.h>
@@ -137,11 +139,6 @@ bool TcpServer::start(const QString &host, int port)
         return fail(QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     s.wakeRead = wake[0];
     s.wakeWrite = wake[1];
-    // The RTU framing writes to the socket with write(): a client that has
-    // gone must end its connection, not this process.
-    struct sigaction current { };
-    if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-        ::signal(SIGPIPE, SIG_IGN);
     s.stopping = false;
     s.acceptThread = std::thread([shared = m_shared] { shared->acceptLoop(); });
     return true;
@@ -300,8 +297,11 @@ void TcpServer::Shared::serveRtuFrames(int fd)
             continue;
         }
         const std::vector<std::uint8_t> bytes = answer(frame, static_cast<std::size_t>(length - 2));
-        if (!bytes.empty() && modbus_send_raw_request(ctx, bytes.data(), static_cast<int>(bytes.size())) < 0
-            && connectionEnded(errno))
+        if (bytes.empty())
+            continue;
+        // A client that has gone ends its connection, not this process.
+        const std::vector<std::uint8_t> framed = rtu::frame(bytes);
+        if (!sendAll(fd, framed))
             break;
     }
     modbus_set_socket(ctx, -1); // closed by forget()
