@@ -6,6 +6,7 @@
 #include "fault_record_window.h"
 #include "gui_control.h"
 #include "gui_globals.h"
+#include "gui_list.h"
 #include "gui_setValue.h"
 #include "gui_setform.h"
 #include "pictures.h"
@@ -25,10 +26,15 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 700;
+const QString kLogoPicture = QStringLiteral("vortela_logo2Bytes");
 
 // The header logo: a press opens the maker's web address without waiting.
 class LogoImage : public QLabel {
@@ -94,7 +100,7 @@ MainForm::MainForm(QWidget *parent)
     logo->setObjectName(QStringLiteral("img"));
     logo->setGeometry(10, 10, 1000, 40);
     logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QImage logoImage = pictureBytes(QStringLiteral("vortela_logo2Bytes"));
+    const QImage logoImage = pictureBytes(kLogoPicture);
     if (!logoImage.isNull())
         logo->setPixmap(QPixmap::fromImage(logoImage.scaled(1000, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
@@ -202,11 +208,38 @@ MainForm *Gui_build_forms()
     return form;
 }
 
-int Gui(int &argc, char **argv)
+namespace {
+
+// Reading the font configuration and its caches is the toolkit's first step
+// before it draws any text; done ahead it costs the window nothing.
+std::jthread fontConfigurationLoading;
+
+} // namespace
+
+void Gui_begin_startup()
 {
-    QApplication app(argc, argv);
+    if (!fontConfigurationLoading.joinable())
+        fontConfigurationLoading = std::jthread([] { FcInit(); });
+    // In the order the builders ask for them.
+    prefetchPictures(Gui_control_pictures() + Gui_list_pictures() + QStringList { kLogoPicture });
+    Gui_setform_list_ports_ahead();
+}
+
+void Gui_prepare_toolkit()
+{
+    // The toolkit would otherwise load the configuration a second time
+    // beside the first.
+    if (fontConfigurationLoading.joinable())
+        fontConfigurationLoading.join();
     QApplication::setWindowIcon(programIcon());
     installToolkitTranslations();
+}
+
+int Gui(int &argc, char **argv)
+{
+    Gui_begin_startup();
+    QApplication app(argc, argv);
+    Gui_prepare_toolkit();
     Gui_build_forms();
     return app.exec();
 }

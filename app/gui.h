@@ -38,5 +38,12 @@ void Gui_page_SetVisitble(int page);
 // The whole start-up after the toolkit exists: main window, port settings
 // dialog, value editor, in that order. Returns the main window.
 MainForm *Gui_build_forms();
+// The start-up work that needs no toolkit (decoding the pictures of the
+// first window, listing the serial ports), begun on worker threads before
+// the toolkit starts so that it runs beside the toolkit's own start-up.
+void Gui_begin_startup();
+// Settings of the application object: its icon, the toolkit's own
+// translations for the Chinese UI.
+void Gui_prepare_toolkit();
 // Start-up and event loop; returns the exit status.
 int Gui(int &argc, char **argv);

@@ -5,6 +5,8 @@
 #include "diag.h"
 #include "gui.h"
 #include "gui_globals.h"
+#include "modbus.h"
+#include "simulated_port.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,13 +23,18 @@ int child(int argc, char **argv)
 {
     QElapsedTimer phase;
     phase.start();
+    // The program's own start-up, as main() and Gui() run it, without the
+    // event loop's end.
     DRV_catalogue_init();
     DRV_version = QStringLiteral("DRV V2.25");
     trace(QStringLiteral("ok"));
     installDiagnosticLog();
+    setSimulatedPortProvider(sim::simulatedPortProvider());
+    Gui_begin_startup();
     const qint64 setUp = phase.nsecsElapsed();
     phase.restart();
     QApplication app(argc, argv);
+    Gui_prepare_toolkit();
     const qint64 toolkit = phase.nsecsElapsed();
     phase.restart();
     MainForm *form = Gui_build_forms();

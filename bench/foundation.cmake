@@ -1,5 +1,7 @@
 add_executable(bench_startup bench_startup.cpp)
 target_link_libraries(bench_startup PRIVATE vfd_shell)
+# Linked as the program is, whose start-up it stands in for.
+vfd_pack_relocations(bench_startup)
 add_executable(bench_minimal_window bench_minimal_window.cpp)
 target_link_libraries(bench_minimal_window PRIVATE Qt6::Widgets)
 target_compile_definitions(bench_startup PRIVATE MINIMAL_WINDOW_PATH="$<TARGET_FILE:bench_minimal_window>")

@@ -154,14 +154,14 @@ int main(int argc, char **argv)
     shoot("after_option_edit");
 
     const QString file = shotDir + QStringLiteral("/walkthrough.txt");
-    answerDialog(dlSave, file, "save_dialog");
+    answerDialog(listSaveDialog(), file, "save_dialog");
     btn_Save->click();
     settle();
 
     btn_Reset2->click();
     shoot("after_reset");
 
-    answerDialog(dlgOpen, file, "open_dialog");
+    answerDialog(listOpenDialog(), file, "open_dialog");
     for (QPushButton *button : pnlList->findChildren<QPushButton *>()) {
         if (button->objectName() == QLatin1String("openFileButton"))
             button->click();

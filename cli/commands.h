@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 int cmdPorts(const QStringList &arguments);
 int cmdRead(const QStringList &arguments);
@@ -42,3 +43,10 @@ QStringList takeTraceOption(const QStringList &arguments);
 int cmdRecord(const QStringList &arguments);
 int cmdFaults(const QStringList &arguments);
 int cmdReport(const QStringList &arguments);
+
+class QCoreApplication;
+// The application object for these arguments. Only the service report
+// draws (it needs fonts, which the toolkit gives to a GUI application); the
+// vfdctl that every other command runs has no painting library at all, and
+// its `report` hands the whole command line over to the program that has.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv);

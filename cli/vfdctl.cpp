@@ -7,7 +7,6 @@
 #include "vfd_version.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 
 #include <functional>
@@ -60,26 +59,6 @@ QStringList commandFirst(const QStringList &arguments)
             ++i; // its value follows
     }
     return arguments;
-}
-
-// The report is a document: it needs fonts, which the toolkit gives only to
-// a GUI application; without a display it draws offscreen.
-bool writesDocument(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "report") == 0)
-            return true;
-    }
-    return false;
-}
-
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
-{
-    if (!writesDocument(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 using CommandTable = std::map<QString, std::function<int(const QStringList &)>>;

@@ -118,6 +118,10 @@ private slots:
     void rowSymbols();
     void stripCells_data();
     void stripCells();
+    void prefetchedPictures_data();
+    void prefetchedPictures();
+    void languageVariantName_data();
+    void languageVariantName();
 };
 
 void TestArtwork::catalogue_data()
@@ -457,6 +461,69 @@ void TestArtwork::stripCells()
     QCOMPARE(result.size(), cells);
     if (cells == 3)
         QCOMPARE(result[2], pictureBytes(name).copy(240, 0, 120, 29));
+}
+
+void TestArtwork::prefetchedPictures_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one") << QStringList { QStringLiteral("原图修改Bytes") };
+    QTest::newRow("several, taken out of order")
+        << QStringList { QStringLiteral("btn_SaveBytes"), QStringLiteral("lampBytes"), QStringLiteral("展开符Bytes") };
+    QTest::newRow("a name twice") << QStringList { QStringLiteral("lampBytes"), QStringLiteral("lampBytes") };
+    QTest::newRow("unknown name") << QStringList { QStringLiteral("btn_SAVEBytes") };
+}
+
+// A picture decoded ahead is the picture itself, is handed out once, and
+// any later ask decodes it again.
+void TestArtwork::prefetchedPictures()
+{
+    QFETCH(QStringList, names);
+    QList<QImage> direct;
+    for (const QString &name : names)
+        direct.append(pictureBytes(name));
+    prefetchPictures(names);
+    QStringList pending = picturesPrefetchedNotTaken();
+    pending.sort();
+    QStringList distinct = names;
+    distinct.removeDuplicates();
+    distinct.sort();
+    QCOMPARE(pending, distinct);
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        QCOMPARE(pictureBytes(names[i]), direct[i]);
+        QVERIFY(!picturesPrefetchedNotTaken().contains(names[i]));
+    }
+    QCOMPARE(pictureBytes(names.first()), direct.first());
+}
+
+void TestArtwork::languageVariantName_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("cn background") << "cn"
+                                   << "原图修改Bytes"
+                                   << "原图修改_cnBytes";
+    QTest::newRow("en background") << "en"
+                                   << "原图修改Bytes"
+                                   << "原图修改Bytes";
+    QTest::newRow("CN is not Chinese") << "CN"
+                                       << "二页侧边栏Bytes"
+                                       << "二页侧边栏Bytes";
+    QTest::newRow("cn shared lamp") << "cn"
+                                    << "lampBytes"
+                                    << "lampBytes";
+}
+
+void TestArtwork::languageVariantName()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, base);
+    QFETCH(QString, expected);
+    const QString saved = DRV_language;
+    DRV_language = language;
+    const QString picked = pictureNameForLanguage(base);
+    DRV_language = saved;
+    QCOMPARE(picked, expected);
 }
 
 QTEST_MAIN(TestArtwork)

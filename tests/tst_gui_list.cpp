@@ -192,9 +192,9 @@ void TestGuiList::pageLayout()
         QCOMPARE(lv1Model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8(captions[c]));
     }
     QCOMPARE(lv1->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    QCOMPARE(dlSave->windowTitle(), QStringLiteral("Save"));
-    QCOMPARE(dlgOpen->windowTitle(), QStringLiteral("open"));
-    QCOMPARE(dlSave->nameFilters().first(), QStringLiteral("text file(*.ini) (*.txt)"));
+    QCOMPARE(listSaveDialog()->windowTitle(), QStringLiteral("Save"));
+    QCOMPARE(listOpenDialog()->windowTitle(), QStringLiteral("open"));
+    QCOMPARE(listSaveDialog()->nameFilters().first(), QStringLiteral("text file(*.ini) (*.txt)"));
 }
 
 // Every visible control of the page outside the list, in page coordinates.

@@ -2,11 +2,15 @@
 #include "diag.h"
 #include "gui.h"
 #include "gui_globals.h"
+#include "gui_list.h"
+#include "pictures.h"
 #include "trend_window.h"
 #include "vfd_version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -29,6 +33,9 @@ private slots:
     void aboutCarriesVersion();
     void closeConfirmation_data();
     void closeConfirmation();
+    void picturesDecodedAheadAreUsed();
+    void sidePictureWaitsForItsPage();
+    void fileDialogsMadeOnFirstUse();
 
 private:
     MainForm *m_form = nullptr;
@@ -82,10 +89,12 @@ void TestMainWindow::menuCaptions_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions");
-    const QStringList english{"PORT SET(&p)",  "|",          "FUNCTION INTERFACE(&f)",
-                              "CONTROL PANEL", "PARAMETERS", "COMMUNICATION MONITOR", "TREND", "FAULT RECORD"};
+    const QStringList english { "PORT SET(&p)", "|", "FUNCTION INTERFACE(&f)", "CONTROL PANEL", "PARAMETERS",
+        "COMMUNICATION MONITOR", "TREND", "FAULT RECORD" };
     QTest::newRow("en") << "en" << english;
-    QTest::newRow("cn") << "cn" << QStringList{"端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数", "通讯监视", "趋势记录", "故障记录"};
+    QTest::newRow("cn") << "cn"
+                        << QStringList { "端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数", "通讯监视",
+                               "趋势记录", "故障记录" };
     QTest::newRow("CN") << "CN" << english;
     QTest::newRow("empty") << "" << english;
 }
@@ -214,6 +223,43 @@ void TestMainWindow::closeConfirmation()
     QCOMPARE(question, QStringLiteral("Exit or not?"));
     QCOMPARE(m_form->isVisible(), !closed);
     QCOMPARE(m_traces, QStringList { QStringLiteral("OnCloseQuery") });
+}
+
+// Every picture that start-up decodes ahead is one the window then uses.
+void TestMainWindow::picturesDecodedAheadAreUsed()
+{
+    delete m_form;
+    Gui_begin_startup();
+    QVERIFY(!picturesPrefetchedNotTaken().isEmpty());
+    m_form = GUi_mainform();
+    QCOMPARE(picturesPrefetchedNotTaken(), QStringList());
+}
+
+void TestMainWindow::sidePictureWaitsForItsPage()
+{
+    auto *side = pnlList->findChild<QLabel *>(QStringLiteral("sidePicture"));
+    QVERIFY(side);
+    QVERIFY(side->pixmap().isNull());
+    Gui_page_SetVisitble(2);
+    QVERIFY(side->isVisible());
+    QCOMPARE(side->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+        pictureBytes(QStringLiteral("二页侧边栏Bytes")).convertToFormat(QImage::Format_ARGB32));
+    Gui_page_SetVisitble(1);
+}
+
+void TestMainWindow::fileDialogsMadeOnFirstUse()
+{
+    QCOMPARE(m_form->findChildren<QFileDialog *>().size(), 0);
+    QFileDialog *save = listSaveDialog();
+    QVERIFY(save);
+    QCOMPARE(save->parentWidget(), m_form);
+    QCOMPARE(listSaveDialog(), save);
+    QCOMPARE(m_form->findChildren<QFileDialog *>().size(), 1);
+    QFileDialog *open = listOpenDialog();
+    QVERIFY(open && open != save);
+    QCOMPARE(open->parentWidget(), m_form);
+    QCOMPARE(listOpenDialog(), open);
+    QCOMPARE(m_form->findChildren<QFileDialog *>().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)

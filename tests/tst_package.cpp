@@ -65,6 +65,7 @@ private slots:
     void completion_data();
     void completion();
     void lintianFindsNoError();
+    void installedVfdctlFindsItsReportWriter();
 
 private:
     QString root(const QString &path) const { return m_root.filePath(path); }
@@ -138,7 +139,7 @@ void TestPackage::files_data()
         { "usr/share/applications/vfd-service.desktop", "usr/share/metainfo/com.vortela.vfd_service.metainfo.xml",
             "usr/share/man/man1/vfd-service.1.gz", "usr/share/man/man1/vfdctl.1.gz", "usr/share/man/man1/vfd-sim.1.gz",
             "usr/share/bash-completion/completions/vfdctl", "usr/share/doc/vfd-service/copyright",
-            "usr/share/doc/vfd-service/changelog.gz" })
+            "usr/share/doc/vfd-service/changelog.gz", "usr/libexec/vfd-service/vfdctl-report" })
         QTest::newRow(path) << QString::fromLatin1(path);
     for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
         const QString path = QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/vfd-service.png").arg(size);
@@ -321,6 +322,16 @@ void TestPackage::lintianFindsNoError()
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QVERIFY2(
         !run.out.contains(QStringLiteral("\nE: ")) && !run.out.startsWith(QStringLiteral("E: ")), qPrintable(run.out));
+}
+
+// The installed vfdctl hands `report` to the installed report writer.
+void TestPackage::installedVfdctlFindsItsReportWriter()
+{
+    const Run run
+        = runProgram(root(QStringLiteral("usr/bin/vfdctl")), { QStringLiteral("report"), QStringLiteral("--help") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains(QStringLiteral("--reference <FILE>")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("usr/bin/vfdctl [options]")), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

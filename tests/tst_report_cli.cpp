@@ -2,6 +2,7 @@
 #include "cli_fixture.h"
 #include "pdf_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,11 @@ private slots:
     void reportOfATrippedDrive();
     void silentDriveStillGivesAReport();
     void outIsRequired();
+    void optionsBeforeTheCommandReachTheReport();
+    void otherCommandsLoadNoGuiLibrary_data();
+    void otherCommandsLoadNoGuiLibrary();
+    void missingReportWriterIsAnError();
+    void reportHelpNamesVfdctl();
 
 private:
     std::unique_ptr<QProcess> m_sim;
@@ -83,6 +89,72 @@ void TestReportCli::outIsRequired()
     const Run run = vfdctl({ QStringLiteral("report"), QStringLiteral("--port"), QStringLiteral("/dev/null") });
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains(QStringLiteral("report needs --out FILE")));
+}
+
+// vfdctl hands the report to the program that writes it with the command
+// line as given, options before the command included.
+void TestReportCli::optionsBeforeTheCommandReachTheReport()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("early-options.pdf"));
+    const Run run = vfdctl({ QStringLiteral("--port"), QStringLiteral("/dev/no-such-port-for-the-report"),
+        QStringLiteral("--out"), pdf, QStringLiteral("report") });
+    // The port cannot be opened: a link error, not a usage error.
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("No such file or directory")), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QStringLiteral("report needs --out FILE")));
+}
+
+void TestReportCli::otherCommandsLoadNoGuiLibrary_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("Qt Core") << "libQt6Core.so" << true;
+    QTest::newRow("Qt GUI") << "libQt6Gui.so" << false;
+    QTest::newRow("Qt Widgets") << "libQt6Widgets.so" << false;
+    QTest::newRow("Qt Print Support") << "libQt6PrintSupport.so" << false;
+}
+
+// Loading the GUI libraries would be most of every command's start-up.
+void TestReportCli::otherCommandsLoadNoGuiLibrary()
+{
+    QFETCH(QString, library);
+    QFETCH(bool, loaded);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists what the program loads, and stops there.
+    environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VFDCTL_PATH), {});
+    QVERIFY(process.waitForFinished(20000));
+    const QString libraries = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(libraries.contains(QStringLiteral("libc.so")), qPrintable(libraries));
+    QCOMPARE(libraries.contains(library), loaded);
+}
+
+// A vfdctl copied alone somewhere cannot write a report, and says so.
+void TestReportCli::missingReportWriterIsAnError()
+{
+    const QString alone = m_dir.filePath(QStringLiteral("alone/vfdctl"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("alone"))));
+    QVERIFY(QFile::copy(QStringLiteral(VFDCTL_PATH), alone));
+    QVERIFY(QFile::setPermissions(alone, QFile::permissions(alone) | QFile::ExeOwner));
+    QProcess process;
+    process.start(alone,
+        { QStringLiteral("report"), QStringLiteral("--out"), m_dir.filePath(QStringLiteral("none.pdf")),
+            QStringLiteral("--port"), QStringLiteral("/dev/null") });
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("cannot run the report writer")));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("none.pdf"))));
+}
+
+// The report writer speaks as the vfdctl that handed the command over.
+void TestReportCli::reportHelpNamesVfdctl()
+{
+    const Run run = vfdctl({ QStringLiteral("report"), QStringLiteral("--help") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("Usage: " VFDCTL_PATH " [options]")), qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("--reference <FILE>")));
 }
 
 QTEST_GUILESS_MAIN(TestReportCli)

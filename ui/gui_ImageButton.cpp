@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 ImageButton::ImageButton(QWidget *parent)
     : QAbstractButton(parent)
@@ -82,6 +83,28 @@ void ImageButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+DeferredPicture::DeferredPicture(const QString &pictureName, QWidget *parent)
+    : QLabel(parent)
+    , m_pictureName(pictureName)
+{
+}
+
+void DeferredPicture::load()
+{
+    if (m_pictureName.isEmpty())
+        return;
+    const QString name = std::exchange(m_pictureName, QString());
+    QImage picture = pictureBytes(name);
+    if (!picture.isNull())
+        setPixmap(QPixmap::fromImage(std::move(picture)));
+}
+
+void DeferredPicture::showEvent(QShowEvent *event)
+{
+    load();
+    QLabel::showEvent(event);
+}
+
 namespace {
 
 struct ButtonPictures {
@@ -137,11 +160,11 @@ QLabel *NewImage(QWidget *p)
     lamp->setGeometry(kLampStart);
     lamp->setAttribute(Qt::WA_TranslucentBackground);
     lamp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QImage picture = pictureBytes(QStringLiteral("lampBytes"));
-    lamp->setPixmap(QPixmap::fromImage(picture));
+    QImage picture = pictureBytes(QStringLiteral("lampBytes"));
     // Auto-size: the control shrinks to its picture.
     if (!picture.isNull())
         lamp->resize(picture.size());
+    lamp->setPixmap(QPixmap::fromImage(std::move(picture)));
     lamp->show();
     return lamp;
 }
@@ -149,8 +172,8 @@ QLabel *NewImage(QWidget *p)
 QTextEdit *NewRichEdit(QWidget *pnl)
 {
     auto *edit = new QTextEdit(pnl);
-    edit->setGeometry(kOutputMargin, kOutputMargin, pnl->width() - 2 * kOutputMargin,
-                      pnl->height() - 2 * kOutputMargin);
+    edit->setGeometry(
+        kOutputMargin, kOutputMargin, pnl->width() - 2 * kOutputMargin, pnl->height() - 2 * kOutputMargin);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

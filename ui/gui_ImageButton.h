@@ -5,9 +5,9 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
 #include <QString>
 
-class QLabel;
 class QTextEdit;
 class QWidget;
 
@@ -42,6 +42,23 @@ private:
     QImage m_strip;
     int m_cellCount = 1;
     bool m_hovered = false;
+};
+
+// A compiled-in picture in a label that decodes it when the label is
+// first shown: a picture hidden at start-up (a gauge face for another
+// range, the parameter page's side panel) costs nothing until it appears.
+class DeferredPicture : public QLabel {
+    Q_OBJECT
+public:
+    DeferredPicture(const QString &pictureName, QWidget *parent);
+    // Decodes the picture now if it has not been yet.
+    void load();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_pictureName;
 };
 
 // The picture name of the strip that NewImageButton uses for a button name

@@ -53,17 +53,32 @@ constexpr QSize kPictureBox{1232, 576};
 
 // The pictures of the page keep their natural size from the top-left
 // corner of a 1232 × 576 box and let the mouse through.
-QLabel *placePicture(QWidget *page, QPoint topLeft, const QImage &picture, const char *name)
+template <typename Label> Label *placeInPictureBox(Label *image, QPoint topLeft, const char *name)
 {
-    auto *image = new QLabel(page);
     image->setObjectName(QString::fromUtf8(name));
     image->setGeometry(QRect(topLeft, kPictureBox));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     image->setAttribute(Qt::WA_TranslucentBackground);
-    if (!picture.isNull())
-        image->setPixmap(QPixmap::fromImage(picture));
     return image;
+}
+
+QLabel *placePicture(QWidget *page, QPoint topLeft, const QString &pictureName, const char *name)
+{
+    auto *image = placeInPictureBox(new QLabel(page), topLeft, name);
+    QImage picture = pictureBytes(pictureName);
+    if (!picture.isNull())
+        image->setPixmap(QPixmap::fromImage(std::move(picture)));
+    return image;
+}
+
+// A gauge face is hidden until its range is chosen; three of the four are
+// never seen in many runs.
+QLabel *placeRangeFace(QWidget *page, const char *pictureName, const char *name)
+{
+    auto *face = placeInPictureBox(new DeferredPicture(QString::fromUtf8(pictureName), page), { 491, 109 }, name);
+    face->hide();
+    return face;
 }
 
 QLabel *placeLabel(QWidget *page, const QRect &bounds, const QString &text)
@@ -318,14 +333,12 @@ SetPointEntry parseSetPoint(const QString &text)
 
 void Gui_control(QWidget *page)
 {
-    placePicture(page, {30, 30}, pictureForLanguage(QStringLiteral("原图修改Bytes")), "mainImg");
-    mainImg_0750 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_750Bytes")), "mainImg_0750");
-    mainImg_1000 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_1000Bytes")), "mainImg_1000");
-    mainImg_1500 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_1500Bytes")), "mainImg_1500");
-    mainImg_3000 = placePicture(page, {491, 109}, pictureBytes(QStringLiteral("range_3000Bytes")), "mainImg_3000");
-    for (QLabel *face : {mainImg_0750, mainImg_1000, mainImg_1500, mainImg_3000})
-        face->hide();
-    placePicture(page, {597, 217}, pictureBytes(QStringLiteral("原图修改_绿点Bytes")), "mainImg_green");
+    placePicture(page, { 30, 30 }, pictureNameForLanguage(QStringLiteral("原图修改Bytes")), "mainImg");
+    mainImg_0750 = placeRangeFace(page, "range_750Bytes", "mainImg_0750");
+    mainImg_1000 = placeRangeFace(page, "range_1000Bytes", "mainImg_1000");
+    mainImg_1500 = placeRangeFace(page, "range_1500Bytes", "mainImg_1500");
+    mainImg_3000 = placeRangeFace(page, "range_3000Bytes", "mainImg_3000");
+    placePicture(page, { 597, 217 }, QStringLiteral("原图修改_绿点Bytes"), "mainImg_green");
 
     paintbox2 = new KnobNeedle(page);
     paintbox2->setObjectName(QStringLiteral("paintbox2"));
@@ -379,6 +392,14 @@ void Gui_control(QWidget *page)
         canvas_Speed(0);
         canvas_Hz(0);
     });
+}
+
+QStringList Gui_control_pictures()
+{
+    QStringList names { pictureNameForLanguage(QStringLiteral("原图修改Bytes")), QStringLiteral("原图修改_绿点Bytes") };
+    for (const CommandButton &command : kCommandButtons)
+        names.append(imageButtonPictureName(QString::fromLatin1(command.name), DRV_language));
+    return names;
 }
 
 void Gui_control_update()

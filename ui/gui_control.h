@@ -5,6 +5,7 @@
 #include "poll.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -81,6 +82,8 @@ extern double a_cache;
 extern double a2_cache;
 
 void Gui_control(QWidget *page);
+// The pictures Gui_control decodes, in the order it asks for them.
+QStringList Gui_control_pictures();
 void Gui_control_update();
 
 // Needle of the frequency knob for a frequency in Hz.

@@ -43,7 +43,8 @@ void centreOnScreen(QWidget *window)
 
 QIcon programIcon()
 {
-    const QImage image = pictureBytes(QStringLiteral("mainIconBytes"));
+    // Decoded once: the application and each of its forms carry it.
+    static const QImage image = pictureBytes(QStringLiteral("mainIconBytes"));
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 

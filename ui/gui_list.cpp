@@ -43,8 +43,6 @@ QAbstractButton *btn_Reset2 = nullptr;
 QAbstractButton *btn_Upload = nullptr;
 QAbstractButton *btn_Download = nullptr;
 QAbstractButton *btn_Save = nullptr;
-QFileDialog *dlSave = nullptr;
-QFileDialog *dlgOpen = nullptr;
 QCheckBox *listVerifyBox = nullptr;
 QCheckBox *listCommBox = nullptr;
 QPushButton *btn_Compare = nullptr;
@@ -145,6 +143,12 @@ QFileDialog *makeOpenDialog(QWidget *owner)
     return dialog;
 }
 
+// The file dialogs are made when first used: they cost more to build than
+// the rest of the page, and many sessions never open one.
+QPointer<QWidget> fileDialogOwner;
+QPointer<QFileDialog> saveDialog;
+QPointer<QFileDialog> openDialog;
+
 QString chosenFile(QFileDialog *dialog)
 {
     if (dialog->exec() != QDialog::Accepted)
@@ -155,7 +159,7 @@ QString chosenFile(QFileDialog *dialog)
 
 void runSave()
 {
-    const QString path = chosenFile(dlSave);
+    const QString path = chosenFile(listSaveDialog());
     if (!path.isEmpty())
         listSaveTo(path);
 }
@@ -172,7 +176,7 @@ bool askPartialSave(const QString &text)
 
 void runOpen()
 {
-    const QString path = chosenFile(dlgOpen);
+    const QString path = chosenFile(listOpenDialog());
     if (path.isEmpty())
         return;
     listFileNameBox->setPlaceholderText(path);
@@ -675,7 +679,7 @@ void makeCompareBar(QWidget *page, QWidget *side)
         uiText("Marks the parameters whose values differ from a parameter file", "标出与参数文件中的值不同的参数"));
     compareFile->setGeometry(186, 591, 150, 26);
     QObject::connect(compareFile, &QPushButton::clicked, [] {
-        const QString path = chosenFile(dlgOpen);
+        const QString path = chosenFile(listOpenDialog());
         if (!path.isEmpty())
             listCompareWithFile(path);
     });
@@ -706,17 +710,39 @@ void makeCompareBar(QWidget *page, QWidget *side)
 
 } // namespace
 
+QStringList Gui_list_pictures()
+{
+    QStringList names;
+    for (const char *button : { "btn_Reset2", "btn_Upload", "btn_Download", "btn_Save" })
+        names.append(imageButtonPictureName(QString::fromLatin1(button), DRV_language));
+    names.append(QStringLiteral("展开符Bytes"));
+    return names;
+}
+
+QFileDialog *listSaveDialog()
+{
+    if (!saveDialog)
+        saveDialog = makeSaveDialog(fileDialogOwner);
+    return saveDialog;
+}
+
+QFileDialog *listOpenDialog()
+{
+    if (!openDialog)
+        openDialog = makeOpenDialog(fileDialogOwner);
+    return openDialog;
+}
+
 void Gui_list(QWidget *form, QWidget *page)
 {
+    fileDialogOwner = form;
     QWidget *side = makePanel(page, QRect(965, 25, 300, 562));
     side->setObjectName(QStringLiteral("sidePanel"));
 
-    auto *picture = new QLabel(side);
+    // The page is hidden at start-up: its picture waits until it is shown.
+    auto *picture = new DeferredPicture(pictureNameForLanguage(QStringLiteral("二页侧边栏Bytes")), side);
     picture->setObjectName(QStringLiteral("sidePicture"));
     picture->setGeometry(0, 0, 300, 562);
-    const QImage sideImage = pictureForLanguage(QStringLiteral("二页侧边栏Bytes"));
-    if (!sideImage.isNull())
-        picture->setPixmap(QPixmap::fromImage(sideImage));
 
     img_Connect = NewImage(side);
     img_Connect->setObjectName(QStringLiteral("img_Connect"));
@@ -752,8 +778,6 @@ void Gui_list(QWidget *form, QWidget *page)
     btn_Download = makeImageButton(side, QStringLiteral("btn_Download"), { 165, 72 });
     QObject::connect(btn_Download, &QAbstractButton::clicked, [] { listDownload(); });
 
-    dlSave = makeSaveDialog(form);
-
     btn_Save = makeImageButton(side, QStringLiteral("btn_Save"), { 15, 372 });
     QObject::connect(btn_Save, &QAbstractButton::clicked, [] { runSave(); });
 
@@ -761,8 +785,6 @@ void Gui_list(QWidget *form, QWidget *page)
     listFileNameBox->setObjectName(QStringLiteral("fileNameBox"));
     listFileNameBox->setGeometry(15, 140, 190, 40);
     QObject::connect(listFileNameBox, &QLineEdit::textChanged, [] { trace(QStringLiteral("edit OnChange")); });
-
-    dlgOpen = makeOpenDialog(form);
 
     auto *openButton = new QPushButton(uiText("Open File", "打开文件"), side);
     openButton->setObjectName(QStringLiteral("openFileButton"));

@@ -34,6 +34,8 @@ protected:
 };
 
 void Gui_list(QWidget *form, QWidget *page);
+// The pictures Gui_list decodes, in the order it asks for them.
+QStringList Gui_list_pictures();
 void Gui_list_update();
 // The outcome of a transfer, as the page's status line and dialog show it.
 QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::Summary &summary, int total);
@@ -47,8 +49,10 @@ extern QAbstractButton *btn_Reset2;
 extern QAbstractButton *btn_Upload;
 extern QAbstractButton *btn_Download;
 extern QAbstractButton *btn_Save;
-extern QFileDialog *dlSave;
-extern QFileDialog *dlgOpen;
+// The save dialog dlSave and the open dialog dlgOpen of the parameter
+// file, owned by the form given to Gui_list; each is made on first use.
+QFileDialog *listSaveDialog();
+QFileDialog *listOpenDialog();
 extern QCheckBox *listVerifyBox;
 // Upload writes the communication parameters too (unchecked: the drive
 // keeps its own line settings).

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -32,6 +33,14 @@ constexpr int kClientWidth = 210;
 constexpr int kClientHeight = 460;
 
 PortSetDialog *theDialog = nullptr;
+std::future<QList<SerialPortDetails>> portsListedAhead;
+
+QList<SerialPortDetails> portsForTheDialog()
+{
+    if (portsListedAhead.valid())
+        return portsListedAhead.get();
+    return comlist2();
+}
 
 template <typename Combo = QComboBox> Combo *addPair(QWidget *panel, int y, const QString &caption)
 {
@@ -293,11 +302,16 @@ bool PortSetDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void Gui_setform_list_ports_ahead()
+{
+    portsListedAhead = std::async(std::launch::async, comlist2);
+}
+
 void Gui_setform()
 {
     theDialog = new PortSetDialog(mainForm);
     PortSetForm = theDialog;
-    theDialog->setPorts(comlist2());
+    theDialog->setPorts(portsForTheDialog());
     theDialog->show();
     centreOnScreen(theDialog);
     theDialog->raise();

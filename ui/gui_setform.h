@@ -69,6 +69,10 @@ private:
     void rememberTypedPort();
 };
 
+// Starts listing the serial ports on a worker thread; the next Gui_setform
+// takes that list instead of waiting for one of its own. Start-up calls it
+// before the toolkit starts, whose own start-up it then runs beside.
+void Gui_setform_list_ports_ahead();
 // Builds the dialog once, fills the port list and shows it on top.
 void Gui_setform();
 PortSetDialog *portSetDialog();

@@ -4,6 +4,12 @@
 
 #include <QFile>
 
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 // The pictures are compiled into a static library; calling the resource's
 // initialiser by name keeps the linker from dropping it, and registers it
 // before the first look-up.
@@ -12,27 +18,120 @@ static void registerPictures()
     Q_INIT_RESOURCE(assets);
 }
 
-QImage pictureBytes(const QString &name)
+namespace {
+
+void ensurePicturesRegistered()
 {
     static const bool registered = (registerPictures(), true);
     Q_UNUSED(registered);
+}
+
+QImage decodePicture(const QString &name)
+{
+    ensurePicturesRegistered();
     const QString path = QStringLiteral(":/pictures/") + name;
     if (!QFile::exists(path))
         return {};
     return QImage(path);
 }
 
+// Pictures being decoded ahead of their first use. Each is handed out once
+// and then forgotten, so the decoded copy does not stay in memory beside
+// the pixmap made from it.
+struct Prefetched {
+    std::mutex mutex;
+    std::map<QString, std::future<QImage>> pending;
+    std::vector<std::thread> workers;
+    // A process that ends before it took every picture waits for the
+    // decoding rather than pull the pictures away beneath it.
+    ~Prefetched()
+    {
+        for (std::thread &worker : workers)
+            worker.join();
+    }
+};
+
+Prefetched &prefetched()
+{
+    static Prefetched instance;
+    return instance;
+}
+
+std::optional<std::future<QImage>> takePrefetched(const QString &name)
+{
+    Prefetched &p = prefetched();
+    std::lock_guard lock(p.mutex);
+    const auto found = p.pending.find(name);
+    if (found == p.pending.end())
+        return std::nullopt;
+    std::future<QImage> image = std::move(found->second);
+    p.pending.erase(found);
+    return image;
+}
+
+} // namespace
+
+void prefetchPictures(const QStringList &names)
+{
+    ensurePicturesRegistered();
+    std::vector<std::pair<QString, std::promise<QImage>>> work;
+    {
+        Prefetched &p = prefetched();
+        std::lock_guard lock(p.mutex);
+        for (const QString &name : names) {
+            if (p.pending.count(name) != 0)
+                continue;
+            std::promise<QImage> promise;
+            p.pending.emplace(name, promise.get_future());
+            work.emplace_back(name, std::move(promise));
+        }
+    }
+    if (work.empty())
+        return;
+    // One worker, in the order given: the first picture asked for is the
+    // first one ready.
+    std::thread worker([work = std::move(work)]() mutable {
+        for (auto &[name, promise] : work)
+            promise.set_value(decodePicture(name));
+    });
+    Prefetched &p = prefetched();
+    std::lock_guard lock(p.mutex);
+    p.workers.push_back(std::move(worker));
+}
+
+QStringList picturesPrefetchedNotTaken()
+{
+    Prefetched &p = prefetched();
+    std::lock_guard lock(p.mutex);
+    QStringList names;
+    for (const auto &entry : p.pending)
+        names.append(entry.first);
+    return names;
+}
+
+QImage pictureBytes(const QString &name)
+{
+    // The future hands over the only reference, so a pixmap can take the
+    // pixels without a copy.
+    if (auto image = takePrefetched(name))
+        return image->get();
+    return decodePicture(name);
+}
+
+QString pictureNameForLanguage(const QString &baseName)
+{
+    if (!uiIsChinese())
+        return baseName;
+    QString cn = baseName;
+    if (cn.endsWith(QLatin1String("Bytes")))
+        cn.insert(cn.size() - 5, QLatin1String("_cn"));
+    ensurePicturesRegistered();
+    return QFile::exists(QStringLiteral(":/pictures/") + cn) ? cn : baseName;
+}
+
 QImage pictureForLanguage(const QString &baseName)
 {
-    if (uiIsChinese()) {
-        QString cn = baseName;
-        if (cn.endsWith(QLatin1String("Bytes")))
-            cn.insert(cn.size() - 5, QLatin1String("_cn"));
-        const QImage image = pictureBytes(cn);
-        if (!image.isNull())
-            return image;
-    }
-    return pictureBytes(baseName);
+    return pictureBytes(pictureNameForLanguage(baseName));
 }
 
 QList<QImage> pictureCells(const QString &name, int count)

@@ -5,9 +5,19 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The picture of that exact name; a null image for an unknown name.
 QImage pictureBytes(const QString &name);
+// Starts decoding these pictures on a worker thread, so that the first
+// pictureBytes() of each finds it done or nearly so. Needs no toolkit
+// object: start-up calls it before the application object exists.
+void prefetchPictures(const QStringList &names);
+// The prefetched pictures that no pictureBytes() has taken yet.
+QStringList picturesPrefetchedNotTaken();
+// The name of the picture for the UI language: the "_cn" variant for a
+// Chinese build when one exists, the plain name otherwise.
+QString pictureNameForLanguage(const QString &baseName);
 // The picture for the UI language: the "_cn" variant for a Chinese build
 // when one exists, the plain one otherwise.
 QImage pictureForLanguage(const QString &baseName);
