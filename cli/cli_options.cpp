@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "modbus.h"
+#include "net_port.h"
 #include "serial_port.h"
 
 #include <QRegularExpression>
@@ -101,6 +102,8 @@ QString LinkOptions::apply(const QCommandLineParser &parser, const QString &mode
 {
     if (!parser.isSet(port) || parser.value(port).isEmpty())
         return QStringLiteral("--port is required");
+    if (QString wrong; netport::isNetworkPort(parser.value(port)) && !netport::parseAddress(parser.value(port), wrong))
+        return wrong;
     static const QList<int> rates { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 };
     const auto rate = parseDecimal(parser.value(baud));
     if (!rate || !rates.contains(int(*rate)))
@@ -121,6 +124,13 @@ QString LinkOptions::apply(const QCommandLineParser &parser, const QString &mode
     if (!waitMs || *waitMs < 1 || *waitMs > 60000)
         return QStringLiteral("--timeout takes 1 to 60000 ms");
     linkTimings().responseTimeout = std::chrono::milliseconds(*waitMs);
+    // A gateway adds its own delays: its own time-out, unless the user gave
+    // only the one time-out and meant it for whatever port he named.
+    const auto netWaitMs = parseDecimal(parser.value(netTimeout));
+    if (!netWaitMs || *netWaitMs < 1 || *netWaitMs > 60000)
+        return QStringLiteral("--net-timeout takes 1 to 60000 ms");
+    linkTimings().networkResponseTimeout
+        = std::chrono::milliseconds(parser.isSet(timeout) && !parser.isSet(netTimeout) ? *waitMs : *netWaitMs);
     const QString name = modelName.isEmpty() ? parser.value(model) : modelName;
     const DRV_data *profile = DRV_profile_for(name, QStringLiteral("en"));
     if (!profile)

@@ -28,7 +28,9 @@ std::optional<std::uint16_t> parseAddress(const QString &text);
 // The line settings, station and model of every drive command.
 struct LinkOptions {
     QCommandLineOption port { QStringLiteral("port"),
-        QStringLiteral("Port name (ttyUSB0, COM3, vfd-sim) or device path."), QStringLiteral("PORT") };
+        QStringLiteral("Port name (ttyUSB0, COM3, vfd-sim), device path, Modbus TCP gateway (tcp://HOST[:PORT], port "
+                       "502 unless given) or serial device server (rtu+tcp://HOST:PORT)."),
+        QStringLiteral("PORT") };
     QCommandLineOption baud { QStringLiteral("baud"), QStringLiteral("Baud rate."), QStringLiteral("N"),
         QStringLiteral("9600") };
     QCommandLineOption dataBits { QStringLiteral("data-bits"), QStringLiteral("Data bits, 5 to 8."),
@@ -46,10 +48,14 @@ struct LinkOptions {
         QStringLiteral("Waiting for an answer, in ms (default 500); the line also stays quiet for twice this after "
                        "a failed request."),
         QStringLiteral("MS"), QStringLiteral("500") };
+    QCommandLineOption netTimeout { QStringLiteral("net-timeout"),
+        QStringLiteral("Waiting for an answer on a network port (tcp://, rtu+tcp://), in ms (default 1000, or "
+                       "--timeout when only that is given)."),
+        QStringLiteral("MS"), QStringLiteral("1000") };
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model, timeout });
+        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model, timeout, netTimeout });
     }
 
     // Fills Modbusini and the active profile; "" or the usage error.

@@ -48,7 +48,8 @@ QStringList commandFirst(const QStringList &arguments)
         QStringLiteral("data-bits"), QStringLiteral("parity"), QStringLiteral("stop-bits"), QStringLiteral("station"),
         QStringLiteral("model"), QStringLiteral("cycles"), QStringLiteral("slots"), QStringLiteral("lang"),
         QStringLiteral("out"), QStringLiteral("stations"), QStringLiteral("bauds"), QStringLiteral("parities"),
-        QStringLiteral("timeout"), QStringLiteral("reference"), QStringLiteral("out-dir"), QStringLiteral("dir") };
+        QStringLiteral("timeout"), QStringLiteral("net-timeout"), QStringLiteral("reference"),
+        QStringLiteral("out-dir"), QStringLiteral("dir") };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments.at(i);
         if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {

@@ -2,6 +2,8 @@
 
 #include "diag.h"
 #include "line_trace.h"
+#include "net_port.h"
+#include "rtu_frame.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
 
@@ -16,8 +18,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -109,6 +113,8 @@ void linkNotice(const QString &text)
 
 QString deviceNameFor(const QString &portName, DevicePlatform platform)
 {
+    if (netport::isNetworkPort(portName))
+        return portName;
     if (platform == DevicePlatform::Windows) {
         if (portName.startsWith(QLatin1String("\\\\")))
             return portName;
@@ -146,7 +152,9 @@ QString ModbusMaster::otherTalkerText()
 bool ModbusMaster::isLineFailure(const QString &error)
 {
     static const QStringList corrupt { timeoutText(), notOpenText(), lineBusyText(), earlyAnswerText(),
-        errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE), errorText(EIO), errorText(ECONNRESET) };
+        errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE), errorText(EIO), errorText(ECONNRESET),
+        // A gateway's word for a drive behind it that did not answer.
+        exceptionText(MODBUS_EXCEPTION_GATEWAY_PATH), exceptionText(MODBUS_EXCEPTION_GATEWAY_TARGET) };
     return corrupt.contains(error) || serialport::isGoneText(error);
 }
 QString ModbusMaster::exceptionText(int code)
@@ -156,6 +164,20 @@ QString ModbusMaster::exceptionText(int code)
     return QStringLiteral("exception code %1").arg(code);
 }
 
+namespace {
+
+modbus_t *newNetworkContext(const netport::Address &address)
+{
+    // The socket is connected by the master itself (a time-out of its own,
+    // plain words for what failed) and handed to libmodbus, which frames
+    // the requests and checks the answers: MBAP or RTU with its CRC.
+    if (address.framing == netport::Framing::ModbusTcp)
+        return modbus_new_tcp_pi(address.host.toLocal8Bit().constData(), QByteArray::number(address.port).constData());
+    return modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
+}
+
+} // namespace
+
 ModbusMaster::ModbusMaster(const Modbusinis &settings)
     : m_settings(settings)
     , m_device(deviceNameFor(settings.Address))
@@ -164,9 +186,24 @@ ModbusMaster::ModbusMaster(const Modbusinis &settings)
 {
     if (!settings.Parity.isEmpty())
         m_parity = settings.Parity.at(0).toUpper().toLatin1();
-    m_silentInterval = rtu::silentInterval(settings.BaudRate, settings.DataBits, m_parity, settings.StopBits);
-    const QByteArray device = m_device.toLocal8Bit();
-    m_ctx = modbus_new_rtu(device.constData(), m_settings.BaudRate, m_parity, m_settings.DataBits, m_settings.StopBits);
+    if (netport::isNetworkPort(settings.Address)) {
+        const auto address = netport::parseAddress(settings.Address, m_addressError);
+        if (address) {
+            m_netAddress = *address;
+            m_transport
+                = address->framing == netport::Framing::ModbusTcp ? Transport::ModbusTcp : Transport::RtuOverTcp;
+            m_ctx = newNetworkContext(m_netAddress);
+        } else {
+            m_transport = Transport::RtuOverTcp; // no context: opening says why
+        }
+        m_configuredTimeout = m_responseTimeout = linkTimings().networkResponseTimeout;
+        m_silentInterval = std::chrono::nanoseconds { 0 };
+    } else {
+        m_silentInterval = rtu::silentInterval(settings.BaudRate, settings.DataBits, m_parity, settings.StopBits);
+        const QByteArray device = m_device.toLocal8Bit();
+        m_ctx = modbus_new_rtu(
+            device.constData(), m_settings.BaudRate, m_parity, m_settings.DataBits, m_settings.StopBits);
+    }
     if (m_ctx) {
         modbus_set_error_recovery(m_ctx, MODBUS_ERROR_RECOVERY_NONE);
         applyResponseTimeout();
@@ -249,8 +286,12 @@ QString ModbusMaster::open()
 
 QString ModbusMaster::openLocked(const QString &device)
 {
+    if (!m_addressError.isEmpty())
+        return m_addressError;
     if (!m_ctx)
         return QStringLiteral("Invalid line settings");
+    if (isNetwork())
+        return connectNetwork();
     if (const QString busy = serialport::PortLock::checkLockFile(device); !busy.isEmpty())
         return busy;
     if (modbus_connect(m_ctx) != 0) {
@@ -297,6 +338,29 @@ QString ModbusMaster::openLocked(const QString &device)
     return {};
 }
 
+// No lock, line settings or latency for a network port: its line, if any,
+// is the device server's.
+QString ModbusMaster::connectNetwork()
+{
+    QString error;
+    const int fd = netport::connectTo(m_device, m_netAddress, linkTimings().connectTimeout, error);
+    if (fd < 0)
+        return error;
+    modbus_set_socket(m_ctx, fd);
+    m_open = true;
+    m_gone = false;
+    m_lastByteAt = Clock::now();
+    m_guardUntil = {};
+    m_lateAnswerPossible = false;
+    m_lastAnswerGood = false;
+    return {};
+}
+
+int ModbusMaster::wireBaudRate() const
+{
+    return isNetwork() ? 0 : m_settings.BaudRate;
+}
+
 void ModbusMaster::closePort()
 {
     m_lock.release();
@@ -311,7 +375,8 @@ void ModbusMaster::close()
     // A late answer must not be left on the line for whoever opens the
     // port next (another run of the program, or vfdctl after vfdctl).
     m_lateAnswerPossible = false; // no later request to wait longer for
-    if (Clock::now() < m_guardUntil)
+    // A new connection never carries what was sent on this one.
+    if (!isNetwork() && Clock::now() < m_guardUntil)
         awaitSilentLine();
     if (m_open)
         closePort();
@@ -333,7 +398,7 @@ bool ModbusMaster::isGone() const
 int ModbusMaster::lineBaudRate() const
 {
     std::lock_guard lock(m_mutex);
-    if (!m_open)
+    if (!m_open || isNetwork())
         return 0;
 #if defined(__linux__)
     return serialline::baudRate(modbus_get_socket(m_ctx));
@@ -367,6 +432,11 @@ bool ModbusMaster::checkGone(int errorNumber)
 {
     if (m_gone)
         return true;
+    if (isNetwork()) {
+        if (netport::meansConnectionLost(errorNumber))
+            markGone();
+        return m_gone;
+    }
     // The node opened, which after a reopen through the stable name may be
     // another than the port's first name.
     if (serialport::meansPortGone(errorNumber) || !serialport::deviceExists(m_openedPath))
@@ -379,6 +449,13 @@ QString ModbusMaster::reopen()
     std::lock_guard lock(m_mutex);
     if (!m_gone)
         return {};
+    if (isNetwork()) {
+        if (const QString error = connectNetwork(); !error.isEmpty())
+            return error;
+        ++m_reopenings;
+        linkNotice(QStringLiteral("the port %1 is back: link reopened").arg(m_device));
+        return {};
+    }
     // An adapter plugged in again may get another device name, and its old
     // name another adapter; its stable name follows the adapter itself.
     const QString path = m_stableName.isEmpty() ? m_device : m_stableName;
@@ -490,6 +567,8 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
         const int ready = ::ppoll(&p, 1, &rest, nullptr);
         if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
             return true;
+        if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
+            return false;
         if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
             // A hung-up port reports at once and for ever.
             checkGone(EIO);
@@ -501,6 +580,31 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
             return false;
         }
     }
+}
+
+// A connection the peer closed reads as input without bytes: the port is
+// gone, as a serial port that hangs up is.
+bool ModbusMaster::closedByPeer()
+{
+    if (!isNetwork() || bytesWaiting() > 0 || !netport::peerClosed(modbus_get_socket(m_ctx)))
+        return false;
+    checkGone(ECONNRESET);
+    return true;
+}
+
+// The answer in the form the checks read: station first, no CRC or
+// header. A Modbus TCP answer loses its MBAP header (transaction 0, as
+// libmodbus numbers raw requests, and protocol 0); -1 for one that is none.
+int ModbusMaster::answerAdu(std::uint8_t *answer, int length)
+{
+    if (length < 0)
+        return -1;
+    if (m_transport != Transport::ModbusTcp)
+        return std::max(0, length - 2);
+    if (length < 8 || answer[0] != 0 || answer[1] != 0 || answer[2] != 0 || answer[3] != 0)
+        return 0;
+    std::memmove(answer, answer + 6, static_cast<std::size_t>(length - 6));
+    return length - 6;
 }
 
 // Waits for the first bytes of the answer, at most until `giveUp`, and
@@ -523,6 +627,8 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
             checkGone(EIO);
             return false;
         }
+        if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
+            return false;
         if (ready > 0 && (p.revents & POLLIN)) {
             const auto woken = Clock::now();
             const std::size_t waiting = bytesWaiting();
@@ -533,7 +639,7 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
                 sleepUntil(std::min(giveUp,
                     woken
                         + rtu::characterTime(
-                            missing, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits)));
+                            missing, wireBaudRate(), m_settings.DataBits, m_parity, m_settings.StopBits)));
             return false;
         }
         if (ready < 0 && errno != EINTR) {
@@ -598,7 +704,15 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     m_lastAnswerGood = false;
     m_requestSentAt = Clock::now();
     linetrace::Transaction trace(request, length);
-    if (modbus_send_raw_request(m_ctx, request, length) < 0) {
+    const int baud = wireBaudRate();
+    int sent = 0;
+    {
+        std::optional<netport::BrokenPipeGuard> pipeGuard;
+        if (isNetwork())
+            pipeGuard.emplace();
+        sent = modbus_send_raw_request(m_ctx, request, length);
+    }
+    if (sent < 0) {
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
         if (checkGone(result.errorNumber))
@@ -612,8 +726,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     // not take a timely answer for an early one. libmodbus reads the answer
     // that has begun, and waits the rest of the time-out, counted from the
     // request.
-    const auto requestOnLine
-        = rtu::characterTime(length, m_settings.BaudRate, m_settings.DataBits, m_parity, m_settings.StopBits);
+    const auto requestOnLine = rtu::characterTime(length, baud, m_settings.DataBits, m_parity, m_settings.StopBits);
     const auto timeout = m_requestTimeout.value_or(m_responseTimeout);
     if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + timeout, answerLength)) {
         // The drive cannot have had the whole request yet.
@@ -638,7 +751,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         // A port that hung up just now reads as silent too.
         pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
         const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
-        result.errorNumber = hungUp ? EIO : ETIMEDOUT;
+        result.errorNumber = !hungUp ? ETIMEDOUT : isNetwork() ? ECONNRESET : EIO;
         m_lastByteAt = m_requestSentAt + requestOnLine;
     } else {
         const auto left
@@ -650,6 +763,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
     }
+    result.adu = answerAdu(answer, result.length);
     if (linetrace::lineWatchReadsHere())
         ++m_counters.lineWatchReads;
     else
@@ -666,9 +780,20 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         // the link's own time-out.
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT && !m_requestTimeout;
     }
-    if (trace.recording())
-        trace.finish(answer, result.length,
-            linetrace::answerError(request, answer, result.length, answerLength, result.errorNumber));
+    if (trace.recording()) {
+        // The trace reads every answer as an RTU frame: a Modbus TCP answer
+        // is shown as the frame a serial line would carry.
+        std::vector<std::uint8_t> framed;
+        int tracedLength = result.length;
+        const std::uint8_t *traced = answer;
+        if (m_transport == Transport::ModbusTcp && result.adu > 0) {
+            framed = rtu::frame(answer, static_cast<std::size_t>(result.adu));
+            traced = framed.data();
+            tracedLength = static_cast<int>(framed.size());
+        }
+        trace.finish(traced, tracedLength,
+            linetrace::answerError(request, traced, tracedLength, answerLength, result.errorNumber));
+    }
     return result;
 }
 
@@ -718,15 +843,15 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
     }
     // An RTU answer is station, function, data and two CRC bytes; libmodbus
     // has checked the CRC, and a foreign station gives length 0.
-    if (ex.length == 5 && answer[0] == station && answer[1] == (MODBUS_FC_READ_HOLDING_REGISTERS | 0x80)) {
+    if (ex.adu == 3 && answer[0] == station && answer[1] == (MODBUS_FC_READ_HOLDING_REGISTERS | 0x80)) {
         result.error = exceptionText(answer[2]);
         return result;
     }
     const int dataBytes = 2 * count;
-    if (ex.length != 3 + dataBytes + 2 || answer[0] != station || answer[1] != MODBUS_FC_READ_HOLDING_REGISTERS
+    if (ex.adu != 3 + dataBytes || answer[0] != station || answer[1] != MODBUS_FC_READ_HOLDING_REGISTERS
         || answer[2] != dataBytes) {
         guardLine();
-        result.error = errorText(ex.length > 0 && answer[0] == station ? EMBBADDATA : EMBBADSLAVE);
+        result.error = errorText(ex.adu > 0 && answer[0] == station ? EMBBADDATA : EMBBADSLAVE);
         return result;
     }
     result.ok = true;
@@ -759,13 +884,13 @@ QString ModbusMaster::writeMultipleRegisters(
         return ex.lineError;
     if (ex.length < 0)
         return errorText(ex.errorNumber);
-    if (ex.length == 5 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_MULTIPLE_REGISTERS | 0x80))
+    if (ex.adu == 3 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_MULTIPLE_REGISTERS | 0x80))
         return exceptionText(answer[2]);
     // The answer repeats station, function, start address and count.
-    const bool echoed = ex.length == 8 && std::equal(request, request + 6, answer);
+    const bool echoed = ex.adu == 6 && std::equal(request, request + 6, answer);
     if (!echoed) {
         guardLine();
-        return ex.length <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
+        return ex.adu <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
     }
     return {};
 }
@@ -786,12 +911,12 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
         return ex.lineError;
     if (ex.length < 0)
         return errorText(ex.errorNumber);
-    if (ex.length == 5 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_SINGLE_REGISTER | 0x80))
+    if (ex.adu == 3 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_SINGLE_REGISTER | 0x80))
         return exceptionText(answer[2]);
-    const bool echoed = ex.length == 8 && std::equal(request, request + 6, answer);
+    const bool echoed = ex.adu == 6 && std::equal(request, request + 6, answer);
     if (!echoed) {
         guardLine();
-        return ex.length <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
+        return ex.adu <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
     }
     m_lastAnswerGood = true;
     return {};

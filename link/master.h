@@ -20,9 +20,18 @@
 //
 // A port that hangs up or vanishes fails every request at once with "the
 // port PORT is gone" until it is reopened.
+//
+// The port is a serial line, or a network address: a Modbus TCP gateway
+// ("tcp://HOST[:PORT]", the station as unit identifier) or a serial device
+// server carrying the RTU frames over a TCP stream ("rtu+tcp://HOST:PORT").
+// Its callers see no difference. On the network there is no time on the
+// line: no silent interval and no early answer; the frame checks, the
+// guard after a failure, stray frames and a second answer after a good one
+// hold as on the line. A connection that breaks marks the port gone.
 #pragma once
 
 #include "modbus.h"
+#include "net_port.h"
 #include "serial_port.h"
 
 #include <QString>
@@ -45,7 +54,8 @@ constexpr DevicePlatform kHostPlatform = DevicePlatform::Linux;
 #endif
 
 // Device to open for a port name: "/dev/ttyUSB0" for ttyUSB0 and "\\.\COM12"
-// for COM12; a name that is already a path is taken as it is.
+// for COM12; a name that is already a path, or a network address, is taken
+// as it is.
 QString deviceNameFor(const QString &portName, DevicePlatform platform = kHostPlatform);
 
 // Things the link says once when they happen (the port gone or back,
@@ -78,8 +88,11 @@ public:
     const Modbusinis &settings() const { return m_settings; }
     std::uint8_t station() const { return m_settings.InverterAddress; }
     QString deviceName() const { return m_device; }
-    // Baud rate that the open port really runs at; 0 when not open.
+    // Baud rate that the open port really runs at; 0 when not open, and on
+    // a network port, which has no time on a line to count.
     int lineBaudRate() const;
+    // Whether the port is a network address (gateway or device server).
+    bool isNetwork() const { return m_transport != Transport::Serial; }
     // Response time-out as libmodbus holds it.
     std::chrono::milliseconds responseTimeout() const;
     // Silence required on the line before each request.
@@ -160,11 +173,15 @@ private:
     using Clock = std::chrono::steady_clock;
     // Outcome of sending a request and receiving its answer: the answer's
     // length with CRC, or -1 and the error number or text.
+    // `adu`: the answer as the callers read it, station first, without CRC
+    // or MBAP header, in the answer buffer from its start.
     struct Exchange {
         int length = -1;
+        int adu = -1;
         int errorNumber = 0;
         QString lineError;
     };
+    enum class Transport { Serial, RtuOverTcp, ModbusTcp };
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
     void countOutcome(const Exchange &result);
     ReadResult readLocked(std::uint8_t station, std::uint16_t address, int count);
@@ -181,8 +198,15 @@ private:
     void guardLine();
     void lengthenTimeout();
     void applyResponseTimeout();
+    QString connectNetwork();
+    int wireBaudRate() const;
+    bool closedByPeer();
+    int answerAdu(std::uint8_t *answer, int length);
 
     Modbusinis m_settings;
+    Transport m_transport = Transport::Serial;
+    netport::Address m_netAddress;
+    QString m_addressError; // a network port name that is no address
     QString m_device;
     char m_parity = 'N';
     std::chrono::microseconds m_configuredTimeout;

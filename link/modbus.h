@@ -12,7 +12,9 @@
 
 // Serial link settings, filled by the port settings dialog.
 struct Modbusinis {
-    QString Address; // port name as listed (COM3, ttyUSB0) or a device path
+    // port name as listed (COM3, ttyUSB0), a device path, or a network
+    // address (tcp://HOST[:PORT], rtu+tcp://HOST:PORT)
+    QString Address;
     int BaudRate = 0;
     int DataBits = 0;
     QString Parity; // "N", "O" or "E"
@@ -119,6 +121,10 @@ struct LinkTimings {
     // Between status reads while a parameter transfer runs.
     std::chrono::milliseconds transferWait { 2500 };
     std::chrono::milliseconds responseTimeout { 500 };
+    // A port on the network (gateway, device server) adds its own delays.
+    std::chrono::milliseconds networkResponseTimeout { 1000 };
+    // Making the connection to a network port, the name lookup included.
+    std::chrono::milliseconds connectTimeout { 3000 };
 };
 LinkTimings &linkTimings();
 

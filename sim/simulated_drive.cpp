@@ -287,6 +287,52 @@ bool SimulatedDrive::waitForRequests(std::size_t count, std::chrono::millisecond
     return m_shared->changed.wait_for(lock, timeout, [&] { return m_shared->requests.size() >= count; });
 }
 
+std::vector<std::uint8_t> SimulatedDrive::answerRequest(const std::uint8_t *frame, std::size_t length)
+{
+    return answerRequestAt(frame, length, std::chrono::steady_clock::now());
+}
+
+std::vector<std::uint8_t> SimulatedDrive::answerRequestAt(
+    const std::uint8_t *frame, std::size_t length, std::chrono::steady_clock::time_point arrived)
+{
+    Shared &s = *m_shared;
+    if (length < 2 || (frame[0] != m_station && frame[0] != 0))
+        return {};
+    AnswerFault fault = AnswerFault::None;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.answersBeforeSilence && (*s.answersBeforeSilence)-- == 0) {
+            s.answersBeforeSilence.reset();
+            s.silent = true;
+        }
+        if (s.silent)
+            return {};
+        Request request;
+        request.function = frame[1];
+        if (length >= 6) {
+            request.address = static_cast<std::uint16_t>((frame[2] << 8) | frame[3]);
+            request.value = static_cast<std::uint16_t>((frame[4] << 8) | frame[5]);
+        }
+        if (s.answered)
+            request.gapBefore = std::chrono::duration_cast<std::chrono::microseconds>(arrived - s.lastAnswer);
+        s.requests.push_back(request);
+        fault = s.answerFault;
+    }
+    s.changed.notify_all();
+    // The PDU is the frame without the station.
+    std::vector<std::uint8_t> answer = s.model.handle(frame + 1, length - 1);
+    if (frame[0] == 0 || answer.empty())
+        return {}; // broadcasts get no answer
+    answer.insert(answer.begin(), m_station);
+    if (fault == AnswerFault::WrongEcho && answer.size() == 6 && answer[1] == 0x06)
+        answer[5] ^= 0x01;
+    // Read holding registers taken for read input registers, a write
+    // single register for a write single coil: the same length.
+    if (fault == AnswerFault::OtherFunction && answer.size() >= 2 && !(answer[1] & 0x80))
+        answer[1] = answer[1] == 0x03 ? 0x04 : 0x05;
+    return answer;
+}
+
 void SimulatedDrive::serve()
 {
     Shared &s = *m_shared;
@@ -322,6 +368,12 @@ void SimulatedDrive::serve()
             tcflush(s.masterFd, TCIFLUSH);
             continue;
         }
+        // At other line settings a real drive receives only garbage.
+        if (const auto master = serialline::lineParameters(s.masterFd); master && !lineMatches(lineSettings(), *master))
+            continue;
+        std::vector<std::uint8_t> answer = answerRequestAt(frame, static_cast<std::size_t>(length - 2), arrived);
+        if (answer.empty())
+            continue;
         std::chrono::milliseconds delay { 0 };
         std::optional<LineSettings> line;
         LineSettings own;
@@ -329,43 +381,12 @@ void SimulatedDrive::serve()
         std::chrono::microseconds repeatGap { 0 };
         {
             std::lock_guard lock(s.mutex);
-            if (s.answersBeforeSilence && (*s.answersBeforeSilence)-- == 0) {
-                s.answersBeforeSilence.reset();
-                s.silent = true;
-            }
-            if (s.silent)
-                continue;
-            // At other line settings a real drive receives only garbage.
-            const auto master = serialline::lineParameters(s.masterFd);
-            if (master && !lineMatches(s.own, *master))
-                continue;
-            Request request;
-            request.function = frame[1];
-            if (length >= 8) {
-                request.address = static_cast<std::uint16_t>((frame[2] << 8) | frame[3]);
-                request.value = static_cast<std::uint16_t>((frame[4] << 8) | frame[5]);
-            }
-            if (s.answered)
-                request.gapBefore = std::chrono::duration_cast<std::chrono::microseconds>(arrived - s.lastAnswer);
-            s.requests.push_back(request);
             delay = s.replyDelay;
             line = s.line;
             own = s.own;
             fault = s.answerFault;
             repeatGap = s.repeatGap;
         }
-        s.changed.notify_all();
-        // The PDU is the frame without station and CRC.
-        std::vector<std::uint8_t> answer = s.model.handle(frame + 1, static_cast<std::size_t>(length - 3));
-        if (frame[0] == 0 || answer.empty())
-            continue; // broadcasts get no answer
-        answer.insert(answer.begin(), m_station);
-        if (fault == AnswerFault::WrongEcho && answer.size() == 6 && answer[1] == 0x06)
-            answer[5] ^= 0x01;
-        // Read holding registers taken for read input registers, a write
-        // single register for a write single coil: the same length.
-        if (fault == AnswerFault::OtherFunction && answer.size() >= 2 && !(answer[1] & 0x80))
-            answer[1] = answer[1] == 0x03 ? 0x04 : 0x05;
         // No answer before the drive can have had the whole request (line
         // emulation below counts the request's time itself).
         auto sendAt = arrived + delay;

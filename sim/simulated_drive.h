@@ -162,9 +162,18 @@ public:
     // The register logic itself, without the line (for direct tests).
     DriveModel &model();
 
+    // One request as it arrives, station first, without the CRC: recorded
+    // like a request on the line, and answered (station first, without the
+    // CRC) unless it is for another station, a broadcast, or the drive is
+    // switched off; then the answer is empty. Serves the drive on other
+    // carriers than its pseudo-terminal.
+    std::vector<std::uint8_t> answerRequest(const std::uint8_t *frame, std::size_t length);
+
 private:
     struct Shared;
     void serve();
+    std::vector<std::uint8_t> answerRequestAt(
+        const std::uint8_t *frame, std::size_t length, std::chrono::steady_clock::time_point arrived);
 
     std::uint8_t m_station;
     std::shared_ptr<Shared> m_shared;

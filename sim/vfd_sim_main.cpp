@@ -1,11 +1,15 @@
-// vfd-sim: a simulated drive on a pseudo-terminal, or several drives on
-// one line (--stations). Prints the device to open as its first line and
-// serves until SIGINT or SIGTERM.
+// vfd-sim: a simulated drive, or several drives on one line (--stations),
+// on a pseudo-terminal, or on TCP ports as a Modbus TCP gateway or a serial
+// device server would serve it. Prints what to open, one a line (the device
+// first, then the network addresses), and serves until SIGINT or SIGTERM.
 #include "catalogue.h"
 #include "drive_model.h"
+#include "net_port.h"
+#include "rtu_frame.h"
 #include "simulated_drive.h"
 #include "simulated_line.h"
 #include "station_list.h"
+#include "tcp_server.h"
 #include "vfd_version.h"
 
 #include <QCommandLineParser>
@@ -33,6 +37,47 @@ bool parseInt(const QString &text, int low, int high, int &out)
     return true;
 }
 
+// Starts a server of `framing` for `answerer` on "HOST:PORT"; "" or the
+// error.
+QString serveOnNetwork(const QString &hostPort, sim::TcpFraming framing, sim::Answerer answerer,
+    std::chrono::milliseconds delay, std::vector<std::unique_ptr<sim::TcpServer>> &servers)
+{
+    const auto address = netport::splitHostPort(hostPort, -1);
+    if (!address)
+        return QStringLiteral("give the address to listen on as HOST:PORT (PORT 0 for a free one): %1").arg(hostPort);
+    auto server = std::make_unique<sim::TcpServer>(framing, std::move(answerer));
+    server->setReplyDelay(delay);
+    if (!server->start(address->first, address->second))
+        return server->errorText();
+    servers.push_back(std::move(server));
+    return {};
+}
+
+// Where the drives are served: the pseudo-terminal, and network addresses.
+struct Serving {
+    QString tcp; // Modbus TCP on HOST:PORT, or ""
+    QString rtuTcp; // RTU frames over TCP on HOST:PORT, or ""
+    bool pty = true;
+};
+
+// Starts the network servers of `serving` for `answerer`, printing each
+// address; an exit status, or -1 when all started.
+int startNetworkServing(const Serving &serving, const sim::Answerer &answerer, std::chrono::milliseconds delay,
+    std::vector<std::unique_ptr<sim::TcpServer>> &servers)
+{
+    for (const auto &[address, framing] : { std::pair { serving.tcp, sim::TcpFraming::ModbusTcp },
+             std::pair { serving.rtuTcp, sim::TcpFraming::RtuFrames } }) {
+        if (address.isEmpty())
+            continue;
+        if (const QString error = serveOnNetwork(address, framing, answerer, delay, servers); !error.isEmpty()) {
+            QTextStream(stderr) << "vfd-sim: " << error << '\n';
+            return error.startsWith(QLatin1String("give")) ? 2 : 1;
+        }
+        std::printf("%s\n", servers.back()->address().toLocal8Bit().constData());
+    }
+    return -1;
+}
+
 // What the options set on each drive.
 struct DriveOptions {
     int faultCode = 0;
@@ -46,7 +91,7 @@ struct DriveOptions {
 
 // Several drives on one pseudo-terminal until a stop signal.
 int serveLine(const std::vector<std::uint8_t> &stations, const QStringList &models, const DriveOptions &options,
-    const sigset_t &stopSignals)
+    const Serving &serving, const sigset_t &stopSignals)
 {
     QString error;
     auto drives = sim::SimulatedLine::forModels(stations, models, error);
@@ -64,14 +109,29 @@ int serveLine(const std::vector<std::uint8_t> &stations, const QStringList &mode
     drives->setLineSettings(options.line);
     if (options.lineTime)
         drives->setLineTime(options.line);
-    if (!drives->start()) {
-        QTextStream(stderr) << "vfd-sim: " << drives->errorText() << '\n';
-        return 1;
+    if (serving.pty) {
+        if (!drives->start()) {
+            QTextStream(stderr) << "vfd-sim: " << drives->errorText() << '\n';
+            return 1;
+        }
+        std::printf("%s\n", drives->devicePath().toLocal8Bit().constData());
     }
-    std::printf("%s\n", drives->devicePath().toLocal8Bit().constData());
+    // The network servers speak frames without their CRC; the line checks
+    // and answers whole frames.
+    const sim::AnswerFunction line = drives->answerFunction();
+    const sim::Answerer answerer = [line](const std::uint8_t *frame, std::size_t length) {
+        const auto answer = line(rtu::frame(frame, length));
+        if (!answer || answer->size() < 2)
+            return std::vector<std::uint8_t> {};
+        return std::vector<std::uint8_t>(answer->begin(), answer->end() - 2);
+    };
+    std::vector<std::unique_ptr<sim::TcpServer>> servers;
+    if (const int status = startNetworkServing(serving, answerer, options.replyDelay, servers); status >= 0)
+        return status;
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    servers.clear();
     drives->stop();
     return 0;
 }
@@ -127,8 +187,18 @@ int main(int argc, char **argv)
         QStringLiteral("N"), QStringLiteral("125"));
     const QCommandLineOption noWriteBlock(QStringLiteral("no-write-block"),
         QStringLiteral("Refuse writes of several registers (function 0x10) with the exception illegal function."));
+    const QCommandLineOption tcp(QStringLiteral("tcp"),
+        QStringLiteral("Serve as a Modbus TCP gateway on HOST:PORT (PORT 0: a free one), instead of a "
+                       "pseudo-terminal; the unit identifier is the station."),
+        QStringLiteral("HOST:PORT"));
+    const QCommandLineOption rtuTcp(QStringLiteral("rtu-tcp"),
+        QStringLiteral("Serve the RTU frames over TCP on HOST:PORT, as a serial device server does, instead of a "
+                       "pseudo-terminal."),
+        QStringLiteral("HOST:PORT"));
+    const QCommandLineOption pty(QStringLiteral("pty"),
+        QStringLiteral("With --tcp or --rtu-tcp: serve the pseudo-terminal too (its device is printed first)."));
     parser.addOptions({ model, station, stations, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits,
-        maxBlock, noWriteBlock });
+        maxBlock, noWriteBlock, tcp, rtuTcp, pty });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -163,6 +233,12 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("--parity takes N, O or E"));
     line.parity = parityText.at(0).toLatin1();
 
+    Serving serving;
+    serving.tcp = parser.value(tcp);
+    serving.rtuTcp = parser.value(rtuTcp);
+    const bool onNetwork = parser.isSet(tcp) || parser.isSet(rtuTcp);
+    serving.pty = !onNetwork || parser.isSet(pty);
+
     if (parser.isSet(stations)) {
         if (parser.isSet(station))
             return usageError(QStringLiteral("give --station or --stations, not both"));
@@ -177,7 +253,7 @@ int main(int argc, char **argv)
         options.silent = parser.isSet(silent);
         options.line = line;
         options.lineTime = parser.isSet(lineTime);
-        return serveLine(*list, parser.value(model).split(QLatin1Char(',')), options, stopSignals);
+        return serveLine(*list, parser.value(model).split(QLatin1Char(',')), options, serving, stopSignals);
     }
 
     auto drive = sim::SimulatedDrive::forModel(parser.value(model), static_cast<std::uint8_t>(stationNumber));
@@ -192,15 +268,24 @@ int main(int argc, char **argv)
     drive->setLineSettings(line);
     if (parser.isSet(lineTime))
         drive->setLineTime(line);
-    if (!drive->start()) {
-        QTextStream(stderr) << "vfd-sim: " << drive->errorText() << '\n';
-        return 1;
+    if (serving.pty) {
+        if (!drive->start()) {
+            QTextStream(stderr) << "vfd-sim: " << drive->errorText() << '\n';
+            return 1;
+        }
+        std::printf("%s\n", drive->devicePath().toLocal8Bit().constData());
     }
-    std::printf("%s\n", drive->devicePath().toLocal8Bit().constData());
+    std::vector<std::unique_ptr<sim::TcpServer>> servers;
+    const sim::Answerer answerer
+        = [&drive](const std::uint8_t *frame, std::size_t length) { return drive->answerRequest(frame, length); };
+    if (const int status = startNetworkServing(serving, answerer, std::chrono::milliseconds(delay), servers);
+        status >= 0)
+        return status;
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    servers.clear();
     drive->stop();
     return 0;
 }

@@ -19,3 +19,11 @@ vfd_add_test(tst_multidrop_cli vfd_profiles)
 add_dependencies(tst_multidrop_cli vfd-sim vfdctl)
 target_compile_definitions(tst_multidrop_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
                                                      VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
+# Network ports: gateways and serial device servers on the loopback interface.
+vfd_add_test(tst_net_port vfd_link)
+vfd_add_test(tst_net_link vfd_link vfd_sim)
+vfd_add_test(tst_net_cli vfd_sim vfd_link)
+add_dependencies(tst_net_cli vfd-sim vfdctl)
+target_compile_definitions(tst_net_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
+                                               VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
+vfd_add_test(tst_tcp_server vfd_sim vfd_line)

@@ -266,6 +266,10 @@ void TestPackage::completion_data()
                                    << "-" << QStringList { "N", "E", "O" };
     QTest::newRow("models") << "vfdctl poll --model "
                             << "-" << QStringList { "RB650M", "RX750" };
+    QTest::newRow("network ports") << "vfdctl read --port "
+                                   << "-" << QStringList { "vfd-sim", "tcp://", "rtu+tcp://" };
+    QTest::newRow("network time-out") << "vfdctl poll --net"
+                                      << "-" << QStringList { "--net-timeout" };
 }
 
 // Completion as bash does it: `complete -p` names the function, which is then

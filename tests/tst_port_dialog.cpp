@@ -4,10 +4,16 @@
 #include "gui_globals.h"
 #include "gui_setform.h"
 
+#include "link_runtime.h"
+#include "master.h"
+#include "poll_task.h"
 #include "serial_port.h"
+#include "simulated_drive.h"
+#include "tcp_server.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,9 +38,14 @@ private slots:
     void escapeHidesOnly();
     void refusedPortKeepsTheDialogOpen_data();
     void refusedPortKeepsTheDialogOpen();
+    void typedAddressIsTakenAndKept_data();
+    void typedAddressIsTakenAndKept();
+    void typedAddressOpensTheLink();
+    void malformedAddressKeepsTheDialogOpen();
 
 private:
     void sendKey(Qt::Key key);
+    void typePort(const QString &text);
     MainForm *m_form = nullptr;
     PortSetDialog *m_dialog = nullptr;
     QStringList m_traces;
@@ -75,6 +86,14 @@ void TestPortDialog::sendKey(Qt::Key key)
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_dialog;
     QTest::keyClick(target, key);
+}
+
+void TestPortDialog::typePort(const QString &text)
+{
+    QLineEdit *edit = m_dialog->combo1->lineEdit();
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 void TestPortDialog::builtWithDefaults()
@@ -235,6 +254,96 @@ void TestPortDialog::refusedPortKeepsTheDialogOpen()
     QVERIFY2(box->text().endsWith(QStringLiteral("process %1)").arg(holder)), qPrintable(box->text()));
     box->close();
     serialport::systemPaths() = serialport::SystemPaths {};
+}
+
+void TestPortDialog::typedAddressIsTakenAndKept_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("address");
+    // Loopback ports nobody listens on: the link's start fails and is logged.
+    QTest::newRow("gateway") << QStringLiteral("tcp://127.0.0.1:1") << QStringLiteral("tcp://127.0.0.1:1");
+    QTest::newRow("gateway at port 502") << QStringLiteral("tcp://127.0.0.1") << QStringLiteral("tcp://127.0.0.1");
+    QTest::newRow("device server") << QStringLiteral("rtu+tcp://127.0.0.1:1")
+                                   << QStringLiteral("rtu+tcp://127.0.0.1:1");
+    QTest::newRow("blanks around it") << QStringLiteral("  tcp://127.0.0.1:1  ") << QStringLiteral("tcp://127.0.0.1:1");
+}
+
+// An address typed into the port list is what OK connects to; it becomes
+// an entry of the list for the rest of the run, once, and the listed ports
+// keep their entries.
+void TestPortDialog::typedAddressIsTakenAndKept()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, address);
+    const QList<SerialPortDetails> ports { { QStringLiteral("ttyNOSUCH9"), false, 0, 0, {},
+                                               QStringLiteral("Test port") },
+        { QStringLiteral("ttyNOSUCH8"), false, 0, 0, {}, QStringLiteral("Other port") } };
+    m_dialog->setPorts(ports);
+    const QRect bounds = m_dialog->combo1->geometry();
+    typePort(typed);
+    QCOMPARE(m_dialog->selectedSettings().Address, address);
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(Modbusini.Address, address);
+    QCOMPARE(m_dialog->combo1->count(), 3);
+    QCOMPARE(m_dialog->combo1->itemText(0), QStringLiteral("Test port=ttyNOSUCH9"));
+    QCOMPARE(m_dialog->combo1->itemText(1), QStringLiteral("Other port=ttyNOSUCH8"));
+    QCOMPARE(m_dialog->combo1->itemText(2), address);
+    QCOMPARE(m_dialog->combo1->currentIndex(), 2);
+    QCOMPARE(m_dialog->combo1->geometry(), bounds);
+
+    // A listed port again, then the kept address picked from the list.
+    m_form->portSetAction->trigger();
+    m_dialog->combo1->setCurrentIndex(1);
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QCOMPARE(Modbusini.Address, QStringLiteral("ttyNOSUCH8"));
+    m_form->portSetAction->trigger();
+    m_dialog->combo1->setCurrentIndex(2);
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QCOMPARE(Modbusini.Address, address);
+    // Typed once more, it is not listed twice; Enter acts as OK there too.
+    m_form->portSetAction->trigger();
+    m_dialog->combo1->setCurrentIndex(0);
+    typePort(address);
+    QTest::keyClick(m_dialog->combo1->lineEdit(), Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(Modbusini.Address, address);
+    QCOMPARE(m_dialog->combo1->count(), 3);
+}
+
+// OK with the address of a gateway that answers opens the link on it.
+void TestPortDialog::typedAddressOpensTheLink()
+{
+    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
+    QVERIFY(drive);
+    sim::TcpServer server(sim::TcpFraming::ModbusTcp,
+        [&drive](const std::uint8_t *frame, std::size_t length) { return drive->answerRequest(frame, length); });
+    QVERIFY(server.start(QStringLiteral("127.0.0.1"), 0));
+    typePort(server.address());
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(client() && client()->settings().Address == server.address() && client()->isOpen(), 5000);
+    QVERIFY(client()->isNetwork());
+    const ReadResult read = linkReadRegister(0xF00E);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.values, QList<std::uint16_t> { 5000 });
+    // Closed before the server goes, so the next test starts without a link.
+    m_dialog->setPorts({ { QStringLiteral("ttyNOSUCH9"), false, 0, 0, {}, QStringLiteral("Test port") } });
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(client() && !client()->isNetwork(), 5000);
+    pollTaskShutdown(); // it would show the no-answer state on the next test's window
+}
+
+void TestPortDialog::malformedAddressKeepsTheDialogOpen()
+{
+    typePort(QStringLiteral("rtu+tcp://127.0.0.1"));
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(Modbusini.BaudRate, 0);
+    auto *box = m_dialog->findChild<QMessageBox *>(QStringLiteral("portRefusal"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("rtu+tcp://127.0.0.1: give the device server as rtu+tcp://HOST:PORT"));
+    box->close();
+    QCOMPARE(m_dialog->combo1->count(), 1); // not kept
 }
 
 QTEST_MAIN(TestPortDialog)

@@ -9,6 +9,7 @@
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "master.h"
+#include "net_port.h"
 #include "port_scan.h"
 #include "serial_port.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -54,6 +56,14 @@ template <typename Combo = QComboBox> Combo *addPair(QWidget *panel, int y, cons
 template <typename T> T valueAt(const QComboBox *combo)
 {
     return combo->currentIndex() < 0 ? T() : combo->currentData().value<T>();
+}
+
+// The port an entry of the port list stands for: the text after the first
+// "=", or the whole text.
+QString portNameOf(const QString &entry)
+{
+    const qsizetype equals = entry.indexOf(QLatin1Char('='));
+    return equals < 0 ? entry : entry.mid(equals + 1);
 }
 
 } // namespace
@@ -108,6 +118,12 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     panel->setPalette(palette);
 
     combo1 = addPair<PortComboBox>(panel, 5, uiText("COM", "通讯端口"));
+    // A gateway or device server is typed in (tcp://HOST[:PORT],
+    // rtu+tcp://HOST:PORT); OK adds it to the list for the rest of the run.
+    combo1->setEditable(true);
+    combo1->setInsertPolicy(QComboBox::NoInsert);
+    combo1->setCompleter(nullptr); // a typed address is not a port's entry
+    combo1->lineEdit()->setPlaceholderText(uiText("tcp://HOST[:PORT]", "tcp://主机[:端口]"));
     combo2 = addPair(panel, 55, uiText("Baud Rate", "波特率"));
     for (int baud : { 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200 })
         combo2->addItem(QString::number(baud), baud);
@@ -172,10 +188,33 @@ void PortSetDialog::setModels(const QStringList &displayNames)
     combo8->setCurrentIndex(int(std::max<qsizetype>(0, displayNames.indexOf(DRV_model_name_RX650))));
 }
 
+QString PortSetDialog::typedPort() const
+{
+    const QString text = combo1->currentText().trimmed();
+    const int index = combo1->currentIndex();
+    if (index >= 0 && text == combo1->itemText(index))
+        return {};
+    return text;
+}
+
+void PortSetDialog::rememberTypedPort()
+{
+    const QString typed = typedPort();
+    if (typed.isEmpty())
+        return;
+    int index = combo1->findText(typed, Qt::MatchExactly);
+    if (index < 0) {
+        combo1->addEntry(typed, portNameOf(typed));
+        index = combo1->count() - 1;
+    }
+    combo1->setCurrentIndex(index);
+}
+
 Modbusinis PortSetDialog::selectedSettings() const
 {
     Modbusinis settings;
-    settings.Address = valueAt<QString>(combo1);
+    const QString typed = typedPort();
+    settings.Address = typed.isEmpty() ? valueAt<QString>(combo1) : portNameOf(typed);
     settings.BaudRate = valueAt<int>(combo2);
     settings.DataBits = valueAt<int>(combo3);
     settings.Parity = valueAt<QString>(combo4);
@@ -198,6 +237,11 @@ QString PortSetDialog::portRefusal(const Modbusinis &settings) const
 {
     if (settings.Address.isEmpty() || settings.Address == kSimulatedPortName)
         return {};
+    if (netport::isNetworkPort(settings.Address)) {
+        QString error;
+        netport::parseAddress(settings.Address, error);
+        return error;
+    }
     const QString device = deviceNameFor(settings.Address);
     if (const std::shared_ptr<ModbusMaster> master = client(); master && master->deviceName() == device)
         return {};
@@ -217,6 +261,7 @@ void PortSetDialog::okAction()
     const DRV_data *next = DRV_profile_for(selectedModel(), DRV_language);
     if (next && !trendRecordMayEnd(programTrendRing(), next->DRV_display, this))
         return; // the user keeps the drive and its record
+    rememberTypedPort();
     hide();
     Modbusini = selectedSettings();
     DRV_choose_active(selectedModel(), DRV_language);

@@ -41,7 +41,8 @@ public:
     void setModels(const QStringList &displayNames);
     // The OK action: hide, settings, profile, banner, names, pages, link.
     void okAction();
-    // The settings the selected items stand for.
+    // The settings the selected items stand for; the port typed into the
+    // port list where one was typed.
     Modbusinis selectedSettings() const;
     QString selectedModel() const;
 
@@ -62,6 +63,10 @@ protected:
 private:
     bool handleKey(QKeyEvent *event);
     QString portRefusal(const Modbusinis &settings) const;
+    // What was typed into the port list, "" when it shows a listed entry.
+    QString typedPort() const;
+    // A typed port becomes an entry of the list, selected, for the run.
+    void rememberTypedPort();
 };
 
 // Starts listing the serial ports on a worker thread; the next Gui_setform

@@ -1,0 +1,68 @@
+// Ports on the network: a Modbus TCP gateway ("tcp://HOST[:PORT]", port 502
+// unless given) or a serial device server that carries the RTU frames of
+// the line unchanged over a TCP stream ("rtu+tcp://HOST:PORT"). What the
+// master needs of them beyond a serial port: the address read from the
+// port name, a connection within a time of its own, the plain word when it
+// cannot be made, and the signs of a connection that broke. The master
+// keeps every network specific here.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace netport {
+
+enum class Framing {
+    ModbusTcp, // MBAP header around the request, the station as unit identifier
+    RtuFrames, // the RTU frame with its CRC, as on the serial line
+};
+
+constexpr int kModbusTcpPort = 502;
+
+struct Address {
+    Framing framing = Framing::ModbusTcp;
+    QString host; // name or numeric address, without brackets
+    int port = 0;
+};
+
+// Whether a port name is a network address ("tcp://", "rtu+tcp://").
+bool isNetworkPort(const QString &portName);
+
+// The address a network port name stands for; nullopt and `error` for a
+// name that is none (no host, a bad or missing port number).
+std::optional<Address> parseAddress(const QString &portName, QString &error);
+
+// "HOST:PORT" or "[V6ADDRESS]:PORT"; `defaultPort` when the port is left out
+// (-1: it is required).
+std::optional<std::pair<QString, int>> splitHostPort(const QString &text, int defaultPort);
+
+// Connects to `address` within `timeout` (the name lookup included); the
+// connected socket, or -1 and the error text "cannot connect to PORTNAME:
+// connection refused" (host unknown, no answer within N ms, ...).
+int connectTo(const QString &portName, const Address &address, std::chrono::milliseconds timeout, QString &error);
+
+// Error numbers of a connection that broke (reset, closed by the peer).
+bool meansConnectionLost(int errorNumber);
+
+// Whether the peer has closed the connection: input is signalled, but
+// nothing waits to be read.
+bool peerClosed(int fd);
+
+// While it lives, a write of this thread to a connection the peer has
+// closed fails with EPIPE instead of raising SIGPIPE, whatever the process
+// does with that signal (libmodbus writes RTU frames with write()).
+class BrokenPipeGuard {
+public:
+    BrokenPipeGuard();
+    ~BrokenPipeGuard();
+    BrokenPipeGuard(const BrokenPipeGuard &) = delete;
+    BrokenPipeGuard &operator=(const BrokenPipeGuard &) = delete;
+
+private:
+    bool m_wasPending = false;
+    bool m_blocked = false;
+};
+
+} // namespace netport
