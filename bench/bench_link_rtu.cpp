@@ -4,9 +4,11 @@
 // the request and before the answer. Then the same without a line: on the
 // pseudo-terminal without line time, and over loopback TCP to vfd-sim as a
 // Modbus TCP gateway (--tcp) and as a serial device server (--rtu-tcp).
+// Arguments: [TRANSACTIONS] [--cpu N].
 #include "catalogue.h"
 #include "master.h"
 #include "modbus.h"
+#include "one_cpu.h"
 #include "rtu_timing.h"
 
 #include <QCoreApplication>
@@ -125,11 +127,14 @@ int measureWithoutLine(const QString &simPath, int transactions, QTextStream &ou
 
 int main(int argc, char **argv)
 {
+    const int cpu = pinToCpuFromArguments(argc, argv);
     QCoreApplication app(argc, argv);
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     const int transactions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 400;
     const QString simPath = QCoreApplication::applicationDirPath() + QStringLiteral("/../sim/vfd-sim");
     QTextStream out(stdout);
+    if (cpu >= 0)
+        out << "the benchmark and vfd-sim on CPU " << cpu << " only\n";
     out << "setting      op     mean ms  median ms  limit ms  mean ratio  median ratio  failed\n";
     for (const Setting s :
         { Setting { 9600, 8, 'N', 1 }, Setting { 19200, 8, 'E', 1 }, Setting { 115200, 8, 'N', 1 } }) {
@@ -158,38 +163,21 @@ int main(int argc, char **argv)
         }
         const QString name = QStringLiteral("%1 %2%3%4").arg(s.baud).arg(s.dataBits).arg(parity).arg(s.stopBits);
         for (const bool write : { false, true }) {
-            int failures = 0;
             // One transaction to settle, then the measured ones. A failed
             // one costs the measured ones the quiet after a failure.
             if (const ReadResult first = master.readHoldingRegisters(1, reg::Status); !first.ok)
                 out << name << "  first request failed: " << first.error << '\n';
-            std::vector<double> each;
-            each.reserve(std::size_t(transactions));
-            const auto start = std::chrono::steady_clock::now();
-            auto last = start;
-            for (int i = 0; i < transactions; ++i) {
-                if (write)
-                    failures
-                        += master.writeSingleRegister(1, reg::SetPoint, std::uint16_t(i % 10000)).isEmpty() ? 0 : 1;
-                else
-                    failures += master.readHoldingRegisters(1, reg::Status).ok ? 0 : 1;
-                const auto now = std::chrono::steady_clock::now();
-                each.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-                last = now;
-            }
-            const double mean = std::chrono::duration<double, std::milli>(last - start).count() / transactions;
-            std::sort(each.begin(), each.end());
-            const double median = each[each.size() / 2];
+            const Figures f = measure(master, write, transactions);
             const double limit = lineLimitMs(s, write ? 8 : 7);
             out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8%9\n")
                        .arg(name, -11)
                        .arg(write ? "write" : "read ", 5)
-                       .arg(mean, 9, 'f', 3)
-                       .arg(median, 9, 'f', 3)
+                       .arg(f.mean, 9, 'f', 3)
+                       .arg(f.median, 9, 'f', 3)
                        .arg(limit, 9, 'f', 3)
-                       .arg(mean / limit, 10, 'f', 3)
-                       .arg(median / limit, 12, 'f', 3)
-                       .arg(failures)
+                       .arg(f.mean / limit, 10, 'f', 3)
+                       .arg(f.median / limit, 12, 'f', 3)
+                       .arg(f.failures)
                        .arg(QString());
             out.flush();
         }

@@ -1,11 +1,12 @@
 // CPU time of the polling task over a stretch of polling against vfd-sim
 // (a separate process), with the control panel visible and all six monitor
 // slots selected. The process does nothing else, so its CPU time is the
-// task's.
+// task's. Arguments: [SECONDS] [BAUD] [--cpu N].
 #include "catalogue.h"
 #include "diag.h"
 #include "link_runtime.h"
 #include "modbus.h"
+#include "one_cpu.h"
 #include "poll.h"
 #include "poll_task.h"
 
@@ -50,6 +51,7 @@ long wakeUps()
 
 int main(int argc, char **argv)
 {
+    const int pinnedCpu = pinToCpuFromArguments(argc, argv);
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
     const QString baud = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("115200");
@@ -104,5 +106,7 @@ int main(int argc, char **argv)
                .arg(cpu, 0, 'f', 3)
                .arg(cpu / wall * 100, 0, 'f', 2)
                .arg(double(wokenUp) / double(std::max<std::uint64_t>(cycles, 1)), 0, 'f', 1);
+    if (pinnedCpu >= 0)
+        out << "the benchmark and vfd-sim on CPU " << pinnedCpu << " only\n";
     return 0;
 }

@@ -635,6 +635,10 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
             if (woken < earliestAnswer && waiting > 0)
                 return true;
             const int missing = answerLength - static_cast<int>(waiting);
+            // The silence after the answer counts from here, not from when
+            // it has been read.
+            if (missing <= 0)
+                m_answerInAt = Clock::now();
             if (missing > 0)
                 sleepUntil(std::min(giveUp,
                     woken
@@ -702,6 +706,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     m_inStrayFrame = false;
     m_lateAnswerPossible = false;
     m_lastAnswerGood = false;
+    m_answerInAt.reset();
     m_requestSentAt = Clock::now();
     linetrace::Transaction trace(request, length);
     const int baud = wireBaudRate();
@@ -761,7 +766,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
             static_cast<std::uint32_t>(wait.count() % 1000000));
         result.length = modbus_receive_confirmation(m_ctx, answer);
         result.errorNumber = errno;
-        m_lastByteAt = Clock::now();
+        m_lastByteAt = m_answerInAt && result.length == answerLength ? *m_answerInAt : Clock::now();
     }
     result.adu = answerAdu(answer, result.length);
     if (linetrace::lineWatchReadsHere())

@@ -218,6 +218,9 @@ private:
     bool m_open = false;
     Clock::time_point m_lastByteAt {}; // last byte seen on the line
     Clock::time_point m_requestSentAt {};
+    // When a whole good answer was seen waiting, before it was read; none
+    // when it came in parts.
+    std::optional<Clock::time_point> m_answerInAt;
     Clock::time_point m_guardUntil {}; // no request before this
     bool m_inStrayFrame = false;
     bool m_lateAnswerPossible = false; // the last request timed out
