@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QThread>
 #include <QUrl>
 
 #include <fontconfig/fontconfig.h>
@@ -223,6 +224,11 @@ std::jthread fontConfigurationLoading;
 
 void Gui_begin_startup()
 {
+    // The toolkit takes the first thread that asks for its own thread data
+    // for the main thread: this one must ask before the helpers below do,
+    // or the application object is made in a thread the toolkit thinks is
+    // not its main one (its event filters then never see an event).
+    QThread::currentThread();
     if (!fontConfigurationLoading.joinable())
         fontConfigurationLoading = std::jthread([] { FcInit(); });
     // In the order the builders ask for them.

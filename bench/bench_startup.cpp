@@ -1,17 +1,19 @@
-// Time from process start to the main window shown, median of several runs.
+// Time from process start to the main window shown, beside a minimal Qt
+// window's: to the event loop running with the window shown, and to the
+// window's first paint. Median of several runs.
 // The parent starts this program again as a child that performs the
-// program's own start-up and reports once the main window is exposed.
+// program's own start-up and marks both moments.
 #include "catalogue.h"
 #include "diag.h"
 #include "gui.h"
 #include "gui_globals.h"
 #include "modbus.h"
 #include "simulated_port.h"
+#include "startup_marks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,36 +44,43 @@ int child(int argc, char **argv)
     if (qEnvironmentVariableIsSet("BENCH_STARTUP_PHASES"))
         std::fprintf(stderr, "set-up %.1f ms, toolkit %.1f ms, forms %.1f ms\n", setUp / 1e6, toolkit / 1e6,
             phase.nsecsElapsed() / 1e6);
-    QTimer::singleShot(0, form, [] {
-        std::puts("shown");
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
+    markStartup(form);
     return app.exec();
+}
+
+// Milliseconds from starting a program to its "ready" and "shown" marks.
+struct Marks {
+    double ready = 0;
+    double shown = 0;
+};
+
+Marks timeOneStart(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    Marks marks;
+    QByteArray output;
+    while (marks.shown == 0 && process.waitForReadyRead(10000)) {
+        output += process.readAllStandardOutput();
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (marks.ready == 0 && output.contains("ready"))
+            marks.ready = now;
+        if (output.contains("shown"))
+            marks.shown = now;
+    }
+    process.waitForFinished();
+    return marks;
 }
 
 struct Figures {
     double median, min, max;
 };
 
-// Runs a program that prints "shown" once its window is up, `runs` times,
-// and times each run from its start to that line.
-Figures timeToShown(const QString &program, const QStringList &arguments, int runs)
+Figures figures(std::vector<double> times)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, arguments);
-        while (process.waitForReadyRead(10000)) {
-            if (process.readAllStandardOutput().contains("shown"))
-                break;
-        }
-        times.push_back(clock.nsecsElapsed() / 1e6);
-        process.waitForFinished();
-    }
     std::sort(times.begin(), times.end());
     return { times[times.size() / 2], times.front(), times.back() };
 }
@@ -85,22 +94,30 @@ int main(int argc, char **argv)
 
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 9;
     // Alternate the two so that a busy machine weighs on both alike.
-    std::vector<double> program, minimal;
+    std::vector<double> programReady, programShown, minimalReady, minimalShown;
     for (int i = 0; i < runs; ++i) {
-        program.push_back(timeToShown(QString::fromLocal8Bit(argv[0]), { QStringLiteral("--child") }, 1).median);
-        minimal.push_back(timeToShown(QStringLiteral(MINIMAL_WINDOW_PATH), {}, 1).median);
+        const Marks program = timeOneStart(QString::fromLocal8Bit(argv[0]), { QStringLiteral("--child") });
+        const Marks minimal = timeOneStart(QStringLiteral(MINIMAL_WINDOW_PATH), {});
+        if (program.shown == 0 || minimal.shown == 0) {
+            std::printf("a run did not show its window\n");
+            return 1;
+        }
+        programReady.push_back(program.ready);
+        programShown.push_back(program.shown);
+        minimalReady.push_back(minimal.ready);
+        minimalShown.push_back(minimal.shown);
     }
-    std::sort(program.begin(), program.end());
-    std::sort(minimal.begin(), minimal.end());
-    const double p = program[program.size() / 2];
-    const double m = minimal[minimal.size() / 2];
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty())
         platform = "default";
-    std::printf("start-up to main window shown: median %.1f ms over %d runs (min %.1f, max %.1f), platform %s\n", p,
-        runs, program.front(), program.back(), platform.constData());
-    std::printf("minimal Qt window shown:       median %.1f ms over %d runs (min %.1f, max %.1f)\n", m, runs,
-        minimal.front(), minimal.back());
-    std::printf("program / minimal window: %.2f (target at most 1.5)\n", p / m);
+    std::printf("%d runs of each, platform %s; median (min, max) ms from start\n", runs, platform.constData());
+    const auto row = [](const char *name, const Figures &program, const Figures &minimal) {
+        std::printf("%-38s program %6.1f (%6.1f, %6.1f)  minimal window %6.1f (%6.1f, %6.1f)  ratio %.2f\n", name,
+            program.median, program.min, program.max, minimal.median, minimal.min, minimal.max,
+            program.median / minimal.median);
+    };
+    row("event loop running, window shown:", figures(programReady), figures(minimalReady));
+    row("window painted:", figures(programShown), figures(minimalShown));
+    std::printf("target: ratio at most 1.5\n");
     return 0;
 }

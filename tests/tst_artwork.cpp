@@ -97,6 +97,7 @@ private slots:
     void catalogue_data();
     void catalogue();
     void noPictureOutsideTheCatalogue();
+    void decodedAsTheToolkitReadsThem();
     void languageVariant_data();
     void languageVariant();
     void lampSpotsOfTheControlPanel_data();
@@ -194,6 +195,24 @@ void TestArtwork::noPictureOutsideTheCatalogue()
     for (const QString &name : names)
         QVERIFY2(name.endsWith(QLatin1String("Bytes")), qPrintable(name));
     QVERIFY(pictureBytes(QStringLiteral("btn_run_fwdBytes")).isNull());
+}
+
+// The pictures are decoded apart from the toolkit's image reader; they
+// must come out pixel for pixel as that reader gives them, in a format
+// with alpha exactly when the file has it.
+void TestArtwork::decodedAsTheToolkitReadsThem()
+{
+    const QStringList names = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names) {
+        const QImage ours = pictureBytes(name);
+        const QImage toolkit(QStringLiteral(":/pictures/") + name);
+        QVERIFY2(!toolkit.isNull(), qPrintable(name));
+        QCOMPARE(ours.size(), toolkit.size());
+        QVERIFY2(ours.hasAlphaChannel() == toolkit.hasAlphaChannel(), qPrintable(name));
+        QVERIFY2(ours.convertToFormat(QImage::Format_ARGB32) == toolkit.convertToFormat(QImage::Format_ARGB32),
+            qPrintable(name));
+    }
 }
 
 void TestArtwork::languageVariant_data()

@@ -3,6 +3,9 @@
 #include "gui_globals.h"
 
 #include <QFile>
+#include <QResource>
+
+#include <png.h>
 
 #include <future>
 #include <map>
@@ -26,13 +29,43 @@ void ensurePicturesRegistered()
     Q_UNUSED(registered);
 }
 
-QImage decodePicture(const QString &name)
+// PNG pictures are decoded with libpng rather than the toolkit's image
+// reader: that reader looks its format plugins up through the application's
+// library paths, which the application object rewrites while it is being
+// made, the very time at which start-up decodes pictures on a worker.
+QImage decodePng(const QByteArray &bytes)
+{
+    png_image png {};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        return {};
+    const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    // Blue, green, red, alpha in memory: the toolkit's 32-bit formats on a
+    // little-endian machine.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
+        alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()
+        || !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return image;
+}
+
+// `pngOnly`: other formats, which only the toolkit's reader takes, are
+// left to the thread that asks for them (a null image here).
+QImage decodePicture(const QString &name, bool pngOnly = false)
 {
     ensurePicturesRegistered();
     const QString path = QStringLiteral(":/pictures/") + name;
-    if (!QFile::exists(path))
+    const QResource resource(path);
+    if (!resource.isValid())
         return {};
-    return QImage(path);
+    const QByteArray bytes = resource.uncompressedData();
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return decodePng(bytes);
+    return pngOnly ? QImage() : QImage::fromData(bytes);
 }
 
 // Pictures being decoded ahead of their first use. Each is handed out once
@@ -92,7 +125,7 @@ void prefetchPictures(const QStringList &names)
     // first one ready.
     std::thread worker([work = std::move(work)]() mutable {
         for (auto &[name, promise] : work)
-            promise.set_value(decodePicture(name));
+            promise.set_value(decodePicture(name, true));
     });
     Prefetched &p = prefetched();
     std::lock_guard lock(p.mutex);
@@ -113,8 +146,10 @@ QImage pictureBytes(const QString &name)
 {
     // The future hands over the only reference, so a pixmap can take the
     // pixels without a copy.
-    if (auto image = takePrefetched(name))
-        return image->get();
+    if (auto image = takePrefetched(name)) {
+        if (QImage decoded = image->get(); !decoded.isNull())
+            return decoded;
+    }
     return decodePicture(name);
 }
 
