@@ -1,4 +1,5 @@
 #include "diag.h"
+#include "eliding_label.h"
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "gui_setValue.h"
@@ -40,6 +41,8 @@ private slots:
     void modelFollowsExpandAndCollapse();
     void statusTextsBelongToThisDrive_data();
     void statusTextsBelongToThisDrive();
+    void longStatusTextsEndInAnEllipsis_data();
+    void longStatusTextsEndInAnEllipsis();
     void unhidingKeepsTheCurrentRowInView_data();
     void unhidingKeepsTheCurrentRowInView();
     void doubleClickOpensEditorOnValueColumnOnly_data();
@@ -279,6 +282,42 @@ void TestGuiList::statusTextsBelongToThisDrive()
     Gui_list_update();
     QCOMPARE(listTransferText->text(), QString());
     QCOMPARE(listCompareText->text(), QString());
+}
+
+void TestGuiList::longStatusTextsEndInAnEllipsis_data()
+{
+    QTest::addColumn<bool>("compareLabel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("compare, short") << true << QStringLiteral("3 differ from the drive") << true;
+    QTest::newRow("compare, with unread ones")
+        << true << QStringLiteral("0 differ from the drive, 524 not read") << false;
+    QTest::newRow("transfer, short") << false << QStringLiteral("Download: 526 of 526 read") << true;
+    QTest::newRow("transfer, stopped")
+        << false << QStringLiteral("Compare stopped after 2 of 526: the drive does not answer") << false;
+}
+
+// The status texts beside each other never run into one another or under
+// the buttons: what does not fit ends in an ellipsis, and the whole text is
+// there when the label is pointed at.
+void TestGuiList::longStatusTextsEndInAnEllipsis()
+{
+    QFETCH(bool, compareLabel);
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    auto *label = dynamic_cast<ElidingLabel *>(compareLabel ? listCompareText : listTransferText);
+    QVERIFY(label);
+    label->setText(text);
+    const QString shown = label->shownText();
+    if (fits) {
+        QCOMPARE(shown, text);
+    } else {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+    }
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    QCOMPARE(label->text(), text);
+    label->clear();
 }
 
 void TestGuiList::unhidingKeepsTheCurrentRowInView_data()

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "diag.h"
+#include "eliding_label.h"
 #include "gui_ImageButton.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
@@ -698,11 +699,11 @@ void makeCompareBar(QWidget *page, QWidget *side)
     btn_UploadChanged->setEnabled(false);
     QObject::connect(btn_UploadChanged, &QPushButton::clicked, [] { listUploadChanged(); });
 
-    listCompareText = new QLabel(page);
+    listCompareText = new ElidingLabel(page);
     listCompareText->setObjectName(QStringLiteral("compareText"));
     listCompareText->setGeometry(520, 591, 170, 26);
 
-    listTransferText = new QLabel(page);
+    listTransferText = new ElidingLabel(page);
     listTransferText->setObjectName(QStringLiteral("transferText"));
     listTransferText->setGeometry(694, 591, 266, 26);
     listTransferText->setTextInteractionFlags(Qt::TextSelectableByMouse);
