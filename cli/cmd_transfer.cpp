@@ -383,9 +383,15 @@ int uploadRows(const QCommandLineParser &parser, const DRV_code_list &rows, cons
 }
 
 // Reads the drive's value of every row over `link`; each difference is a
-// line on standard output, after `prefix`.
-int compareRows(const DRV_code_list &rows, const transfer::Link &link, const QString &prefix, QString &summary)
+// line on standard output, after `prefix`. A file with addresses the model
+// lacks (another model's file) is never a clean compare: those parameters
+// were compared with nothing.
+int compareRows(const DRV_code_list &rows, const QByteArray &bytes, const transfer::Link &link, const QString &prefix,
+    QString &summary)
 {
+    const int unknown = static_cast<int>(paramset::checkParameterFile(bytes, rows).unknownKeys.size());
+    if (unknown > 0)
+        printError(prefix + paramset::unknownAddressesText(unknown, DRV_data_main.DRV_model_name));
     transfer::Job job(transfer::Job::Kind::Compare, transfer::stepsFor(transfer::Job::Kind::Compare, rows), link);
     QStringList differences;
     QStringList failures;
@@ -410,11 +416,15 @@ int compareRows(const DRV_code_list &rows, const transfer::Link &link, const QSt
         summary = transfer::summaryText(job.kind(), job.summary(), job.total());
     else if (!failures.isEmpty())
         summary = QStringLiteral("%1 parameters not read").arg(failures.size());
+    else if (unknown > 0)
+        summary = QStringLiteral("%1 differences, %2 addresses of the file not compared")
+                      .arg(differences.size())
+                      .arg(unknown);
     else if (differences.isEmpty())
         summary = QStringLiteral("no differences");
     else
         summary = QStringLiteral("%1 differences").arg(differences.size());
-    return complete && failures.isEmpty() && differences.isEmpty() ? 0 : kFailed;
+    return complete && failures.isEmpty() && differences.isEmpty() && unknown == 0 ? 0 : kFailed;
 }
 
 } // namespace
@@ -439,9 +449,9 @@ int cmdCompare(const QStringList &arguments)
         return fileStations(arguments, FileAction::Compare);
     return runFileCommand(arguments, QStringLiteral("compare"),
         QStringLiteral("compare FILE [--single], or compare --stations LIST --dir DIR"), {},
-        [](const QCommandLineParser &, const DRV_code_list &rows, const QByteArray &) {
+        [](const QCommandLineParser &, const DRV_code_list &rows, const QByteArray &bytes) {
             QString summary;
-            return compareRows(rows, transfer::Link::current(), QString(), summary);
+            return compareRows(rows, bytes, transfer::Link::current(), QString(), summary);
         });
 }
 
@@ -602,7 +612,7 @@ int fileStations(const QStringList &arguments, FileAction action)
             const transfer::Link link = transfer::Link::atStation(station);
             if (upload)
                 return uploadRows(parser, rows, bytes, link, summary);
-            return compareRows(rows, link, QStringLiteral("station %1: ").arg(station), summary);
+            return compareRows(rows, bytes, link, QStringLiteral("station %1: ").arg(station), summary);
         });
 }
 

@@ -417,6 +417,15 @@ void TestLinkCli::parameterSetCommands()
     const QString foreign = dir.filePath("foreign.txt");
     QVERIFY(writeFile(foreign, "model=RX210\r\n0x9999=1\r\n"));
     QCOMPARE(vfdctl(QStringList { "compare", foreign } + port).exitCode, 1);
+    // Another model's file whose common parameters agree with the drive is
+    // no clean compare: the others were compared with nothing.
+    const QString otherModel = dir.filePath("other-model.txt");
+    QVERIFY(writeFile(otherModel, "model=RX210\r\n0xF00E=5000\r\n0xF80B=1\r\n0xF751=3000\r\n"));
+    Run partly = vfdctl(QStringList { "compare", otherModel, "--model", "RB650M" } + port);
+    QCOMPARE(partly.exitCode, 1);
+    QCOMPARE(partly.out, QString());
+    QVERIFY2(partly.err.contains(QStringLiteral("the file holds 2 addresses that RB650M does not have")),
+        qPrintable(partly.err));
     QCOMPARE(vfdctl(QStringList { "upload", dir.filePath("none.txt") } + port).exitCode, 1);
 }
 
