@@ -826,7 +826,7 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
 {
     ReadResult result;
     if (!m_open) {
-        result.error = m_gone ? serialport::goneText(m_device) : notOpenText();
+        result.error = closedText();
         return result;
     }
     if (count < 1 || count > MODBUS_MAX_READ_REGISTERS) {
@@ -866,12 +866,39 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
     return result;
 }
 
+// The answer to a write repeats the first six bytes of its request
+// (station, function, address, then the value or the count); "" when it
+// does, the error otherwise.
+// Why a request cannot go out on a port that is not open.
+QString ModbusMaster::closedText() const
+{
+    return m_gone ? serialport::goneText(m_device) : notOpenText();
+}
+
+QString ModbusMaster::writeAnswerError(const Exchange &ex, const std::uint8_t *request, const std::uint8_t *answer)
+{
+    if (!ex.lineError.isEmpty())
+        return ex.lineError;
+    if (ex.length < 0)
+        return errorText(ex.errorNumber);
+    const std::uint8_t station = request[0];
+    if (ex.adu == 3 && answer[0] == station && answer[1] == (request[1] | 0x80))
+        return exceptionText(answer[2]);
+    const bool echoed = ex.adu == 6 && std::equal(request, request + 6, answer);
+    if (!echoed) {
+        guardLine();
+        return ex.adu <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
+    }
+    m_lastAnswerGood = true;
+    return {};
+}
+
 QString ModbusMaster::writeMultipleRegisters(
     std::uint8_t station, std::uint16_t address, const QList<std::uint16_t> &values)
 {
     std::lock_guard lock(m_mutex);
     if (!m_open)
-        return notOpenText();
+        return closedText();
     const int count = static_cast<int>(values.size());
     if (count < 1 || count > MODBUS_MAX_WRITE_REGISTERS)
         return errorText(EINVAL);
@@ -885,26 +912,15 @@ QString ModbusMaster::writeMultipleRegisters(
     }
     std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
     const Exchange ex = exchange(request, 7 + 2 * count, answer, 8);
-    if (!ex.lineError.isEmpty())
-        return ex.lineError;
-    if (ex.length < 0)
-        return errorText(ex.errorNumber);
-    if (ex.adu == 3 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_MULTIPLE_REGISTERS | 0x80))
-        return exceptionText(answer[2]);
     // The answer repeats station, function, start address and count.
-    const bool echoed = ex.adu == 6 && std::equal(request, request + 6, answer);
-    if (!echoed) {
-        guardLine();
-        return ex.adu <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
-    }
-    return {};
+    return writeAnswerError(ex, request, answer);
 }
 
 QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t address, std::uint16_t value)
 {
     std::lock_guard lock(m_mutex);
     if (!m_open)
-        return m_gone ? serialport::goneText(m_device) : notOpenText();
+        return closedText();
     // The whole answer is compared with the request: libmodbus does not
     // check the echoed value.
     const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
@@ -912,17 +928,5 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
         static_cast<std::uint8_t>(value & 0xFF) };
     std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
     const Exchange ex = exchange(request, sizeof request, answer, 8);
-    if (!ex.lineError.isEmpty())
-        return ex.lineError;
-    if (ex.length < 0)
-        return errorText(ex.errorNumber);
-    if (ex.adu == 3 && answer[0] == station && answer[1] == (MODBUS_FC_WRITE_SINGLE_REGISTER | 0x80))
-        return exceptionText(answer[2]);
-    const bool echoed = ex.adu == 6 && std::equal(request, request + 6, answer);
-    if (!echoed) {
-        guardLine();
-        return ex.adu <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
-    }
-    m_lastAnswerGood = true;
-    return {};
+    return writeAnswerError(ex, request, answer);
 }

@@ -43,6 +43,7 @@ struct SimulatedDrive::Shared {
     LineSettings own;
     AnswerFault answerFault = AnswerFault::None;
     std::chrono::microseconds repeatGap { 0 };
+    std::size_t lateRepeats = 0;
     std::chrono::steady_clock::time_point lastAnswer {};
     bool answered = false;
 
@@ -255,6 +256,12 @@ void SimulatedDrive::setRepeatAnswer(std::chrono::microseconds gap)
     m_shared->repeatGap = gap;
 }
 
+std::size_t SimulatedDrive::lateRepeats() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->lateRepeats;
+}
+
 void SimulatedDrive::sendUnasked(const std::vector<std::uint8_t> &bytes)
 {
     Shared &s = *m_shared;
@@ -450,6 +457,10 @@ void SimulatedDrive::serve()
                 return;
             const std::vector<std::uint8_t> again = rtu::frame(answer);
             [[maybe_unused]] auto written = ::write(s.masterFd, again.data(), again.size());
+            if (std::chrono::steady_clock::now() > sending + repeatGap + std::chrono::milliseconds(2)) {
+                std::lock_guard lock(s.mutex);
+                ++s.lateRepeats;
+            }
         }
         std::lock_guard lock(s.mutex);
         s.lastAnswer = repeatGap.count() > 0 ? std::chrono::steady_clock::now() : sending;

@@ -150,6 +150,10 @@ public:
     // converter, or a second drive at the same station), or when the next
     // request starts, if that is sooner; 0 sends it once.
     void setRepeatAnswer(std::chrono::microseconds gap);
+    // Copies that went out more than 2 ms after their time, this thread held
+    // up by a busy machine: such a copy may reach the master after its next
+    // request is on the line, where no master can tell it from the answer.
+    std::size_t lateRepeats() const;
     // Puts bytes on the line now, unasked (noise, or a frame of another
     // device); returns when they are in the master's input.
     void sendUnasked(const std::vector<std::uint8_t> &bytes);

@@ -673,17 +673,33 @@ void TestLink::answerBeforeTheRequestIsOnTheLine()
     m_drive->setRepeatAnswer(std::chrono::microseconds(repeatUs));
     LogCatcher log;
     int failed = 0;
-    for (int round = 0; round < 2; ++round) {
+    // A copy that a busy machine held up past the next request's time on
+    // the line is an answer by every sign a master can see; a round with
+    // one is read again.
+    int rounds = 0;
+    for (int tries = 0; rounds < 2 && tries < 10; ++tries) {
+        const std::size_t lateBefore = m_drive->lateRepeats();
+        int failedNow = 0;
+        QStringList wrong;
         for (const auto &[address, value] : kDistinctRegisters) {
             const ReadResult read = linkReadRegister(address);
             if (!read.ok) {
                 QCOMPARE(read.error, ModbusMaster::earlyAnswerText());
-                ++failed;
-                continue;
+                ++failedNow;
+            } else if (read.values != QList<std::uint16_t> { value }) {
+                wrong << QStringLiteral("0x%1 read as %2, holds %3")
+                             .arg(address, 4, 16, QLatin1Char('0'))
+                             .arg(read.values.value(0))
+                             .arg(value);
             }
-            QCOMPARE(read.values, QList<std::uint16_t> { value });
         }
+        if (m_drive->lateRepeats() != lateBefore)
+            continue;
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        failed += failedNow;
+        ++rounds;
     }
+    QCOMPARE(rounds, 2);
     QVERIFY(failed > 0);
     QVERIFY(client()->otherTalkerCount() >= std::uint64_t(failed));
     QCOMPARE(log.take().filter(ModbusMaster::otherTalkerText()).size(), 1);
