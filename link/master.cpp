@@ -635,11 +635,11 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
             if (woken < earliestAnswer && waiting > 0)
                 return true;
             const int missing = answerLength - static_cast<int>(waiting);
-            // The silence after the answer counts from here, not from when
-            // it has been read.
+            // The silence after a whole answer counts from here, not from
+            // when it has been read.
             if (missing <= 0)
                 m_answerInAt = Clock::now();
-            if (missing > 0)
+            else
                 sleepUntil(std::min(giveUp,
                     woken
                         + rtu::characterTime(
@@ -866,15 +866,15 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
     return result;
 }
 
-// The answer to a write repeats the first six bytes of its request
-// (station, function, address, then the value or the count); "" when it
-// does, the error otherwise.
 // Why a request cannot go out on a port that is not open.
 QString ModbusMaster::closedText() const
 {
     return m_gone ? serialport::goneText(m_device) : notOpenText();
 }
 
+// The answer to a write repeats the first six bytes of its request
+// (station, function, address, then the value or the count); "" when it
+// does, the error otherwise.
 QString ModbusMaster::writeAnswerError(const Exchange &ex, const std::uint8_t *request, const std::uint8_t *answer)
 {
     if (!ex.lineError.isEmpty())
