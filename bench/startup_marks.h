@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -31,7 +31,7 @@ inline void markStartup(QWidget *window)
                 // Something else gets an event once the paints are done,
                 // if only this.
                 if (!m_painting)
-                    QTimer::singleShot(0, [] { });
+                    QTimer::singleShot(0, [] {});
                 m_painting = true;
             } else if (m_painting && !ofWindow) {
                 std::puts("shown");

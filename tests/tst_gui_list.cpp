@@ -293,8 +293,9 @@ void TestGuiList::longStatusTextsEndInAnEllipsis_data()
     QTest::newRow("compare, with unread ones")
         << true << QStringLiteral("0 differ from the drive, 524 not read") << false;
     QTest::newRow("transfer, short") << false << QStringLiteral("Download: 526 of 526 read") << true;
-    QTest::newRow("transfer, stopped")
-        << false << QStringLiteral("Compare stopped after 2 of 526: the drive does not answer") << false;
+    QTest::newRow("transfer, stopped") << false
+                                       << QStringLiteral("Compare stopped after 2 of 526: the drive does not answer")
+                                       << false;
 }
 
 // The status texts beside each other never run into one another or under

@@ -46,7 +46,8 @@ QImage decodePng(const QByteArray &bytes)
     QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
         alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()
-        || !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+        || !png_image_finish_read(
+            &png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
         png_image_free(&png);
         return {};
     }
