@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "drive_model.h"
+#include "pseudo_terminal.h"
 #include "rtu_frame.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
@@ -25,7 +26,7 @@
 
 namespace sim {
 
-struct SimulatedDrive::Shared {
+struct SimulatedDrive::Shared : PseudoTerminal {
     explicit Shared(const DRV_data &profile)
         : model(profile)
     {
@@ -47,12 +48,7 @@ struct SimulatedDrive::Shared {
     std::chrono::steady_clock::time_point lastAnswer {};
     bool answered = false;
 
-    int masterFd = -1;
-    int slaveFd = -1; // held open so the line never hangs up between masters
-    int wakeRead = -1;
-    int wakeWrite = -1;
     modbus_t *ctx = nullptr;
-    QString devicePath;
     QString error;
     std::thread thread;
 };
@@ -99,34 +95,9 @@ bool SimulatedDrive::start()
     Shared &s = *m_shared;
     if (s.thread.joinable())
         return true;
-    auto fail = [&s](const char *what) {
-        s.error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-        if (s.masterFd >= 0)
-            ::close(s.masterFd);
-        s.masterFd = -1;
+    s.error = s.openTerminal();
+    if (!s.error.isEmpty())
         return false;
-    };
-    s.masterFd = posix_openpt(O_RDWR | O_NOCTTY);
-    if (s.masterFd < 0)
-        return fail("no pseudo-terminal");
-    if (grantpt(s.masterFd) != 0 || unlockpt(s.masterFd) != 0)
-        return fail("pseudo-terminal not usable");
-    char name[128];
-    if (ptsname_r(s.masterFd, name, sizeof name) != 0)
-        return fail("pseudo-terminal without a name");
-    s.devicePath = QString::fromLocal8Bit(name);
-    s.slaveFd = ::open(name, O_RDWR | O_NOCTTY);
-    if (s.slaveFd < 0)
-        return fail("pseudo-terminal slave");
-    termios raw {};
-    tcgetattr(s.slaveFd, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(s.slaveFd, TCSANOW, &raw);
-    int wake[2];
-    if (pipe(wake) != 0)
-        return fail("pipe");
-    s.wakeRead = wake[0];
-    s.wakeWrite = wake[1];
     // libmodbus frames and checks the requests and frames the answers; it
     // works on the pseudo-terminal's master side as on a serial port.
     s.ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
@@ -148,16 +119,11 @@ void SimulatedDrive::stop()
         s.stopping = true;
     }
     s.changed.notify_all();
-    const char byte = 0;
-    [[maybe_unused]] auto written = ::write(s.wakeWrite, &byte, 1);
+    s.wake();
     s.thread.join();
     modbus_free(s.ctx);
     s.ctx = nullptr;
-    for (int *fd : { &s.masterFd, &s.slaveFd, &s.wakeRead, &s.wakeWrite }) {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
+    s.closeTerminal();
 }
 
 bool SimulatedDrive::isRunning() const

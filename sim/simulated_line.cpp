@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "drive_model.h"
+#include "pseudo_terminal.h"
 #include "rtu_frame.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
@@ -67,7 +68,7 @@ bool sameLine(const LineSettings &own, const serialline::LineParameters &master)
 
 } // namespace
 
-struct SimulatedLine::Shared {
+struct SimulatedLine::Shared : PseudoTerminal {
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::map<std::uint8_t, Station> stations;
@@ -76,19 +77,12 @@ struct SimulatedLine::Shared {
     std::chrono::milliseconds replyDelay { 0 };
     bool stopping = false;
 
-    int masterFd = -1;
-    int slaveFd = -1; // held open so the line never hangs up between masters
-    int wakeRead = -1;
-    int wakeWrite = -1;
-    QString devicePath;
     QString error;
     std::thread thread;
 
     std::optional<std::vector<std::uint8_t>> answer(const std::vector<std::uint8_t> &request);
     void serve();
     void respond(const std::vector<std::uint8_t> &request, std::chrono::steady_clock::time_point arrived);
-    bool openTerminal();
-    void closeAll();
 };
 
 SimulatedLine::SimulatedLine()
@@ -242,7 +236,8 @@ bool SimulatedLine::start()
     Shared &s = *m_shared;
     if (s.thread.joinable())
         return true;
-    if (!s.openTerminal())
+    s.error = s.openTerminal();
+    if (!s.error.isEmpty())
         return false;
     s.stopping = false;
     s.thread = std::thread([shared = m_shared] { shared->serve(); });
@@ -259,50 +254,9 @@ void SimulatedLine::stop()
         s.stopping = true;
     }
     s.changed.notify_all();
-    const char byte = 0;
-    [[maybe_unused]] auto written = ::write(s.wakeWrite, &byte, 1);
+    s.wake();
     s.thread.join();
-    s.closeAll();
-}
-
-bool SimulatedLine::Shared::openTerminal()
-{
-    auto fail = [this](const char *what) {
-        error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-        closeAll();
-        return false;
-    };
-    masterFd = posix_openpt(O_RDWR | O_NOCTTY);
-    if (masterFd < 0)
-        return fail("no pseudo-terminal");
-    if (grantpt(masterFd) != 0 || unlockpt(masterFd) != 0)
-        return fail("pseudo-terminal not usable");
-    char name[128];
-    if (ptsname_r(masterFd, name, sizeof name) != 0)
-        return fail("pseudo-terminal without a name");
-    devicePath = QString::fromLocal8Bit(name);
-    slaveFd = ::open(name, O_RDWR | O_NOCTTY);
-    if (slaveFd < 0)
-        return fail("pseudo-terminal slave");
-    termios raw {};
-    tcgetattr(slaveFd, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(slaveFd, TCSANOW, &raw);
-    int wake[2];
-    if (pipe(wake) != 0)
-        return fail("pipe");
-    wakeRead = wake[0];
-    wakeWrite = wake[1];
-    return true;
-}
-
-void SimulatedLine::Shared::closeAll()
-{
-    for (int *fd : { &masterFd, &slaveFd, &wakeRead, &wakeWrite }) {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
+    s.closeTerminal();
 }
 
 void SimulatedLine::Shared::serve()
