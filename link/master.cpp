@@ -330,12 +330,18 @@ QString ModbusMaster::openLocked(const QString &device)
     if (bytesWaiting() > 0)
         ++m_strayFrames;
     modbus_flush(m_ctx);
+    startFresh();
+    return {};
+}
+
+// A port just opened or connected: no failure, guard or answer behind it.
+void ModbusMaster::startFresh()
+{
     m_gone = false;
     m_lastByteAt = Clock::now();
     m_guardUntil = {};
     m_lateAnswerPossible = false;
     m_lastAnswerGood = false;
-    return {};
 }
 
 // No lock, line settings or latency for a network port: its line, if any,
@@ -348,11 +354,7 @@ QString ModbusMaster::connectNetwork()
         return error;
     modbus_set_socket(m_ctx, fd);
     m_open = true;
-    m_gone = false;
-    m_lastByteAt = Clock::now();
-    m_guardUntil = {};
-    m_lateAnswerPossible = false;
-    m_lastAnswerGood = false;
+    startFresh();
     return {};
 }
 

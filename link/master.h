@@ -184,6 +184,7 @@ private:
     enum class Transport { Serial, RtuOverTcp, ModbusTcp };
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
     QString closedText() const;
+    void startFresh();
     QString writeAnswerError(const Exchange &ex, const std::uint8_t *request, const std::uint8_t *answer);
     void countOutcome(const Exchange &result);
     ReadResult readLocked(std::uint8_t station, std::uint16_t address, int count);

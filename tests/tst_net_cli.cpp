@@ -3,6 +3,7 @@
 // interface: every command as on a serial port, and the plain word when
 // the connection cannot be made or breaks.
 #include "cli_fixture.h"
+#include "net_fixture.h"
 
 #include "catalogue.h"
 #include "simulated_drive.h"
@@ -13,29 +14,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 
 Q_DECLARE_METATYPE(sim::TcpFraming)
 
 namespace {
-
-// A loopback port that nobody listens on: bound for a moment and let go.
-int closedLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 QStringList filled(QStringList arguments, const QString &port, const QString &dir)
 {
@@ -159,8 +142,8 @@ void TestNetCli::connectionFailures_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    const QString refused = QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort());
-    const QString refusedRtu = QStringLiteral("rtu+tcp://127.0.0.1:%1").arg(closedLoopbackPort());
+    const QString refused = QStringLiteral("tcp://127.0.0.1:%1").arg(netfixture::closedLoopbackPort());
+    const QString refusedRtu = QStringLiteral("rtu+tcp://127.0.0.1:%1").arg(netfixture::closedLoopbackPort());
     QTest::newRow("gateway refuses")
         << refused << 1 << QStringLiteral("vfdctl: cannot connect to %1: connection refused\n").arg(refused);
     QTest::newRow("device server refuses")

@@ -1,33 +1,14 @@
 // Network port names and connections: what a name stands for, and the
 // plain word when a connection cannot be made.
 #include "master.h"
+#include "net_fixture.h"
 #include "net_port.h"
 
 #include <QtTest>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// A loopback port that nobody listens on: bound for a moment and let go.
-int closedLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(netport::Framing)
 
@@ -126,10 +107,10 @@ void TestNetPort::connectFailures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    const QString closed = QStringLiteral("tcp://127.0.0.1:%1").arg(closedLoopbackPort());
+    const QString closed = QStringLiteral("tcp://127.0.0.1:%1").arg(netfixture::closedLoopbackPort());
     QTest::newRow("nobody listens") << closed << "connection refused";
     QTest::newRow("device server nobody runs")
-        << QStringLiteral("rtu+tcp://127.0.0.1:%1").arg(closedLoopbackPort()) << "connection refused";
+        << QStringLiteral("rtu+tcp://127.0.0.1:%1").arg(netfixture::closedLoopbackPort()) << "connection refused";
     // The .invalid domain never resolves; the lookup needs no network.
     QTest::newRow("unknown host") << "tcp://nohost.invalid"
                                   << "host unknown";
