@@ -1,5 +1,6 @@
 # Fault record, fault code in sight, vfdctl faults and the service report.
 vfd_add_test(tst_fault_record vfd_link)
+vfd_add_test(tst_fault_names vfd_profiles)
 vfd_add_test(tst_fault_history vfd_sim)
 vfd_add_test(tst_fault_window vfd_shell vfd_sim)
 vfd_add_test(tst_faults_cli)
