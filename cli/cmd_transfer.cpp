@@ -377,8 +377,11 @@ int uploadRows(const QCommandLineParser &parser, const DRV_code_list &rows, cons
     for (const QString &line : failures)
         printError(line);
     summary = transfer::summaryText(job.kind(), done, job.total());
-    if (complete)
+    if (complete) {
         printError(summary);
+        if (const QString part = paramset::partOfSetText(rows, DRV_data_main.DRV_model_name); !part.isEmpty())
+            printError(part);
+    }
     return complete && failures.isEmpty() && !listed ? 0 : kFailed;
 }
 

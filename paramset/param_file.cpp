@@ -59,14 +59,20 @@ ParameterFileValues readParameterFile(const QByteArray &bytes)
     ParameterFileValues values;
     qsizetype start = 0;
     while (start <= bytes.size()) {
-        qsizetype end = bytes.indexOf(kLineEnd, start);
-        if (end < 0)
+        // CR LF ends a line as written; LF alone as well, as an editor on
+        // Linux leaves it.
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool ended = end >= 0;
+        if (!ended)
             end = bytes.size();
-        const QList<QByteArray> pieces = bytes.mid(start, end - start).split('=');
+        QByteArray line = bytes.mid(start, end - start);
+        if (ended && line.endsWith('\r'))
+            line.chop(1);
+        const QList<QByteArray> pieces = line.split('=');
         std::uint16_t value = 0;
         if (pieces.size() == 2 && parseValue(pieces[1], &value))
             values.insert(pieces[0], value);
-        start = end + kLineEnd.size();
+        start = end + 1;
     }
     return values;
 }
@@ -90,8 +96,8 @@ QByteArray wholeLinesWithin(const QByteArray &bytes, qsizetype limit)
     if (bytes.size() <= limit)
         return bytes;
     const QByteArray head = bytes.left(limit);
-    const qsizetype lastEnd = head.lastIndexOf(kLineEnd);
-    return lastEnd < 0 ? QByteArray() : head.left(lastEnd + kLineEnd.size());
+    const qsizetype lastEnd = head.lastIndexOf('\n');
+    return lastEnd < 0 ? QByteArray() : head.left(lastEnd + 1);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // The parameter file: "model=RX210" and one "0x%04X=%d" line per parameter
-// that holds a value, CR LF line ends. Writer, reader and merge are plain
+// that holds a value, CR LF line ends (the reader takes LF alone as well). Writer, reader and merge are plain
 // functions on bytes and rows; the page's Save and Open handlers use them.
 #pragma once
 

@@ -15,12 +15,14 @@ namespace paramset {
 
 namespace {
 
-// The value a row of `rows` holds at a parameter address, if any.
-std::optional<std::uint16_t> heldValue(const DRV_code_list &rows, std::uint16_t address)
+// The value a row of `rows` holds at a parameter address, if any, read
+// with that row's own sign: a signed row bounded by an unsigned maximum
+// (P0.17 under P0.14 at 600.00 Hz) compares with 60000, not with -5536.
+std::optional<std::int32_t> heldReading(const DRV_code_list &rows, std::uint16_t address)
 {
     for (const DRV_code &row : rows) {
         if (!row.FirstMenu && row.CurrentValueValid && drv::parameterAddress(row) == address)
-            return row.CurrentValue;
+            return drv::signedReading(row);
     }
     return std::nullopt;
 }
@@ -33,15 +35,12 @@ struct Bounds {
 Bounds boundsOf(const DRV_code &row, const DRV_code_list &rows)
 {
     Bounds bounds;
-    if (drv::isMinReference(row.MinValue)) {
-        if (const auto v = heldValue(rows, drv::minReferenceAddress(row.MinValue)))
-            bounds.low = drv::signedReading(*v, row.Signed);
-    } else {
+    if (drv::isMinReference(row.MinValue))
+        bounds.low = heldReading(rows, drv::minReferenceAddress(row.MinValue));
+    else
         bounds.low = row.MinValue;
-    }
     if (drv::isMaxReference(row.MaxValue)) {
-        if (const auto v = heldValue(rows, drv::maxReferenceAddress(row.MaxValue)))
-            bounds.high = drv::signedReading(*v, row.Signed);
+        bounds.high = heldReading(rows, drv::maxReferenceAddress(row.MaxValue));
     } else {
         bounds.high = row.MaxValue;
     }
@@ -112,11 +111,11 @@ FileCheck checkParameterFile(const QByteArray &bytes, const DRV_code_list &rows)
         if (!withinBounds(rows[i], rows))
             check.outOfRange.push_back(static_cast<int>(i));
     }
-    // The writer ends every line with CR LF: a last line without is what is
-    // left of a longer one.
-    if (!bytes.isEmpty() && !bytes.endsWith("\r\n")) {
-        const qsizetype lastEnd = bytes.lastIndexOf("\r\n");
-        check.cutLine = lastEnd < 0 ? bytes : bytes.mid(lastEnd + 2);
+    // Every line ends with a line end (CR LF as written, LF alone after an
+    // edit on Linux): a last line without is what is left of a longer one.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n')) {
+        const qsizetype lastEnd = bytes.lastIndexOf('\n');
+        check.cutLine = lastEnd < 0 ? bytes : bytes.mid(lastEnd + 1);
         const QByteArray key = check.cutLine.left(check.cutLine.indexOf('='));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i].FirstMenu && parameterFileKey(rows[i]) == key) {
@@ -133,6 +132,29 @@ QString unknownAddressesText(int count, const QString &modelName)
     return QStringLiteral("the file holds %1 addresses that %2 does not have; it was probably saved from another model")
         .arg(count)
         .arg(modelName);
+}
+
+HeldParameters heldParameters(const DRV_code_list &rows)
+{
+    HeldParameters count;
+    for (const DRV_code &row : rows) {
+        if (row.FirstMenu)
+            continue;
+        ++count.total;
+        count.held += row.CurrentValueValid ? 1 : 0;
+    }
+    return count;
+}
+
+QString partOfSetText(const DRV_code_list &rows, const QString &modelName)
+{
+    const HeldParameters count = heldParameters(rows);
+    if (count.held >= count.total)
+        return {};
+    return QStringLiteral("the file holds %1 of %2's %3 parameters; the rest were left as they are")
+        .arg(count.held)
+        .arg(modelName)
+        .arg(count.total);
 }
 
 QString outOfRangeText(const DRV_code &row, const DRV_code_list &rows)
@@ -190,17 +212,19 @@ std::vector<Edge> boundEdges(const std::vector<transfer::Job::Step> &steps, cons
             const auto found = stepAt.find(reference);
             if (found == stepAt.end() || found->second == static_cast<int>(s))
                 return;
-            const std::int32_t next
-                = drv::signedReading(steps[static_cast<std::size_t>(found->second)].parameter.CurrentValue, row.Signed);
-            const auto now = driveValue(reference);
+            // The bound is read with the bounding parameter's own sign.
+            const transfer::Job::Step &boundingStep = steps[static_cast<std::size_t>(found->second)];
+            const DRV_code &bounding = rows[static_cast<std::size_t>(boundingStep.row)];
+            const std::int32_t next = drv::signedReading(boundingStep.parameter.CurrentValue, bounding.Signed);
+            const auto raw = driveValue(reference);
+            const std::optional<std::int32_t> now
+                = raw ? std::optional<std::int32_t>(drv::signedReading(*raw, bounding.Signed)) : std::nullopt;
             // A bound that stays where it is orders nothing.
-            if (now && drv::signedReading(*now, row.Signed) == next)
+            if (now && *now == next)
                 return;
             // An upper bound that rises (a lower one that falls) makes room
             // first; one that shrinks the room goes after the rows inside.
-            const bool widens = !now
-                || (upper ? next >= drv::signedReading(*now, row.Signed)
-                          : next <= drv::signedReading(*now, row.Signed));
+            const bool widens = !now || (upper ? next >= *now : next <= *now);
             if (widens)
                 edges.push_back({ found->second, static_cast<int>(s) });
             else

@@ -46,6 +46,17 @@ QString boundsText(const DRV_code &row, const DRV_code_list &rows);
 // "the file holds 3 addresses that RB650M does not have; it was probably
 // saved from another model"
 QString unknownAddressesText(int count, const QString &modelName);
+// "the file holds 256 of RB650M's 526 parameters; the rest were left as
+// they are": said after an upload of a file that holds part of a set; ""
+// when the file holds every parameter of the model.
+QString partOfSetText(const DRV_code_list &rows, const QString &modelName);
+// Parameter rows (group rows left out) that hold a value, and all of them.
+struct HeldParameters {
+    int held = 0;
+    int total = 0;
+};
+HeldParameters heldParameters(const DRV_code_list &rows);
+
 // "P0.11 55.00 Hz: outside 0.00 to 50.00 Hz; not written"
 QString outOfRangeText(const DRV_code &row, const DRV_code_list &rows);
 // "the last line \"0xF00F=12\" has no line end: the file was cut"

@@ -322,13 +322,22 @@ bool DriveModel::acceptsParameter(const Parameter &parameter, std::uint16_t valu
     std::int32_t high = row.MaxValue;
     if (drv::isMinReference(low)) {
         const auto it = m_parameters.find(drv::minReferenceAddress(low));
-        low = it == m_parameters.end() ? INT32_MIN : drv::signedReading(it->second.value, row.Signed);
+        low = it == m_parameters.end() ? INT32_MIN : reading(it->second, it->second.value);
     }
     if (drv::isMaxReference(high)) {
         const auto it = m_parameters.find(drv::maxReferenceAddress(high));
-        high = it == m_parameters.end() ? INT32_MAX : drv::signedReading(it->second.value, row.Signed);
+        high = it == m_parameters.end() ? INT32_MAX : reading(it->second, it->second.value);
     }
     return v >= low && v <= high;
+}
+
+// A register's value as a number, with the sign of its own row: a bound
+// that refers to an unsigned maximum (600.00 Hz is 60000) is read unsigned
+// even where the row it bounds is signed.
+std::int32_t DriveModel::reading(const Parameter &parameter, std::uint16_t value) const
+{
+    const bool isSigned = parameter.row >= 0 && (*m_rows)[static_cast<std::size_t>(parameter.row)].Signed;
+    return drv::signedReading(value, isSigned);
 }
 
 // A bound that moves past a value held by a row it bounds is refused, as a
@@ -338,11 +347,11 @@ bool DriveModel::keepsBoundedRowsInside(std::uint16_t address, std::uint16_t val
     const auto dependents = m_boundedBy.find(address);
     if (dependents == m_boundedBy.end())
         return true;
+    const std::int32_t bound = reading(m_parameters.at(address), value);
     for (const std::uint16_t dependent : dependents->second) {
         const Parameter &parameter = m_parameters.at(dependent);
         const DRV_code &row = (*m_rows)[static_cast<std::size_t>(parameter.row)];
-        const std::int32_t held = drv::signedReading(parameter.value, row.Signed);
-        const std::int32_t bound = drv::signedReading(value, row.Signed);
+        const std::int32_t held = reading(parameter, parameter.value);
         if (drv::isMaxReference(row.MaxValue) && drv::maxReferenceAddress(row.MaxValue) == address && held > bound)
             return false;
         if (drv::isMinReference(row.MinValue) && drv::minReferenceAddress(row.MinValue) == address && held < bound)

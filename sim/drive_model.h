@@ -84,6 +84,7 @@ private:
     // 0 when written, else the exception code.
     std::uint8_t writeLocked(std::uint16_t address, std::uint16_t value);
     std::uint8_t command(std::uint16_t code);
+    std::int32_t reading(const Parameter &parameter, std::uint16_t value) const;
     bool acceptsParameter(const Parameter &parameter, std::uint16_t value) const;
     bool keepsBoundedRowsInside(std::uint16_t address, std::uint16_t value) const;
     std::vector<std::uint8_t> writeBlockLocked(const std::uint8_t *pdu, std::size_t length);

@@ -39,12 +39,14 @@ void writeAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// The format as a second, independent reading: "key=digits" per CR LF line.
+// The format as a second, independent reading: "key=digits" per line, each
+// ended by CR LF or LF.
 ParameterFileValues oracle(const QByteArray &bytes)
 {
     static const QRegularExpression line(QStringLiteral("^([^=]*)=([0-9]+)\\z"));
+    static const QRegularExpression lineEnd(QStringLiteral("\\r?\\n"));
     ParameterFileValues values;
-    for (const QString &text : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"))) {
+    for (const QString &text : QString::fromLatin1(bytes).split(lineEnd)) {
         const auto match = line.match(text);
         if (match.hasMatch() && match.captured(2).toULongLong() <= 65535 && match.captured(2).size() < 18)
             values.insert(match.captured(1).toLatin1(), static_cast<std::uint16_t>(match.captured(2).toUInt()));
@@ -164,7 +166,9 @@ void TestParamFile::readerLines_data()
     QTest::newRow("empty value") << QByteArray("0xF00E=\r\n") << false << 0;
     QTest::newRow("three pieces") << QByteArray("0xF00E=5=6\r\n") << false << 0;
     QTest::newRow("no separator") << QByteArray("0xF00E\r\n") << false << 0;
-    QTest::newRow("LF line ends make one line") << QByteArray("model=RX210\n0xF00E=5\n") << false << 0;
+    QTest::newRow("LF line ends") << QByteArray("model=RX210\n0xF00E=5\n") << true << 5;
+    QTest::newRow("LF and CR LF mixed") << QByteArray("model=RX210\n0xF00E=5\r\n0xF00E=6\n") << true << 6;
+    QTest::newRow("CR alone ends no line") << QByteArray("0xF00E=5\r0xF00E=6\r\n") << false << 0;
     QTest::newRow("CR alone") << QByteArray("0xF00E=5\r") << false << 0;
 }
 

@@ -452,6 +452,7 @@ void TestParamTransfer::uploadOfForeignFileAsksFirst_data()
     QTest::newRow("cut file, cancelled") << cut << false << 1 << 0;
     QTest::newRow("cut file, uploaded") << cut << true << 1 << 2;
     QTest::newRow("sound file, not asked") << QByteArray("model=RX210\r\n0xF00E=6000\r\n") << false << 0 << 1;
+    QTest::newRow("file edited on Linux") << QByteArray("model=RX210\n0xF00E=6000\n0xF003=1\n") << false << 0 << 2;
 }
 
 void TestParamTransfer::uploadOfForeignFileAsksFirst()
@@ -482,6 +483,13 @@ void TestParamTransfer::uploadOfForeignFileAsksFirst()
     for (const sim::Request &r : m_drive->requests())
         registers += r.function == 0x06 ? 1 : r.function == 0x10 ? r.value : 0;
     QCOMPARE(registers, writes);
+    // What the file does not name stays on the drive as it was, and the
+    // page says so.
+    if (writes > 0)
+        QVERIFY2(listTransferText->text().contains(
+                     QStringLiteral("; the file holds %1 of %2's ").arg(writes).arg(DRV_data_main.DRV_model_name))
+                && listTransferText->text().endsWith(QStringLiteral(" parameters; the rest were left as they are")),
+            qPrintable(listTransferText->text()));
     if (auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress")))
         progress->cancel();
 }
@@ -585,6 +593,19 @@ void TestParamTransfer::compareWithFileMarksDifferingRows()
     QCOMPARE(listCompareText->text(), QStringLiteral("1 differ from other.txt"));
     QVERIFY(!btn_UploadChanged->isEnabled());
     QVERIFY(m_drive->requests().empty());
+
+    // The other value is the file's, and says so.
+    listOnlyDifferences->setChecked(true);
+    QCOMPARE(lv1Model->tableRowAt(0), int(P0_14));
+    QCOMPARE(lv1Model->index(0, 1).data().toString(), QStringLiteral("60.00   (file: 50.00)"));
+    QCOMPARE(lv1Model->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Held: 60.00\nFile: 50.00"));
+
+    // A compare with the drive puts the drive's values in their place.
+    m_drive->setRegisterValue(0xF00E, 7000);
+    btn_Compare->click();
+    QCOMPARE(lv1Model->tableRowAt(0), int(P0_14));
+    QCOMPARE(lv1Model->index(0, 1).data().toString(), QStringLiteral("60.00   (drive: 70.00)"));
+    listOnlyDifferences->setChecked(false);
 }
 
 QTEST_MAIN(TestParamTransfer)

@@ -112,6 +112,8 @@ private slots:
     void faultTripsAndResetClears();
     void exceptionAnswers_data();
     void exceptionAnswers();
+    void unsignedMaximaAtTheirTop_data();
+    void unsignedMaximaAtTheirTop();
     void rb650mMonitorsFitTheirNames();
     void runningMonitorsWithinRatings_data();
     void runningMonitorsWithinRatings();
@@ -408,6 +410,9 @@ void TestSim::exceptionAnswers_data()
     QTest::newRow("unknown command") << true << int(reg::Command) << 8 << int(kIllegalValue);
     QTest::newRow("set-point beyond 10000") << true << int(reg::SetPoint) << 10001 << int(kIllegalValue);
     QTest::newRow("P0-14 above 600.00 Hz") << true << 0xF00E << 60001 << int(kIllegalValue);
+    // Above 32767: P0-17, signed, ends at P0-14 read unsigned.
+    QTest::newRow("P0-14 at 400.00 Hz taken") << true << 0xF00E << 40000 << 0;
+    QTest::newRow("P0-14 at 600.00 Hz taken") << true << 0xF00E << 60000 << 0;
     QTest::newRow("P0-16 above P0-14") << true << 0x0010 << 5001 << int(kIllegalValue);
     QTest::newRow("A5-02 above 100") << true << 0x4502 << 101 << int(kIllegalValue);
     QTest::newRow("P5-16 signed -100.1") << true << 0xF510 << int(quint16(-1001)) << int(kIllegalValue);
@@ -433,6 +438,48 @@ void TestSim::exceptionAnswers()
     QCOMPARE(drive.model.handle(writeMultiple, sizeof writeMultiple).at(1), kIllegalValue);
     drive.model.setWriteBlocks(false);
     QCOMPARE(drive.model.handle(writeMultiple, sizeof writeMultiple).at(1), kIllegalFunction);
+}
+
+void TestSim::unsignedMaximaAtTheirTop_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : { "RX210", "RX230", "RB650M", "RX650S", "RX750" })
+        QTest::newRow(model) << QString::fromLatin1(model);
+}
+
+// Every unsigned parameter whose range reaches above 32767 takes the top of
+// it; every row it bounds then takes the top of its own register range up
+// to it, and the bound may not fall below the value that row holds.
+void TestSim::unsignedMaximaAtTheirTop()
+{
+    QFETCH(QString, model);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    Drive drive(profile);
+    int tops = 0;
+    for (const DRV_code &top : *profile.DRV_code) {
+        if (top.FirstMenu || top.Signed || !drv::isNumericType(top.Types) || drv::isMaxReference(top.MaxValue)
+            || top.MaxValue <= 32767)
+            continue;
+        ++tops;
+        const std::uint16_t address = drv::parameterAddress(top);
+        const QByteArray what = drv::referenceText(address).toUtf8();
+        const int before = drive.read(address);
+        QVERIFY2(drive.write(address, std::uint16_t(top.MaxValue)) == 0, what);
+        QCOMPARE(drive.read(address), top.MaxValue);
+        for (const DRV_code &under : *profile.DRV_code) {
+            if (under.FirstMenu || !drv::isNumericType(under.Types) || !drv::isMaxReference(under.MaxValue)
+                || drv::maxReferenceAddress(under.MaxValue) != address)
+                continue;
+            const std::uint16_t at = drv::parameterAddress(under);
+            const int held = drive.read(at);
+            const int highest = std::min(top.MaxValue, under.Signed ? 32767 : 65535);
+            QVERIFY2(drive.write(at, std::uint16_t(highest)) == 0, drv::referenceText(at).toUtf8() + " under " + what);
+            QCOMPARE(drive.write(address, std::uint16_t(highest - 1)), int(kIllegalValue));
+            QCOMPARE(drive.write(at, std::uint16_t(held)), 0);
+        }
+        QCOMPARE(drive.write(address, std::uint16_t(before)), 0);
+    }
+    QVERIFY(tops > 0);
 }
 
 void TestSim::rb650mMonitorsFitTheirNames()

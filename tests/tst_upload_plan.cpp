@@ -12,6 +12,7 @@
 #include "simulated_drive.h"
 #include "transfer.h"
 #include "upload_plan.h"
+#include "value_text.h"
 
 #include <QTest>
 
@@ -79,6 +80,10 @@ private slots:
     void fileCheck();
     void order_data();
     void order();
+    void signedRowUnderUnsignedMaximum_data();
+    void signedRowUnderUnsignedMaximum();
+    void unsignedMaximaAtTheirTop_data();
+    void unsignedMaximaAtTheirTop();
     void communicationKeptUnlessAsked_data();
     void communicationKeptUnlessAsked();
     void oneRegisterOneWrite();
@@ -140,6 +145,10 @@ void TestUploadPlan::fileCheck_data()
                                    << QByteArray("0xF00F=12") << QStringLiteral("P0.15");
     QTest::newRow("cut inside the key") << fileOf({ { 0xF00E, 5000 } }, "0xF0") << 0 << QStringList {}
                                         << QByteArray("0xF0") << QString();
+    QTest::newRow("LF line ends") << QByteArray("model=RX210\n0xF00E=5000\n0xF00F=1\n") << 0 << QStringList {}
+                                  << QByteArray() << QString();
+    QTest::newRow("LF line ends, cut last line") << QByteArray("model=RX210\n0xF00E=5000\n0xF00F=1") << 0
+                                                 << QStringList {} << QByteArray("0xF00F=1") << QStringLiteral("P0.15");
     QTest::newRow("keys of another form are no addresses")
         << fileOf({ { 0xF00E, 5000 } }, "0xf00f=1\r\nkey=2\r\n") << 0 << QStringList {} << QByteArray() << QString();
 }
@@ -189,6 +198,83 @@ void TestUploadPlan::order()
                                                          : std::optional<std::uint16_t>(std::uint16_t(found->second));
     });
     QCOMPARE(codesOfSteps(ordered), order);
+}
+
+// P0.17 (signed, from -50.00 Hz) ends at P0.14 (unsigned, up to 600.00 Hz):
+// its upper bound is P0.14's value read unsigned.
+void TestUploadPlan::signedRowUnderUnsignedMaximum_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("driveMaximum");
+    QTest::addColumn<QString>("bounds");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("600.00 Hz, raised") << 60000 << 5000 << "-50.00 to 600.00 Hz" << QStringList { "P0.14", "P0.17" };
+    QTest::newRow("400.00 Hz, raised") << 40000 << 30000 << "-50.00 to 400.00 Hz" << QStringList { "P0.14", "P0.17" };
+    QTest::newRow("400.00 Hz, lowered") << 40000 << 60000 << "-50.00 to 400.00 Hz" << QStringList { "P0.17", "P0.14" };
+}
+
+void TestUploadPlan::signedRowUnderUnsignedMaximum()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, driveMaximum);
+    QFETCH(QString, bounds);
+    QFETCH(QStringList, order);
+    const QByteArray file = fileOf({ { 0xF00E, maximum }, { 0xF011, 30000 } });
+    const DRV_code_list rows = rowsWithFile(file);
+    QVERIFY(paramset::checkParameterFile(file, rows).outOfRange.empty());
+    const auto p017 = std::find_if(rows.begin(), rows.end(),
+        [](const DRV_code &row) { return !row.FirstMenu && drv::parameterAddress(row) == 0xF011; });
+    QVERIFY(p017 != rows.end() && p017->Signed);
+    QCOMPARE(paramset::boundsText(*p017, rows), bounds);
+    const auto ordered = paramset::orderForUpload(transfer::stepsFor(Job::Kind::Upload, rows), rows,
+        [driveMaximum](std::uint16_t address) -> std::optional<std::uint16_t> {
+            return address == 0xF00E ? std::optional<std::uint16_t>(std::uint16_t(driveMaximum)) : std::nullopt;
+        });
+    QCOMPARE(codesOfSteps(ordered), order);
+}
+
+void TestUploadPlan::unsignedMaximaAtTheirTop_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : { "RX210", "RX230", "RB650M", "RX650S", "RX750" })
+        QTest::newRow(model) << QString::fromLatin1(model);
+}
+
+// Every unsigned parameter whose range reaches above 32767, held at the top
+// of it: it reads as the positive number it is, lies within its bounds, and
+// every row whose upper bound it is takes the top of its own register
+// range up to it.
+void TestUploadPlan::unsignedMaximaAtTheirTop()
+{
+    QFETCH(QString, model);
+    const DRV_data *profile = DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(profile);
+    DRV_code_list rows = rowsWithFile({}, *profile->DRV_code);
+    int tops = 0;
+    for (DRV_code &top : rows) {
+        if (top.FirstMenu || top.Signed || !drv::isNumericType(top.Types) || drv::isMaxReference(top.MaxValue)
+            || top.MaxValue <= 32767)
+            continue;
+        ++tops;
+        top.CurrentValue = std::uint16_t(top.MaxValue);
+        top.CurrentValueValid = true;
+        const QString topText = PrintValue(top);
+        QCOMPARE(topText, drv::scaledText(top.MaxValue, drv::scaleDecimals(top.Types)));
+        QVERIFY2(paramset::withinBounds(top, rows), qPrintable(paramset::outOfRangeText(top, rows)));
+        for (DRV_code &under : rows) {
+            if (under.FirstMenu || !drv::isNumericType(under.Types) || !drv::isMaxReference(under.MaxValue)
+                || drv::maxReferenceAddress(under.MaxValue) != drv::parameterAddress(top))
+                continue;
+            under.CurrentValue = std::uint16_t(std::min(top.MaxValue, under.Signed ? 32767 : 65535));
+            under.CurrentValueValid = true;
+            QVERIFY2(paramset::withinBounds(under, rows), qPrintable(paramset::outOfRangeText(under, rows)));
+            const QString bounds = paramset::boundsText(under, rows);
+            QVERIFY2(bounds.contains(QStringLiteral(" to ") + topText), qPrintable(bounds));
+            under.CurrentValueValid = false;
+        }
+        top.CurrentValueValid = false;
+    }
+    QVERIFY(tops > 0);
 }
 
 void TestUploadPlan::communicationKeptUnlessAsked_data()

@@ -266,6 +266,16 @@ QString transferReport(
     return lines.join(QLatin1Char('\n'));
 }
 
+// The file the marks compare with; empty when they compare with the drive.
+QString comparedFile;
+
+void setComparedFile(const QString &path)
+{
+    comparedFile = path;
+    if (lv1Model)
+        lv1Model->setValuesFromFile(!path.isEmpty());
+}
+
 // Runs a transfer behind the modal progress dialog; the window keeps
 // painting while the worker waits for the drive. The list and the dialog
 // are refreshed at most every 100 ms, and only the rows that changed.
@@ -273,6 +283,11 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     const paramset::UploadChoice *choice = nullptr)
 {
     const std::shared_ptr<DRV_code_list> rows = pageRows();
+    // What the drive gives does not mix with a file's values.
+    if (!comparedFile.isEmpty()) {
+        setComparedFile({});
+        listDriveValues.reset(rows);
+    }
     ParamTransfer transfer(kind, rows, transfer::Link::current(), eepromChecked, nullptr, &listDriveValues);
     if (choice)
         transfer.setUploadChoice(*choice);
@@ -353,9 +368,6 @@ bool anyDriveValueKnown()
     }
     return false;
 }
-
-// The file the marks compare with; empty when they compare with the drive.
-QString comparedFile;
 
 void updateCompareText()
 {
@@ -502,8 +514,17 @@ void listUpload()
     if (linkHasClient()) {
         if (const auto choice = uploadChoice()) {
             runTransfer(ParamTransfer::Kind::Upload, nullptr, &*choice);
-            // Values outside their bounds were never sent: listed first.
             const DRV_code_list &rows = *DRV_data_main.DRV_code;
+            // A file of part of the set leaves the rest of the drive alone.
+            const paramset::HeldParameters count = paramset::heldParameters(rows);
+            if (openedFile.rows == DRV_data_main.DRV_code && count.held < count.total && listTransferText)
+                showTransferText(listTransferText->text()
+                    + uiText("; the file holds %1 of %2's %3 parameters; the rest were left as they are",
+                        "；文件只含 %2 的 %3 个参数中的 %1 个，其余参数保持不变")
+                          .arg(count.held)
+                          .arg(DRV_data_main.DRV_model_name)
+                          .arg(count.total));
+            // Values outside their bounds were never sent: listed first.
             QStringList outside;
             for (const int row : choice->excludedRows)
                 outside << paramset::outOfRangeText(rows[static_cast<std::size_t>(row)], rows);
@@ -530,7 +551,7 @@ void listCompare()
             "比较：没有参数有值，请先打开文件或编辑数值"));
         return;
     }
-    comparedFile.clear();
+    setComparedFile({});
     runTransfer(ParamTransfer::Kind::Compare);
     listRedraw();
 }
@@ -569,7 +590,7 @@ void listCompareWithFile(const QString &path)
         if (!fileRows[i].FirstMenu && fileRows[i].CurrentValueValid)
             listDriveValues.setKnown(static_cast<int>(i), fileRows[i].CurrentValue);
     }
-    comparedFile = path;
+    setComparedFile(path);
     if (lv1Model)
         lv1Model->reload();
     listRedraw();
@@ -854,7 +875,7 @@ void Gui_list_update()
     trace(QStringLiteral("t: %1 ns,  %2 ms %3").arg(ns).arg(ns / 1000000).arg(tempData.size()));
     // The editor's rows are gone with the old table.
     closeValueEditor();
-    comparedFile.clear();
+    setComparedFile({});
     listDriveValues.reset(DRV_data_main.DRV_code);
     if (lv1Model)
         lv1Model->reload();
@@ -883,7 +904,11 @@ QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::S
         text = QStringLiteral("%1已取消：完成 %2 个，共 %3 个").arg(action).arg(summary.done).arg(total);
         break;
     case transfer::End::DriveSilent:
-        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，驱动器无应答").arg(action).arg(summary.done).arg(total);
+        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，%4")
+                   .arg(action)
+                   .arg(summary.done)
+                   .arg(total)
+                   .arg(summary.answersCorrupt ? QStringLiteral("驱动器应答损坏") : QStringLiteral("驱动器无应答"));
         break;
     case transfer::End::PortGone:
         text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，端口已断开：%4")

@@ -127,7 +127,8 @@ QVariant ParamListModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole) {
         if (differs)
-            return uiText("Held: %1\nDrive: %2", "当前值: %1\n驱动器: %2")
+            return (m_valuesFromFile ? uiText("Held: %1\nFile: %2", "当前值: %1\n文件: %2")
+                                     : uiText("Held: %1\nDrive: %2", "当前值: %1\n驱动器: %2"))
                 .arg(item.CurrentString, driveValueText(*m_driveValues, tableRow));
         if (unread)
             return uiText("The drive did not give this parameter", "驱动器未返回此参数");
@@ -138,7 +139,8 @@ QVariant ParamListModel::data(const QModelIndex &index, int role) const
         return item.Code;
     case 1:
         if (differs)
-            return uiText("%1   (drive: %2)", "%1   (驱动器: %2)")
+            return (m_valuesFromFile ? uiText("%1   (file: %2)", "%1   （文件：%2）")
+                                     : uiText("%1   (drive: %2)", "%1   (驱动器: %2)"))
                 .arg(item.CurrentString, driveValueText(*m_driveValues, tableRow));
         if (unread)
             return uiText("%1   (drive: not read)", "%1   (驱动器: 未读到)").arg(item.CurrentString);
@@ -241,6 +243,14 @@ void ParamListModel::setDriveValues(const DriveValues *values)
 {
     m_driveValues = values;
     reload();
+}
+
+void ParamListModel::setValuesFromFile(bool fromFile)
+{
+    if (fromFile == m_valuesFromFile)
+        return;
+    m_valuesFromFile = fromFile;
+    textsChanged();
 }
 
 void ParamListModel::setOnlyMarked(bool on)

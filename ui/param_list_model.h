@@ -38,6 +38,9 @@ public:
     // What is known of the drive's values; rows whose drive value differs
     // from the value held are marked. Null: no marks.
     void setDriveValues(const DriveValues *values);
+    // Whether those values were read from the drive or taken from a
+    // parameter file; the marks say which.
+    void setValuesFromFile(bool fromFile);
     // Shows only the marked rows (differing or not read), without groups.
     void setOnlyMarked(bool on);
     bool onlyMarked() const { return m_onlyMarked; }
@@ -55,6 +58,7 @@ private:
 
     int m_rows = 0;
     const DriveValues *m_driveValues = nullptr;
+    bool m_valuesFromFile = false;
     bool m_onlyMarked = false;
     std::vector<int> m_marked;
     std::array<QIcon, 3> m_symbols;
