@@ -66,7 +66,10 @@ int usageError(const QString &message)
 
 int linkError(const QString &message)
 {
-    QTextStream(stderr) << "vfdctl: " << message << '\n';
+    QString said = linkFailureText(message);
+    if (serialport::isNoSuchPortText(said))
+        said += QStringLiteral("; `vfdctl ports` lists the ports");
+    QTextStream(stderr) << "vfdctl: " << said << '\n';
     if (serialport::isInUseText(message))
         return kPortInUse;
     if (serialport::isGoneText(message))

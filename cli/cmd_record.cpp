@@ -81,9 +81,14 @@ int cmdRecord(const QStringList &arguments)
     TrendCsvWriter writer;
     const QList<TrendColumn> columns
         = trendColumnsForSlots(indexes, *profile.DRV_display, frequencySeriesName(profile));
-    // An existing file is emptied only once there is a link to record.
+    // An existing file is emptied only once there is a drive to record.
     if (const QString failed = openLink(); !failed.isEmpty())
         return linkError(failed);
+    if (const ReadResult first = linkReadRegister(reg::Status); !first.ok && ModbusMaster::isLineFailure(first.error)) {
+        const int status = linkError(first.error);
+        QTextStream(stderr) << "vfdctl: " << parser.value(out) << " left as it was\n";
+        return status;
+    }
     if (const QString failed = writer.open(parser.value(out), columns); !failed.isEmpty())
         return linkError(QStringLiteral("cannot write %1: %2").arg(parser.value(out), failed));
 

@@ -157,6 +157,11 @@ bool ModbusMaster::isLineFailure(const QString &error)
         exceptionText(MODBUS_EXCEPTION_GATEWAY_PATH), exceptionText(MODBUS_EXCEPTION_GATEWAY_TARGET) };
     return corrupt.contains(error) || serialport::isGoneText(error);
 }
+bool ModbusMaster::isCorruptAnswer(const QString &error)
+{
+    static const QStringList corrupt { errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE) };
+    return corrupt.contains(error);
+}
 QString ModbusMaster::exceptionText(int code)
 {
     if (code >= MODBUS_EXCEPTION_ILLEGAL_FUNCTION && code < MODBUS_EXCEPTION_MAX)
@@ -300,7 +305,9 @@ QString ModbusMaster::openLocked(const QString &device)
             return serialport::permissionText(device);
         if (failure == EBUSY)
             return serialport::inUseText(device, serialport::lockTableHolder(device));
-        return errorText(failure);
+        if (failure == ENOENT || failure == ENODEV || failure == ENXIO)
+            return serialport::noSuchPortText(device);
+        return QStringLiteral("cannot open %1: %2").arg(device, errorText(failure));
     }
     const int fd = modbus_get_socket(m_ctx);
     if (const QString busy = m_lock.take(fd, device); !busy.isEmpty()) {

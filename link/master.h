@@ -158,6 +158,9 @@ public:
     // Whether an error means the line failed (no answer, a corrupt answer,
     // a port that is gone) rather than the drive refusing one request.
     static bool isLineFailure(const QString &error);
+    // Whether an error means an answer came but was corrupt (a CRC error,
+    // a frame of another shape or from another station).
+    static bool isCorruptAnswer(const QString &error);
 
     // Largest read of several registers that this drive is known to take;
     // 0 while nothing is known. Learnt by the transfers, kept for the life

@@ -5,6 +5,7 @@
 #include "drv_rules.h"
 #include "master.h"
 #include "poll_task.h"
+#include "scan.h"
 
 #include <QSerialPortInfo>
 
@@ -60,17 +61,19 @@ struct LinkRuntime {
                 settings = queue.front();
                 queue.pop_front();
             }
-            restart(settings);
+            const QString failed = restart(settings);
             {
                 std::lock_guard lock(queueMutex);
                 ++restartsDone;
             }
             queueChanged.notify_all();
+            if (!failed.isEmpty() && settings.Address != kSimulatedPortName)
+                keepTryingToOpen(failed);
         }
     }
 
-    // Close, pause, open: in this order.
-    void restart(const Modbusinis &settings)
+    // Close, pause, open: in this order. Returns why the port did not open.
+    QString restart(const Modbusinis &settings)
     {
         std::shared_ptr<ModbusMaster> old;
         {
@@ -82,14 +85,60 @@ struct LinkRuntime {
         if (old) {
             std::unique_lock lock(queueMutex);
             if (queueChanged.wait_for(lock, linkTimings().restartPause, [this] { return stopping; }))
-                return;
+                return {};
         }
         const auto [opened, error] = initWith(settings, true);
         if (!error.isEmpty()) {
             DLOG() << error << settings.Address;
-            return;
+            reportOpenState(error);
+            return error;
         }
+        reportOpenState({});
         pollTaskStartOrRestart();
+        return {};
+    }
+
+    // A port that did not open (mistyped, or still held by another program
+    // after the pause) is tried again, as one that hung up is, until it
+    // opens or another restart or the end of the program comes first.
+    void keepTryingToOpen(QString said)
+    {
+        for (;;) {
+            {
+                std::unique_lock lock(queueMutex);
+                if (queueChanged.wait_for(
+                        lock, linkTimings().openRetryWait, [this] { return stopping || !queue.empty(); }))
+                    return;
+            }
+            QString error;
+            {
+                std::lock_guard lock(linkMutex);
+                if (!master || master->isOpen())
+                    return;
+                error = master->open();
+            }
+            if (error.isEmpty()) {
+                reportOpenState({});
+                pollTaskStartOrRestart();
+                return;
+            }
+            if (error != said) {
+                DLOG() << error;
+                reportOpenState(error);
+                said = error;
+            }
+        }
+    }
+
+    void reportOpenState(const QString &error)
+    {
+        std::function<void(const QString &)> handler;
+        {
+            std::lock_guard lock(simMutex);
+            handler = openStateHandler;
+        }
+        if (handler)
+            handler(error);
     }
 
     // `reopenGone`: the program's link reopens a port that came back.
@@ -154,8 +203,9 @@ struct LinkRuntime {
     bool reopenWhenBack = false;
     std::atomic<std::uint64_t> reopenings { 0 };
 
-    std::mutex simMutex;
+    std::mutex simMutex; // also guards openStateHandler
     std::shared_ptr<SimulatedPortProvider> simulatedPort;
+    std::function<void(const QString &)> openStateHandler;
 
     std::mutex queueMutex;
     std::condition_variable queueChanged;
@@ -218,6 +268,13 @@ void setSimulatedPortProvider(std::shared_ptr<SimulatedPortProvider> provider)
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.simMutex);
     r.simulatedPort = std::move(provider);
+}
+
+void setLinkOpenStateHandler(std::function<void(const QString &error)> handler)
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.simMutex);
+    r.openStateHandler = std::move(handler);
 }
 
 std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit()
@@ -337,6 +394,26 @@ void linkLimitWriteBlocks(int registers)
 {
     if (const std::shared_ptr<ModbusMaster> master = client())
         master->limitWriteBlocks(registers);
+}
+
+QString linkFailureText(const QString &error)
+{
+    const std::shared_ptr<ModbusMaster> master = client();
+    const bool silent = error == ModbusMaster::timeoutText();
+    if (!master || (!silent && !ModbusMaster::isCorruptAnswer(error)))
+        return error;
+    // A network port's line settings are the gateway's; its address is
+    // what the user gave.
+    const QString line = master->isNetwork() ? master->deviceName() : scan::lineText(scan::lineOf(master->settings()));
+    if (silent)
+        return QStringLiteral("the drive at station %1 does not answer (%2, time-out %3 ms)")
+            .arg(int(master->station()))
+            .arg(line)
+            .arg(master->responseTimeout().count());
+    return QStringLiteral("the answer of the drive at station %1 was corrupt (%2; %3): check the wiring, the "
+                          "termination and the line settings")
+        .arg(int(master->station()))
+        .arg(error, line);
 }
 
 bool linkWriteRegister(std::uint16_t address, std::uint16_t value)

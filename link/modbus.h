@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,12 @@ std::pair<std::shared_ptr<ModbusMaster>, QString> modbusinit();
 // opening happen on a worker thread, in the order close, pause, open.
 void modbusRun();
 
+// What the restarts of modbusRun say of the port: why it could not be
+// opened, and "" once it is open. A port that did not open is tried again
+// every LinkTimings::openRetryWait until it opens or the next restart.
+// Called on the link's own thread.
+void setLinkOpenStateHandler(std::function<void(const QString &error)> handler);
+
 // One register transaction on the current `client` to station
 // Modbusini.InverterAddress, under the link lock. Without a master nothing
 // is sent and the result is a failure.
@@ -112,9 +119,17 @@ QString linkWriteRegisters(std::uint16_t address, const QList<std::uint16_t> &va
 int linkWriteBlockLimit();
 void linkLimitWriteBlocks(int registers);
 
+// A failed request of the current `client` said with what the user can
+// check: "the drive at station 1 does not answer (9600 8N1, time-out 500
+// ms)" for a time-out, and corrupt answers said to be corrupt. Any other
+// error comes back as it is.
+QString linkFailureText(const QString &error);
+
 // Waits and pauses of the link; tests shorten them.
 struct LinkTimings {
     std::chrono::milliseconds restartPause { 3000 };
+    // Between tries of a port that a restart could not open.
+    std::chrono::milliseconds openRetryWait { 1000 };
     std::chrono::milliseconds cycleWait { 10 };
     std::chrono::milliseconds failWait { 1000 };
     std::chrono::milliseconds hiddenWait { 1000 };

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -18,9 +19,11 @@
 #include <linux/serial.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 namespace serialport {
 
@@ -129,20 +132,83 @@ bool isInUseText(const QString &text)
     return text.contains(QLatin1String(" is in use by another program"));
 }
 
+QString permissionText(const QString &device, const NodeAccess &access)
+{
+    const QString denied = QStringLiteral("cannot open %1: permission denied. ").arg(device);
+    const QString udevRule = QStringLiteral("ask the administrator for a udev rule that gives you the port.");
+    if (access.group.isEmpty() || access.group == QLatin1String("root"))
+        return denied + QStringLiteral("Ask the administrator for access to the port.");
+    if (!access.groupMayReadWrite)
+        return denied
+            + QStringLiteral("Its mode %1 does not let its group '%2' read and write it, so joining that group "
+                             "would not help: ")
+                  .arg(access.mode, 4, 8, QLatin1Char('0'))
+                  .arg(access.group)
+            + udevRule;
+    // The group of terminals: membership would open every user's terminal.
+    if (access.group == QLatin1String("tty"))
+        return denied + QStringLiteral("It belongs to the group 'tty', which is not for users: ") + udevRule;
+    if (access.sessionHasGroup)
+        return denied
+            + QStringLiteral("You are in its group '%1' already; something else keeps you out (an access control "
+                             "list or a security policy): ")
+                  .arg(access.group)
+            + udevRule;
+    if (access.userInGroup)
+        return denied
+            + QStringLiteral("You are in its group '%1', but this login is older than that: log out and in again.")
+                  .arg(access.group);
+    return denied
+        + QStringLiteral("The port belongs to the group '%1': add your user to it (sudo usermod -aG %1 $USER) and "
+                         "log in again.")
+              .arg(access.group);
+}
+
+NodeAccess nodeAccess(const QString &device)
+{
+    NodeAccess access;
+    struct stat info { };
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0)
+        return access;
+    access.mode = info.st_mode & 07777;
+    access.groupMayReadWrite = (info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    const struct group *g = ::getgrgid(info.st_gid);
+    if (!g)
+        return access;
+    access.group = QString::fromLocal8Bit(g->gr_name);
+    // This process's groups: what the login gave it.
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> session(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0 && ::getgroups(count, session.data()) == count)
+        access.sessionHasGroup = std::find(session.begin(), session.end(), info.st_gid) != session.end();
+    access.sessionHasGroup = access.sessionHasGroup || ::getegid() == info.st_gid;
+    // The user's groups as the group database has them now.
+    if (const struct passwd *user = ::getpwuid(::geteuid())) {
+        int n = 64;
+        std::vector<gid_t> groups(static_cast<std::size_t>(n));
+        if (::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &n) < 0) {
+            groups.resize(static_cast<std::size_t>(n));
+            ::getgrouplist(user->pw_name, user->pw_gid, groups.data(), &n);
+        }
+        groups.resize(static_cast<std::size_t>(std::max(n, 0)));
+        access.userInGroup = std::find(groups.begin(), groups.end(), info.st_gid) != groups.end();
+    }
+    return access;
+}
+
 QString permissionText(const QString &device)
 {
-    QString group;
-    struct stat info { };
-    if (::stat(QFile::encodeName(device).constData(), &info) == 0) {
-        if (const struct group *g = ::getgrgid(info.st_gid))
-            group = QString::fromLocal8Bit(g->gr_name);
-    }
-    if (group.isEmpty() || group == QLatin1String("root"))
-        return QStringLiteral("cannot open %1: permission denied. Ask the administrator for access to the port.")
-            .arg(device);
-    return QStringLiteral("cannot open %1: permission denied. The port belongs to the group '%2': add your user to "
-                          "it (sudo usermod -aG %2 $USER) and log in again.")
-        .arg(device, group);
+    return permissionText(device, nodeAccess(device));
+}
+
+QString noSuchPortText(const QString &device)
+{
+    return QStringLiteral("cannot open %1: no such port").arg(device);
+}
+
+bool isNoSuchPortText(const QString &text)
+{
+    return text.startsWith(QLatin1String("cannot open ")) && text.endsWith(QLatin1String(": no such port"));
 }
 
 QString goneText(const QString &device)

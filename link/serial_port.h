@@ -33,8 +33,24 @@ struct Holder {
 QString inUseText(const QString &device, const std::optional<Holder> &holder);
 bool isInUseText(const QString &text);
 
-// Why the port may not be opened and what to do, from the device's group.
+// What decides whether joining a port's group would let this user open it.
+struct NodeAccess {
+    QString group; // the node's group; "" when unknown
+    unsigned mode = 0; // permission bits
+    bool groupMayReadWrite = false;
+    bool userInGroup = false; // the group database lists the user in it
+    bool sessionHasGroup = false; // this process has it (the login knew it)
+};
+NodeAccess nodeAccess(const QString &device);
+// Why the port may not be opened and what will help: joining its group, a
+// new login where the user joined since, or the administrator where the
+// group cannot help (mode 0600, the group 'tty').
+QString permissionText(const QString &device, const NodeAccess &access);
 QString permissionText(const QString &device);
+
+// "cannot open PORT: no such port", for a device that is not there.
+QString noSuchPortText(const QString &device);
+bool isNoSuchPortText(const QString &text);
 
 // "the port PORT is gone".
 QString goneText(const QString &device);

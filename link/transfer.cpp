@@ -196,10 +196,12 @@ QString summaryText(Job::Kind kind, const Job::Summary &summary, int total)
         text = QStringLiteral("%1 cancelled after %2 of %3").arg(action).arg(summary.done).arg(total);
         break;
     case End::DriveSilent:
-        text = QStringLiteral("%1 stopped after %2 of %3: the drive does not answer")
+        text = QStringLiteral("%1 stopped after %2 of %3: %4")
                    .arg(action)
                    .arg(summary.done)
-                   .arg(total);
+                   .arg(total)
+                   .arg(summary.answersCorrupt ? QStringLiteral("the drive's answers are corrupt")
+                                               : QStringLiteral("the drive does not answer"));
         break;
     case End::PortGone:
         text = QStringLiteral("%1 stopped after %2 of %3: %4")
@@ -253,18 +255,29 @@ bool Job::noteAnswer(const QString &error)
     }
     if (error.isEmpty() || !ModbusMaster::isLineFailure(error)) {
         m_silentInRow = 0;
+        m_corruptInRow = false;
         return false;
     }
+    m_corruptInRow = m_corruptInRow || ModbusMaster::isCorruptAnswer(error);
     if (++m_silentInRow < std::max(1, settings().silentLimit))
         return false;
     m_summary.end = End::DriveSilent;
-    m_summary.message = meansNoAnswer(error)
-        ? QStringLiteral("the drive does not answer (%1 requests in a row without an answer: %2)")
-              .arg(m_silentInRow)
-              .arg(error)
-        : QStringLiteral("the drive does not answer correctly (%1 requests in a row failed on the line: %2)")
-              .arg(m_silentInRow)
-              .arg(error);
+    m_summary.answersCorrupt = m_corruptInRow;
+    if (m_corruptInRow)
+        m_summary.message = QStringLiteral(
+            "the drive's answers are corrupt (%1 requests in a row failed: %2); check the wiring, the termination "
+            "and the line settings")
+                                .arg(m_silentInRow)
+                                .arg(error);
+    else if (meansNoAnswer(error))
+        m_summary.message = QStringLiteral("the drive does not answer (%1 requests in a row without an answer: %2)")
+                                .arg(m_silentInRow)
+                                .arg(error);
+    else
+        m_summary.message
+            = QStringLiteral("the drive does not answer correctly (%1 requests in a row failed on the line: %2)")
+                  .arg(m_silentInRow)
+                  .arg(error);
     DLOG() << m_summary.message;
     return true;
 }
@@ -459,6 +472,7 @@ Job::Summary Job::run()
 {
     m_summary = {};
     m_silentInRow = 0;
+    m_corruptInRow = false;
     if (m_kind != Kind::Upload) {
         std::vector<std::uint16_t> addresses;
         addresses.reserve(m_steps.size());

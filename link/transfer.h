@@ -109,6 +109,8 @@ public:
         int verified = 0; // writes read back
         int mismatches = 0; // read back with another value, or not at all
         QString message; // why the transfer ended early
+        // DriveSilent: the drive did answer, but its answers were corrupt.
+        bool answersCorrupt = false;
     };
 
     Job(Kind kind, std::vector<Step> steps, Link link);
@@ -163,6 +165,7 @@ private:
     Link m_link;
     Summary m_summary;
     int m_silentInRow = 0;
+    bool m_corruptInRow = false; // one of those failures was a corrupt answer
     int m_learntLimit = 0;
     int m_learntWriteLimit = 0;
     std::vector<Write> m_retries; // refused with "illegal data value" on the first try

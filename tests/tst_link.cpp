@@ -50,6 +50,8 @@ private slots:
     void unknownExceptionCodesAreNamed_data();
     void unknownExceptionCodesAreNamed();
     void corruptAnswerIsAnError();
+    void failuresSaidWithTheStationAndTheLine_data();
+    void failuresSaidWithTheStationAndTheLine();
     void writeAnswerMustEchoAddressAndValue();
     void silentIntervalBeforeEachRequest_data();
     void silentIntervalBeforeEachRequest();
@@ -459,6 +461,36 @@ void TestLink::corruptAnswerIsAnError()
     const ReadResult fault = linkReadRegister(reg::Fault);
     QVERIFY(fault.ok);
     QCOMPARE(fault.values.first(), 17);
+}
+
+void TestLink::failuresSaidWithTheStationAndTheLine_data()
+{
+    QTest::addColumn<bool>("silent"); // else every answer with a bad CRC
+    QTest::addColumn<QString>("said");
+    QTest::newRow("switched off") << true << "the drive at station 1 does not answer (9600 8N1, time-out 100 ms)";
+    QTest::newRow("corrupt answers") << false
+                                     << QStringLiteral("the answer of the drive at station 1 was corrupt (%1; 9600 "
+                                                       "8N1): check the wiring, the termination and the line settings")
+                                            .arg(QString::fromLocal8Bit(modbus_strerror(EMBBADCRC)));
+}
+
+// A request that failed on the line is said with what the user can check;
+// the drive's own word (an exception answer) stays as it is.
+void TestLink::failuresSaidWithTheStationAndTheLine()
+{
+    QFETCH(bool, silent);
+    QFETCH(QString, said);
+    if (silent)
+        m_drive->setSilent(true);
+    else
+        m_drive->setAnswerFault(sim::AnswerFault::BadCrc);
+    const ReadResult failed = linkReadRegister(reg::Status);
+    QVERIFY(!failed.ok);
+    QCOMPARE(linkFailureText(failed.error), said);
+    m_drive->setSilent(false);
+    m_drive->setAnswerFault(sim::AnswerFault::None);
+    const ReadResult refused = linkReadRegister(0x9000);
+    QCOMPARE(linkFailureText(refused.error), ModbusMaster::exceptionText(2));
 }
 
 void TestLink::writeAnswerMustEchoAddressAndValue()

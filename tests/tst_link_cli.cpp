@@ -28,6 +28,8 @@ private slots:
     void lateAnswerIsNotTakenByTheNextRun();
     void linkErrors_data();
     void linkErrors();
+    void failuresNameThePortAndTheDrive_data();
+    void failuresNameThePortAndTheDrive();
     void simulatorOptions_data();
     void simulatorOptions();
     void pollPrintsWhatChanges();
@@ -41,6 +43,7 @@ private slots:
     void uploadRefusesBeforeWriting_data();
     void uploadRefusesBeforeWriting();
     void uploadKeepsCommunicationParameters();
+    void partOfASetEditedOnLinux();
     void diffOfTwoFiles_data();
     void diffOfTwoFiles();
     void downloadFromRefusingDrives_data();
@@ -233,6 +236,34 @@ void TestLinkCli::linkErrors()
     QFETCH(QString, error);
     const QString device = startSimulator();
     const Run run = vfdctl(arguments + QStringList { "--port", device });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("vfdctl: %1\n").arg(error));
+}
+
+void TestLinkCli::failuresNameThePortAndTheDrive_data()
+{
+    QTest::addColumn<QStringList>("simulator"); // empty: none runs
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("mistyped port") << QStringList {} << QStringList { "read", "0x3000", "--port", "ttyNOSUCH9" }
+                                   << "cannot open /dev/ttyNOSUCH9: no such port; `vfdctl ports` lists the ports";
+    QTest::newRow("drive switched off") << QStringList { "--silent" }
+                                        << QStringList { "read", "0x3000", "--timeout", "100" }
+                                        << "the drive at station 1 does not answer (9600 8N1, time-out 100 ms)";
+    QTest::newRow("no drive at the station") << QStringList { "--station", "5", "--baud", "19200", "--parity", "E" }
+                                             << QStringList { "write", "0x2000", "6", "--station", "7", "--baud",
+                                                    "19200", "--parity", "E", "--timeout", "150" }
+                                             << "the drive at station 7 does not answer (19200 8E1, time-out 150 ms)";
+}
+
+void TestLinkCli::failuresNameThePortAndTheDrive()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    if (!simulator.isEmpty())
+        arguments << "--port" << startSimulator(simulator);
+    const Run run = vfdctl(arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QStringLiteral("vfdctl: %1\n").arg(error));
 }
@@ -478,6 +509,27 @@ void TestLinkCli::uploadKeepsCommunicationParameters()
     QCOMPARE(vfdctl(QStringList { "read", "0xF010" } + port).out, QStringLiteral("5500\n"));
 }
 
+// A file with LF line ends and a few parameters: written as far as it
+// goes, and said so; the rest of the drive stays as it was.
+void TestLinkCli::partOfASetEditedOnLinux()
+{
+    QTemporaryDir dir;
+    const QStringList port { "--port", startSimulator() };
+    const QString file = dir.filePath("part.txt");
+    QVERIFY(writeFile(file, "model=RX210\n0xF00E=6000\n0xF010=5500\n"));
+    const Run upload = vfdctl(QStringList { "upload", file } + port);
+    QCOMPARE(upload.exitCode, 0);
+    QCOMPARE(upload.err,
+        QStringLiteral(
+            "Upload: 2 of 2 written\nthe file holds 2 of RB650M's 526 parameters; the rest were left as they "
+            "are\n"));
+    QCOMPARE(vfdctl(QStringList { "read", "0xF010" } + port).out, QStringLiteral("5500\n"));
+    QCOMPARE(vfdctl(QStringList { "read", "0xF00B" } + port).out, QStringLiteral("5000\n"));
+    const Run compare = vfdctl(QStringList { "compare", file } + port);
+    QCOMPARE(compare.exitCode, 0);
+    QCOMPARE(compare.out, QString());
+}
+
 void TestLinkCli::diffOfTwoFiles_data()
 {
     QTest::addColumn<QByteArray>("a");
@@ -648,14 +700,14 @@ void TestLinkCli::portWithoutPermissionNamesItsGroup()
         QSKIP("setpriv (util-linux) is not installed");
     const QString device = startSimulator();
     QVERIFY(!device.isEmpty());
-    // The port as a serial adapter's device is: group dialout, here with
-    // mode 0600, so that only its owner may open it.
+    // The port as a serial adapter's device is: group dialout, mode 0660;
+    // the user is not in the group.
     const struct group *g = ::getgrnam("dialout");
     if (!g)
         QSKIP("the system has no group dialout");
     const QByteArray path = device.toLocal8Bit();
     QVERIFY(::chown(path.constData(), static_cast<uid_t>(-1), g->gr_gid) == 0);
-    QVERIFY(::chmod(path.constData(), 0600) == 0);
+    QVERIFY(::chmod(path.constData(), 0660) == 0);
     QProcess process;
     process.start(QStringLiteral("setpriv"),
         { "--reuid=nobody", "--regid=nogroup", "--clear-groups", QStringLiteral(VFDCTL_PATH), "read", "0x3000",

@@ -10,8 +10,14 @@
 
 #include "serial_port.h"
 
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -37,6 +43,8 @@ private slots:
     void failedRestartKeepsTaskShowingNoAnswer();
     void portGoneAndBackReopensByItself_data();
     void portGoneAndBackReopensByItself();
+    void portThatDoesNotOpenIsTriedAgain_data();
+    void portThatDoesNotOpenIsTriedAgain();
 
 private:
     DRV_data m_profile;
@@ -187,6 +195,72 @@ void TestLinkRestart::portGoneAndBackReopensByItself()
     const QStringList lines = log.take();
     QCOMPARE(lines.filter(QStringLiteral("is gone")), QStringList { serialport::goneText(device) });
     QCOMPARE(lines.filter(QStringLiteral("is back")).size(), 1);
+    serialport::systemPaths() = serialport::SystemPaths {};
+}
+
+void TestLinkRestart::portThatDoesNotOpenIsTriedAgain_data()
+{
+    QTest::addColumn<bool>("inUse");
+    QTest::newRow("mistyped, then plugged in") << false;
+    QTest::newRow("held by another program, then let go") << true;
+}
+
+// A port that cannot be opened after OK says why, and is tried again until
+// it opens; then the drive is polled as after any start.
+void TestLinkRestart::portThatDoesNotOpenIsTriedAgain()
+{
+    QFETCH(bool, inUse);
+    // A drive of its own: the link still holds the one before.
+    auto drive = std::make_unique<sim::SimulatedDrive>(m_profile, 1);
+    QVERIFY(drive->start());
+    drive->setDynamics(false);
+    linkTimings().openRetryWait = 30ms;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString device = dir.filePath(QStringLiteral("ttyLATE"));
+    serialport::systemPaths().lockDir = dir.filePath(QStringLiteral("lock"));
+    QVERIFY(QDir().mkpath(serialport::systemPaths().lockDir));
+    // Another program's hold on the port: its lock file and its lock on
+    // the open device.
+    std::optional<serialport::PortLock> other;
+    int otherFd = -1;
+    if (inUse) {
+        QVERIFY(QFile::link(drive->devicePath(), device));
+        other.emplace();
+        otherFd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(otherFd >= 0);
+        QCOMPARE(other->take(otherFd, device), QString());
+    }
+    QMutex mutex;
+    QStringList said;
+    setLinkOpenStateHandler([&](const QString &error) {
+        QMutexLocker lock(&mutex);
+        said << error;
+    });
+    auto saidNow = [&] {
+        QMutexLocker lock(&mutex);
+        return said;
+    };
+    Modbusini = fixture::settingsFor(device);
+    modbusRun();
+    QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+    QVERIFY(!client()->isOpen());
+    const QString why = inUse ? serialport::inUseText(device, std::nullopt) : serialport::noSuchPortText(device);
+    QCOMPARE(saidNow().size(), 1);
+    QVERIFY2(saidNow().first().startsWith(why), qPrintable(saidNow().first()));
+
+    drive->clearRequests();
+    if (inUse) {
+        other.reset(); // the other program ends
+        ::close(otherFd);
+    } else {
+        QVERIFY(QFile::link(drive->devicePath(), device));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(client()->isOpen(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(saidNow().size() >= 2 && saidNow().last().isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(writesTo(drive->requests(), 0x0006, 7) == 1, 2000);
+    setLinkOpenStateHandler({});
+    linkTimings().openRetryWait = 1000ms;
     serialport::systemPaths() = serialport::SystemPaths {};
 }
 

@@ -42,6 +42,7 @@ private slots:
     void typedAddressIsTakenAndKept();
     void typedAddressOpensTheLink();
     void malformedAddressKeepsTheDialogOpen();
+    void portThatDoesNotOpenIsSaidInTheStatusLine();
 
 private:
     void sendKey(Qt::Key key);
@@ -331,6 +332,17 @@ void TestPortDialog::typedAddressOpensTheLink()
     QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(client() && !client()->isNetwork(), 5000);
     pollTaskShutdown(); // it would show the no-answer state on the next test's window
+}
+
+// A port that cannot be opened after OK: the reason stands in the status
+// line, without a message box.
+void TestPortDialog::portThatDoesNotOpenIsSaidInTheStatusLine()
+{
+    QVERIFY(statusLine);
+    QTest::mouseClick(m_dialog->Btn1, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLine->text(), QStringLiteral("cannot open /dev/ttyNOSUCH9: no such port"), 5000);
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_form->findChildren<QMessageBox *>().isEmpty());
 }
 
 void TestPortDialog::malformedAddressKeepsTheDialogOpen()

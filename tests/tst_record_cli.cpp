@@ -18,6 +18,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void portGoneEndsWithACompleteFile();
+    void fileIsKeptWhenThePortFails_data();
     void fileIsKeptWhenThePortFails();
 
 private:
@@ -192,17 +193,38 @@ void TestRecordCli::portGoneEndsWithACompleteFile()
 }
 
 // A file given with --out is left as it is when the port cannot be opened.
+void TestRecordCli::fileIsKeptWhenThePortFails_data()
+{
+    QTest::addColumn<bool>("silentDrive"); // else a port that is not there
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no such port") << false
+                                  << "vfdctl: cannot open /nonexistent/ttyNONE: no such port; `vfdctl ports` lists the "
+                                     "ports\n";
+    QTest::newRow("drive switched off") << true
+                                        << "vfdctl: the drive at station 1 does not answer (9600 8N1, time-out 100 "
+                                           "ms)\n";
+}
+
+// An earlier recording is replaced only when there is a drive to record.
 void TestRecordCli::fileIsKeptWhenThePortFails()
 {
+    QFETCH(bool, silentDrive);
+    QFETCH(QString, said);
     const QString out = m_dir.filePath(QStringLiteral("keep.csv"));
     {
         QFile file(out);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("an earlier recording\r\n");
     }
+    QString port = QStringLiteral("/nonexistent/ttyNONE");
+    if (silentDrive) {
+        port = clifixture::startSimulator(m_sim, { QStringLiteral("--silent") });
+        QVERIFY(!port.isEmpty());
+    }
     QString err;
-    QCOMPARE(vfdctl({ "record", "--cycles", "3", "--out", out, "--port", "/nonexistent/ttyNONE" }, &err), 1);
-    QVERIFY(err.contains(QStringLiteral("vfdctl: ")));
+    QCOMPARE(vfdctl({ "record", "--cycles", "3", "--out", out, "--port", port, "--timeout", "100" }, &err), 1);
+    QVERIFY2(err.startsWith(said), qPrintable(err));
+    QVERIFY2(err.endsWith(QStringLiteral("vfdctl: %1 left as it was\n").arg(out)) || !silentDrive, qPrintable(err));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier recording\r\n"));

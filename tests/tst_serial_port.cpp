@@ -33,6 +33,8 @@ private slots:
     void lockFileOfAnotherProcess();
     void permissionTextNamesTheGroup_data();
     void permissionTextNamesTheGroup();
+    void permissionRemedyFollowsTheUsersGroups_data();
+    void permissionRemedyFollowsTheUsersGroups();
     void lowLatencyIsRequested_data();
     void lowLatencyIsRequested();
     void refusedLowLatencyIsSaidOnce();
@@ -152,18 +154,36 @@ void TestSerialPort::lockFileOfAnotherProcess()
 void TestSerialPort::permissionTextNamesTheGroup_data()
 {
     QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("expected");
     QTest::newRow("a port of group dialout")
-        << QStringLiteral("dialout")
+        << QStringLiteral("dialout") << 0660
         << QStringLiteral("cannot open %1: permission denied. The port belongs to the group 'dialout': add your "
                           "user to it (sudo usermod -aG dialout $USER) and log in again.");
-    QTest::newRow("a port of root's group") << QStringLiteral(
-        "root") << QStringLiteral("cannot open %1: permission denied. Ask the administrator for access to the port.");
+    QTest::newRow("a port of root's group")
+        << QStringLiteral("root") << 0660
+        << QStringLiteral("cannot open %1: permission denied. Ask the administrator for access to the port.");
+    QTest::newRow("a port for its owner only")
+        << QStringLiteral("dialout") << 0600
+        << QStringLiteral("cannot open %1: permission denied. Its mode 0600 does not let its group 'dialout' read and "
+                          "write it, so joining that group would not help: ask the administrator for a udev rule "
+                          "that gives you the port.");
+    QTest::newRow("a port of the terminals' group")
+        << QStringLiteral("tty") << 0620
+        << QStringLiteral("cannot open %1: permission denied. Its mode 0620 does not let its group 'tty' read and "
+                          "write it, so joining that group would not help: ask the administrator for a udev rule "
+                          "that gives you the port.");
+    QTest::newRow("a port of the terminals' group, read and write")
+        << QStringLiteral("tty") << 0660
+        << QStringLiteral("cannot open %1: permission denied. It belongs to the group 'tty', which is not for users: "
+                          "ask the administrator for a udev rule that gives you the port.");
 }
 
+// The remedy follows the node: its group and mode, as the system has them.
 void TestSerialPort::permissionTextNamesTheGroup()
 {
     QFETCH(QString, group);
+    QFETCH(int, mode);
     QFETCH(QString, expected);
     const struct group *g = ::getgrnam(group.toLocal8Bit().constData());
     if (!g)
@@ -174,7 +194,40 @@ void TestSerialPort::permissionTextNamesTheGroup()
     file.close();
     if (::chown(port.toLocal8Bit().constData(), static_cast<uid_t>(-1), g->gr_gid) != 0)
         QSKIP("this user may not give a file to another group");
+    QCOMPARE(::chmod(port.toLocal8Bit().constData(), mode_t(mode)), 0);
+    const serialport::NodeAccess access = serialport::nodeAccess(port);
+    if ((access.userInGroup || access.sessionHasGroup) && expected.contains(QStringLiteral("usermod")))
+        QSKIP("this user is in the group already");
     QCOMPARE(serialport::permissionText(port), expected.arg(port));
+}
+
+void TestSerialPort::permissionRemedyFollowsTheUsersGroups_data()
+{
+    QTest::addColumn<bool>("userInGroup");
+    QTest::addColumn<bool>("sessionHasGroup");
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("not in the group") << false << false << "add your user to it (sudo usermod -aG dialout $USER)";
+    QTest::newRow("joined since the login") << true << false << "log out and in again.";
+    QTest::newRow("in the group in this login")
+        << true << true << "something else keeps you out (an access control list or a security policy)";
+}
+
+// Joining a group the user is in already helps nobody.
+void TestSerialPort::permissionRemedyFollowsTheUsersGroups()
+{
+    QFETCH(bool, userInGroup);
+    QFETCH(bool, sessionHasGroup);
+    QFETCH(QString, remedy);
+    serialport::NodeAccess access;
+    access.group = QStringLiteral("dialout");
+    access.mode = 0660;
+    access.groupMayReadWrite = true;
+    access.userInGroup = userInGroup;
+    access.sessionHasGroup = sessionHasGroup;
+    const QString text = serialport::permissionText(QStringLiteral("/dev/ttyUSB0"), access);
+    QVERIFY2(text.startsWith(QStringLiteral("cannot open /dev/ttyUSB0: permission denied. ")), qPrintable(text));
+    QVERIFY2(text.contains(remedy), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("usermod")), !userInGroup);
 }
 
 void TestSerialPort::lowLatencyIsRequested_data()

@@ -308,18 +308,27 @@ void TestTransfer::lineFailuresEndTransfer_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("said"); // what the summary says of the drive
     const int silent = int(transfer::End::DriveSilent);
     const QString badCrc = QString::fromLocal8Bit(modbus_strerror(EMBBADCRC));
-    QTest::newRow("bad CRC, download") << badCrc << int(Job::Kind::Download) << silent << 3;
-    QTest::newRow("bad CRC, upload") << badCrc << int(Job::Kind::Upload) << silent << 3;
-    QTest::newRow("answer too early") << ModbusMaster::earlyAnswerText() << int(Job::Kind::Download) << silent << 3;
-    QTest::newRow("babbling line") << ModbusMaster::lineBusyText() << int(Job::Kind::Upload) << silent << 3;
+    const QString corrupt = QStringLiteral(": the drive's answers are corrupt");
+    const QString noAnswer = QStringLiteral(": the drive does not answer");
+    QTest::newRow("bad CRC, download") << badCrc << int(Job::Kind::Download) << silent << 3 << corrupt;
+    QTest::newRow("bad CRC, upload") << badCrc << int(Job::Kind::Upload) << silent << 3 << corrupt;
+    QTest::newRow("answer of another shape")
+        << QString::fromLocal8Bit(modbus_strerror(EMBBADDATA)) << int(Job::Kind::Download) << silent << 3 << corrupt;
+    QTest::newRow("answer too early") << ModbusMaster::earlyAnswerText() << int(Job::Kind::Download) << silent << 3
+                                      << noAnswer;
+    QTest::newRow("babbling line") << ModbusMaster::lineBusyText() << int(Job::Kind::Upload) << silent << 3 << noAnswer;
     QTest::newRow("port gone, download") << serialport::goneText(QStringLiteral("/dev/ttyUSB0"))
-                                         << int(Job::Kind::Download) << int(transfer::End::PortGone) << 1;
+                                         << int(Job::Kind::Download) << int(transfer::End::PortGone) << 1
+                                         << QStringLiteral(": the port /dev/ttyUSB0 is gone");
     QTest::newRow("port gone, upload") << serialport::goneText(QStringLiteral("/dev/ttyUSB0")) << int(Job::Kind::Upload)
-                                       << int(transfer::End::PortGone) << 1;
+                                       << int(transfer::End::PortGone) << 1
+                                       << QStringLiteral(": the port /dev/ttyUSB0 is gone");
     QTest::newRow("exception answers: the drive's word, not the line")
-        << ModbusMaster::exceptionText(2) << int(Job::Kind::Upload) << int(transfer::End::Completed) << 12;
+        << ModbusMaster::exceptionText(2) << int(Job::Kind::Upload) << int(transfer::End::Completed) << 12
+        << QStringLiteral("Upload: ");
 }
 
 // A line that only gives failures ends the transfer after three in a row
@@ -330,6 +339,7 @@ void TestTransfer::lineFailuresEndTransfer()
     QFETCH(int, kind);
     QFETCH(int, end);
     QFETCH(int, requests);
+    QFETCH(QString, said);
     transfer::settings().blockSize = 1;
     FakeDrive drive;
     drive.failing = error;
@@ -338,10 +348,10 @@ void TestTransfer::lineFailuresEndTransfer()
     const Job::Summary summary = job.run();
     QCOMPARE(int(summary.end), end);
     QCOMPARE(int(drive.reads.size() + drive.writes.size()), requests);
+    const QString text = transfer::summaryText(job.kind(), summary, job.total());
+    QVERIFY2(text.contains(said), qPrintable(text));
     if (summary.end != transfer::End::Completed)
-        QVERIFY2(
-            transfer::summaryText(job.kind(), summary, job.total()).contains(error) || summary.message.contains(error),
-            qPrintable(summary.message));
+        QVERIFY2(text.contains(error) || summary.message.contains(error), qPrintable(summary.message));
 }
 
 void TestTransfer::portGoneInTheMiddleKeepsWhatWasRead_data()

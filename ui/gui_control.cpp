@@ -11,12 +11,14 @@
 #include "pictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
@@ -333,6 +335,18 @@ SetPointEntry parseSetPoint(const QString &text)
 
 void Gui_control(QWidget *page)
 {
+    // Why the port did not open after OK: said in the status line while
+    // the link tries it again.
+    setLinkOpenStateHandler([page = QPointer<QWidget>(page)](const QString &error) {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [page, error] {
+                    if (page) // the window is still there
+                        showLinkOpenState(error);
+                },
+                Qt::QueuedConnection);
+    });
     placePicture(page, { 30, 30 }, pictureNameForLanguage(QStringLiteral("原图修改Bytes")), "mainImg");
     mainImg_0750 = placeRangeFace(page, "range_750Bytes", "mainImg_0750");
     mainImg_1000 = placeRangeFace(page, "range_1000Bytes", "mainImg_1000");
@@ -443,4 +457,19 @@ void showFaultCode(std::uint16_t code)
         img_ERR->setToolTip(text);
     if (statusLine)
         statusLine->setText(text);
+}
+
+void showLinkOpenState(const QString &error)
+{
+    static QString shown;
+    if (!statusLine)
+        return;
+    if (!error.isEmpty()) {
+        statusLine->setText(error);
+        shown = error;
+        return;
+    }
+    if (!shown.isEmpty() && statusLine->text() == shown)
+        statusLine->clear();
+    shown.clear();
 }

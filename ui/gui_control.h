@@ -105,6 +105,10 @@ SetPointEntry parseSetPoint(const QString &text);
 // line ("Fault 17"); 0 clears both.
 void showFaultCode(std::uint16_t code);
 
+// Why the link's port could not be opened, in the status line; "" once it
+// is open takes the text away again.
+void showLinkOpenState(const QString &error);
+
 // The polling task's view of the page: every call is posted to the UI
 // thread and carried out there in order.
 PollView *controlPanelPollView();
