@@ -1,6 +1,7 @@
 #include "catalogue.h"
 #include "diag.h"
 #include "gui.h"
+#include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_setform.h"
 
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>

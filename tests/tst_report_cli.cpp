@@ -100,7 +100,8 @@ void TestReportCli::optionsBeforeTheCommandReachTheReport()
         QStringLiteral("--out"), pdf, QStringLiteral("report") });
     // The port cannot be opened: a link error, not a usage error.
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("No such file or directory")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("cannot open /dev/no-such-port-for-the-report: no such port")),
+        qPrintable(run.err));
     QVERIFY(!run.err.contains(QStringLiteral("report needs --out FILE")));
 }
 
