@@ -13,6 +13,7 @@
 #include "pictures.h"
 #include "trend_tap.h"
 #include "trend_window.h"
+#include "trip_recorder.h"
 #include "vfd_version.h"
 
 #include <QApplication>
@@ -97,6 +98,17 @@ MainForm::MainForm(QWidget *parent)
     statusLine->setObjectName(QStringLiteral("statusLine"));
     statusLine->setGeometry(8, 680, 1264, 20);
     statusLine->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold;"));
+    // Trips are captured from the start, whatever window is open.
+    TripRecorder &recorder = programTripRecorder();
+    connect(&recorder, &TripRecorder::captured, this, [](const CaptureEntry &entry) {
+        if (statusLine)
+            statusLine->setText(uiText("%1 captured: %2", "已捕获 %1：%2")
+                                    .arg(entry.what, entry.pngPath.isEmpty() ? entry.csvPath : entry.pngPath));
+    });
+    connect(&recorder, &TripRecorder::saveFailed, this, [](const QString &error) {
+        if (statusLine)
+            statusLine->setText(error);
+    });
 
     auto *logo = new LogoImage(pnl);
     logo->setObjectName(QStringLiteral("img"));

@@ -1,6 +1,8 @@
 // vfdctl record: the polling task runs as in the program and every cycle
 // becomes one line of a CSV file, in the format of the trend window's
 // export. Lines are flushed as they are written; Ctrl+C ends the run.
+// With --trigger only the seconds around one moment are written (a trip,
+// a slot crossing a level, a lamp changing), as the program's captures.
 #include "commands.h"
 
 #include "cli_options.h"
@@ -11,6 +13,7 @@
 #include "serial_port.h"
 #include "trend_csv.h"
 #include "trend_tap.h"
+#include "trip_capture.h"
 
 #include <QTextStream>
 
@@ -50,6 +53,54 @@ private:
     std::thread m_waiter;
 };
 
+// Polls until the trigger's capture is whole (or the run ends), then
+// writes it.
+int recordCapture(const DRV_data &profile, const PollOptions &poll, const CaptureTrigger &when,
+    const CaptureSettings &seconds, const QString &path)
+{
+    if (const QString failed = openLink(); !failed.isEmpty())
+        return linkError(failed);
+    PollUiState &ui = pollUiState();
+    poll.publish(ui);
+    CaptureWatch watch(when, seconds, profile.DRV_display);
+    std::optional<Capture> capture;
+    PollTask *running = nullptr;
+    TrendTap tap(
+        [&](const TrendSample &sample) {
+            if (capture)
+                return;
+            if (std::optional<Capture> done = watch.take(sample)) {
+                capture = std::move(done);
+                running->stop();
+            }
+        },
+        profile.DRV_display, ui);
+    PollTask task(&tap, ui);
+    running = &task;
+    task.setEndWhenPortGone(true);
+    {
+        StopOnSignal stopper(task);
+        task.run(poll.cycleCount);
+    }
+    tap.flush();
+    if (!capture)
+        capture = watch.finish(); // the run ended within the seconds after
+    if (!capture) {
+        QTextStream(stderr) << "vfdctl: " << when.text() << " did not happen; nothing written\n";
+        return task.portGone() ? linkError(serialport::goneText(client()->deviceName())) : 1;
+    }
+    const QList<TrendColumn> columns
+        = captureColumns(*capture, *profile.DRV_display, frequencySeriesName(profile), QStringLiteral("Fault code"));
+    if (const QString failed = writeTrendCsv(path, capture->samples, columns); !failed.isEmpty())
+        return linkError(QStringLiteral("cannot write %1: %2").arg(path, failed));
+    QString moment = when.text();
+    if (when.kind == CaptureTrigger::Kind::Fault)
+        moment = faultCodeText(capture->triggerSample.fault);
+    QTextStream(stderr) << "vfdctl: " << moment << " at " << trendTimeText(capture->triggerMsecs) << "; "
+                        << capture->samples.size() << " lines written to " << path << '\n';
+    return 0;
+}
+
 } // namespace
 
 int cmdRecord(const QStringList &arguments)
@@ -61,6 +112,18 @@ int cmdRecord(const QStringList &arguments)
     poll.addTo(parser);
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("CSV file to write."), QStringLiteral("FILE"));
     parser.addOption(out);
+    const QCommandLineOption trigger(QStringLiteral("trigger"),
+        QStringLiteral("Write only the seconds around the first moment when WHEN happens, then end: \"fault\" "
+                       "(the drive trips), \"slot N above LEVEL\", \"slot N below LEVEL\" or \"lamp RUN\" (F_R, "
+                       "ERR, STOP, COM: the lamp changes)."),
+        QStringLiteral("WHEN"));
+    const QCommandLineOption before(QStringLiteral("before"),
+        QStringLiteral("With --trigger: seconds kept before the moment (default 30)."), QStringLiteral("SECONDS"),
+        QStringLiteral("30"));
+    const QCommandLineOption after(QStringLiteral("after"),
+        QStringLiteral("With --trigger: seconds recorded after the moment (default 10)."), QStringLiteral("SECONDS"),
+        QStringLiteral("10"));
+    parser.addOptions({ trigger, before, after });
     QString error;
     const QStringList words = parse(parser, arguments, QStringLiteral("record"), error);
     if (error == QLatin1String("help"))
@@ -75,8 +138,27 @@ int cmdRecord(const QStringList &arguments)
         return usageError(bad);
     if (const QString bad = link.apply(parser); !bad.isEmpty())
         return usageError(bad);
+    std::optional<CaptureTrigger> when;
+    CaptureSettings seconds;
+    if (parser.isSet(trigger)) {
+        when = CaptureTrigger::parse(parser.value(trigger));
+        if (!when)
+            return usageError(QStringLiteral("--trigger takes fault, \"slot N above LEVEL\", \"slot N below LEVEL\" "
+                                             "or \"lamp NAME\""));
+        bool ok = false, ok2 = false;
+        const double b = parser.value(before).toDouble(&ok);
+        const double a = parser.value(after).toDouble(&ok2);
+        if (!ok || !ok2 || b < 0 || a < 0 || b > 3600 || a > 3600)
+            return usageError(QStringLiteral("--before and --after take seconds from 0 to 3600"));
+        seconds.beforeMsecs = qint64(b * 1000);
+        seconds.afterMsecs = qint64(a * 1000);
+    } else if (parser.isSet(before) || parser.isSet(after)) {
+        return usageError(QStringLiteral("--before and --after go with --trigger"));
+    }
 
     const DRV_data profile = activeProfileSnapshot();
+    if (when)
+        return recordCapture(profile, poll, *when, seconds, parser.value(out));
     const QList<int> indexes(poll.slotIndexes.begin(), poll.slotIndexes.end());
     TrendCsvWriter writer;
     const QList<TrendColumn> columns

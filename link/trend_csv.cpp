@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 QString csvField(const QString &text)
 {
@@ -59,6 +60,17 @@ QString monitorUnit(const QString &name)
     static const Rule rules[] = {
         { "pulse", "" },
         { "脉冲", "" },
+        { "linear speed", "" },
+        { "load speed", "" },
+        { "线速度", "" },
+        { "负载速度", "" },
+        { "feedback speed", "Hz" },
+        { "反馈速度", "Hz" },
+        { "speed", "rpm" },
+        { "转速", "rpm" },
+        { "速度", "rpm" },
+        { "torque", "%" },
+        { "转矩", "%" },
         { "frequency", "Hz" },
         { "频率", "Hz" },
         { "voltage", "V" },
@@ -68,6 +80,12 @@ QString monitorUnit(const QString &name)
         { "output power", "kW" },
         { "功率", "kW" },
     };
+    // A name that states its unit, "Speed (unit: 1rpm)", is taken at its word.
+    static const QRegularExpression stated(QStringLiteral("unit:\\s*[0-9.]*\\s*([^)]*)"));
+    if (const QRegularExpressionMatch match = stated.match(name); match.hasMatch()) {
+        const QString unit = match.captured(1).trimmed();
+        return unit.contains(QLatin1String("user")) ? QString() : unit;
+    }
     const QString lower = name.trimmed().toLower();
     for (const Rule &rule : rules) {
         if (lower.contains(QString::fromUtf8(rule.word)))
@@ -76,9 +94,58 @@ QString monitorUnit(const QString &name)
     return {};
 }
 
+namespace {
+
+double leastSpan(const QString &unit)
+{
+    static const std::pair<const char *, double> spans[]
+        = { { "Hz", 5 }, { "A", 1 }, { "V", 10 }, { "kW", 0.5 }, { "rpm", 100 }, { "%", 10 } };
+    for (const auto &[name, span] : spans) {
+        if (unit == QLatin1String(name))
+            return span;
+    }
+    return 1;
+}
+
+} // namespace
+
+std::pair<double, double> trendValueRange(double low, double high, const QString &unit)
+{
+    const double least = std::max(leastSpan(unit), 0.1 * std::max(std::abs(low), std::abs(high)));
+    const bool neverBelowZero = low >= 0;
+    if (high - low < least) {
+        const double middle = (low + high) / 2;
+        low = neverBelowZero && middle - least / 2 < 0 ? 0 : middle - least / 2;
+        high = low + least;
+    }
+    const double pad = (high - low) * 0.05;
+    // Zero as the floor stays just inside the plot, so its line shows.
+    const double bottom = neverBelowZero && low - pad < 0 ? low - pad / 2 : low - pad;
+    return { bottom, high + pad };
+}
+
 QString TrendColumn::heading() const
 {
-    return unit.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, unit);
+    const QString plain = unit.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, unit);
+    return tag.isEmpty() ? plain : QStringLiteral("%1 [%2]").arg(plain, tag);
+}
+
+void makeHeadingsUnique(QList<TrendColumn> &columns)
+{
+    for (TrendColumn &column : columns)
+        column.tag.clear();
+    QStringList plain;
+    for (const TrendColumn &column : columns)
+        plain << column.heading();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        TrendColumn &column = columns[i];
+        if (plain.count(plain.at(i)) < 2 || column.slot < 0)
+            continue;
+        // The slot word in the language of the monitor names.
+        const bool chinese
+            = std::any_of(column.name.begin(), column.name.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+        column.tag = (chinese ? QStringLiteral("监视 %1") : QStringLiteral("slot %1")).arg(column.slot + 1);
+    }
 }
 
 QString frequencySeriesName(const DRV_data &profile)
@@ -128,6 +195,7 @@ QList<TrendColumn> trendColumnsForSlots(
         if (readable(monitors, monitorIndexes.at(slot)))
             columns << slotColumn(slot, monitorIndexes.at(slot), monitors);
     }
+    makeHeadingsUnique(columns);
     return columns;
 }
 
@@ -145,6 +213,7 @@ QList<TrendColumn> trendColumnsFor(
         for (int index : seen)
             columns << slotColumn(slot, index, monitors);
     }
+    makeHeadingsUnique(columns);
     return columns;
 }
 
@@ -160,6 +229,10 @@ QString trendCsvRow(const TrendSample &sample, const QList<TrendColumn> &columns
 {
     QStringList fields { trendTimeText(sample.msecsSinceEpoch) };
     for (const TrendColumn &column : columns) {
+        if (column.slot == TrendColumn::kFault) {
+            fields << (sample.faultValid() ? QString::number(sample.fault) : QString());
+            continue;
+        }
         if (column.slot < 0) {
             fields << (sample.frequencyValid() ? drv::scaledText(sample.frequency, 2) : QString());
             continue;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // One field, quoted when it holds a comma, a quote or a line break.
@@ -29,14 +30,24 @@ QString trendTimeText(qint64 msecsSinceEpoch);
 // "" where the name does not tell.
 QString monitorUnit(const QString &name);
 
+// Range of a value axis for values from `low` to `high` in `unit`, with a
+// margin. A steady value keeps a range of at least a tenth of its size and
+// at least the unit's least span (5 Hz, 1 A, 10 V, 0.5 kW, 100 rpm, 10 %),
+// so its noise does not fill the plot; values that never go below zero keep
+// zero as the floor, so a flat zero lies on the bottom line, labelled.
+std::pair<double, double> trendValueRange(double low, double high, const QString &unit);
+
 struct TrendColumn {
     QString name;
     QString unit;
-    int slot = -1; // -1: running frequency; 0..5: monitor slot
+    static constexpr int kFrequency = -1;
+    static constexpr int kFault = -2;
+    int slot = kFrequency; // kFrequency, kFault (the fault register), or monitor slot 0..5
     int monitor = -1; // monitor index of the slot's series
     QString style;
+    QString tag; // tells apart columns of one name: "slot 2"
 
-    QString heading() const; // "name (unit)", or the name alone
+    QString heading() const; // "name (unit)", or the name alone; then " [tag]"
 };
 
 // Name of the running-frequency series: the name of the profile's monitor
@@ -52,6 +63,11 @@ QList<TrendColumn> trendColumnsForSlots(
 // holds a value somewhere in the record, by slot, then by first appearance.
 QList<TrendColumn> trendColumnsFor(
     const std::vector<TrendSample> &samples, const DRV_display_list &monitors, const QString &frequencyName);
+
+// Tags the slot columns whose heading another column has too (slot 1 on
+// the running frequency, one monitor in two slots), so that every heading
+// names one column.
+void makeHeadingsUnique(QList<TrendColumn> &columns);
 
 QString trendCsvHeader(const QList<TrendColumn> &columns);
 QString trendCsvRow(const TrendSample &sample, const QList<TrendColumn> &columns);

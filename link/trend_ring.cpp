@@ -136,3 +136,15 @@ QString TrendRing::frequencyName() const
     std::lock_guard lock(m_mutex);
     return m_frequencyName;
 }
+
+void TrendRing::setModelName(const QString &name)
+{
+    std::lock_guard lock(m_mutex);
+    m_modelName = name;
+}
+
+QString TrendRing::modelName() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_modelName;
+}

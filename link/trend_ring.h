@@ -24,10 +24,16 @@ struct TrendSample {
     std::array<std::uint16_t, kSlotCount> slot {};
     std::array<std::uint8_t, kSlotCount> monitor { kNoMonitor, kNoMonitor, kNoMonitor, kNoMonitor, kNoMonitor,
         kNoMonitor };
-    std::uint8_t valid = 0; // bit 0: frequency; bit 1 + i: slot i
+    std::uint8_t valid = 0; // bit 0: frequency; bit 1 + i: slot i; bit 7: fault
+    // Lamps shown in this cycle, one bit per Lamp (1 << int(lamp)).
+    std::uint8_t lamps = 0;
+    std::uint16_t fault = 0; // fault register, 0: no fault
 
+    static constexpr std::uint8_t kFaultBit = 0x80;
     bool frequencyValid() const { return valid & 1U; }
     bool slotValid(int i) const { return valid & (2U << i); }
+    bool faultValid() const { return valid & kFaultBit; }
+    bool lampShown(Lamp lamp) const { return lamps & (1U << int(lamp)); }
 };
 
 class TrendRing {
@@ -70,6 +76,9 @@ public:
     // entry that reads the same register; "" leaves the default.
     void setFrequencyName(const QString &name);
     QString frequencyName() const;
+    // Display name of the model recorded, for the titles of pictures.
+    void setModelName(const QString &name);
+    QString modelName() const;
 
 private:
     const TrendSample &atLocked(std::size_t i) const; // i from 0, the oldest kept
@@ -81,4 +90,5 @@ private:
     std::uint64_t m_generation = 0;
     std::shared_ptr<const DRV_display_list> m_monitors;
     QString m_frequencyName;
+    QString m_modelName;
 };

@@ -55,10 +55,16 @@ void TrendTap::setLamp(Lamp lamp, bool shown)
             m_open = true;
             m_linkUp = shown;
             m_hasFrequency = false;
+            m_hasFault = false;
             m_slotFailed.fill(false);
             m_pending = TrendSample {};
             m_pending.msecsSinceEpoch = m_clock();
         }
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        const auto bit = std::uint8_t(1U << int(lamp));
+        m_lamps = shown ? std::uint8_t(m_lamps | bit) : std::uint8_t(m_lamps & ~bit);
     }
     if (inner)
         inner->setLamp(lamp, shown);
@@ -123,6 +129,10 @@ void TrendTap::setFaultCode(std::uint16_t code)
     {
         std::lock_guard lock(m_mutex);
         inner = m_inner;
+        if (m_open && m_linkUp) {
+            m_pending.fault = code;
+            m_hasFault = true;
+        }
     }
     if (inner)
         inner->setFaultCode(code);
@@ -145,10 +155,12 @@ void TrendTap::commitLocked()
         m_ring->setMonitors(profile.DRV_display);
         monitors = profile.DRV_display;
         m_ring->setFrequencyName(frequencySeriesName(profile));
+        m_ring->setModelName(profile.DRV_model_name);
     }
     const int n = monitors ? static_cast<int>(monitors->size()) : 0;
     TrendSample sample = m_pending;
-    sample.valid = m_hasFrequency ? 1U : 0U;
+    sample.valid = std::uint8_t((m_hasFrequency ? 1U : 0U) | (m_hasFault ? TrendSample::kFaultBit : 0U));
+    sample.lamps = m_lamps;
     for (int i = 0; i < kSlotCount; ++i) {
         const std::size_t s = std::size_t(i);
         const int k = m_ui.slotIndex[s].load();

@@ -55,6 +55,8 @@ private:
     bool m_open = false;
     bool m_linkUp = false;
     bool m_hasFrequency = false;
+    bool m_hasFault = false;
+    std::uint8_t m_lamps = 0; // lamps shown, as last reported
     std::array<bool, kSlotCount> m_slotFailed {};
     TrendSample m_pending;
     // What the slot outputs show (the polling task reports changes only).

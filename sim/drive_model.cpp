@@ -1,5 +1,7 @@
 #include "drive_model.h"
 
+#include "motor_rows.h"
+
 #include "drv_rules.h"
 #include "modbus.h"
 
@@ -132,6 +134,7 @@ DriveModel::DriveModel(const DRV_data &profile)
 {
     m_started = m_lastTick = m_now();
     buildParameters(profile);
+    findTuningRows();
     for (const DRV_display &entry : *profile.DRV_display) {
         if (entry.Addr == 0 || m_monitors.count(entry.Addr))
             continue;
@@ -409,17 +412,29 @@ std::uint8_t DriveModel::command(std::uint16_t code)
     case reg::CmdJogReverse:
         if (parameterOr(m_runSourceAddress, 0) != kCommunicationChannel || m_fault != 0)
             return kDeviceFailure;
+        if (m_tuning.running())
+            return 0;
+        if ((code == reg::CmdRunForward || code == reg::CmdRunReverse) && startTuningLocked())
+            return 0;
         m_motion = (code == reg::CmdRunForward || code == reg::CmdJogForward) ? Motion::Forward : Motion::Reverse;
         m_jog = code == reg::CmdJogForward || code == reg::CmdJogReverse;
         m_stopping = false;
         return 0;
     case reg::CmdCoastStop:
+        endTuningLocked();
         m_motion = Motion::Stopped;
         m_stopping = false;
         m_jog = false;
         m_hz = 0;
         return 0;
     case reg::CmdDecelerateStop:
+        // A stop ends a tune at once, whichever stop it is.
+        if (m_tuning.running()) {
+            endTuningLocked();
+            m_motion = Motion::Stopped;
+            m_hz = 0;
+            return 0;
+        }
         if (m_motion != Motion::Stopped)
             m_stopping = true;
         return 0;
@@ -453,9 +468,16 @@ void DriveModel::tickLocked()
     const Clock::time_point now = m_now();
     const double seconds = std::chrono::duration<double>(now - m_lastTick).count();
     m_lastTick = now;
+    if (m_scheduledFault && now >= m_scheduledFault->at) {
+        const std::uint16_t code = m_scheduledFault->code;
+        m_scheduledFault.reset();
+        setFaultLocked(code);
+    }
     if (m_motion != Motion::Stopped)
         m_runSeconds += seconds;
     if (!m_dynamics)
+        return;
+    if (tuneLocked(now))
         return;
     const double target = targetHz();
     const double maximum = std::max<double>(parameterOr(m_factory.maxFrequency, 5000), 1);
@@ -588,6 +610,17 @@ void DriveModel::setFault(std::uint16_t code)
 {
     std::lock_guard lock(m_mutex);
     tickLocked();
+    setFaultLocked(code);
+}
+
+void DriveModel::scheduleFault(Clock::duration after, std::uint16_t code)
+{
+    std::lock_guard lock(m_mutex);
+    m_scheduledFault = ScheduledFault { m_now() + after, code };
+}
+
+void DriveModel::setFaultLocked(std::uint16_t code)
+{
     if (code != 0 && code != m_fault)
         m_faultHistory.trip(tripMomentLocked(code));
     else if (code == 0)
@@ -601,6 +634,90 @@ void DriveModel::setFault(std::uint16_t code)
         m_hz = 0;
         refreshDerivedLocked();
     }
+}
+
+void DriveModel::findTuningRows()
+{
+    const motor::Rows rows = motor::findRows(*m_rows);
+    if (!rows.found)
+        return;
+    const auto addressOf = [&](motor::Row row) {
+        return rows.has(row) ? drv::parameterAddress((*m_rows)[std::size_t(rows.at(row))]) : std::uint16_t(0);
+    };
+    m_tuningAddress = addressOf(motor::Row::Tuning);
+    for (std::size_t i = 0; i < motor::kMeasured.size(); ++i)
+        m_measuredAddresses[i] = addressOf(motor::kMeasured[i]);
+    const Nameplate plate = nameplateLocked();
+    m_motor
+        = MotorPlate { plate.power, plate.voltage, plate.current, plate.frequency, plate.speed, plate.noLoadCurrent };
+}
+
+void DriveModel::setTuningDurations(const MotorTuning::Durations &durations)
+{
+    std::lock_guard lock(m_mutex);
+    m_tuning.setDurations(durations);
+}
+
+bool DriveModel::tuning() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_tuning.running();
+}
+
+bool DriveModel::startTuningLocked()
+{
+    const std::uint16_t selection = m_tuningAddress ? parameterOr(m_tuningAddress, 0) : 0;
+    if (selection == 0)
+        return false;
+    // 2 and 12 are the dynamic (rotating) tunes of every model's list.
+    m_tuning.start(m_now(), selection % 10 == 2, m_motor.frequency);
+    m_motion = Motion::Forward;
+    m_jog = false;
+    m_stopping = false;
+    return true;
+}
+
+bool DriveModel::tuneLocked(Clock::time_point now)
+{
+    if (!m_tuning.running())
+        return false;
+    if (m_tuning.pastCheck(now)) {
+        const Nameplate plate = nameplateLocked();
+        const MotorPlate entered { plate.power, plate.voltage, plate.current, plate.frequency, plate.speed, 0 };
+        if (!plateFits(entered, m_motor)) {
+            endTuningLocked();
+            setFaultLocked(MotorTuning::kFaultCode);
+            return true;
+        }
+    }
+    if (m_tuning.finished(now)) {
+        const MotorCircuit circuit = circuitOf(m_motor);
+        const std::array<double, 5> measured { circuit.statorResistance, circuit.rotorResistance,
+            circuit.leakageInductance, circuit.mutualInductance, circuit.noLoadCurrent };
+        for (std::size_t i = 0; i < measured.size(); ++i) {
+            const auto it = m_parameters.find(m_measuredAddresses[i]);
+            if (m_measuredAddresses[i] == 0 || it == m_parameters.end() || it->second.row < 0)
+                continue;
+            const DRV_code &row = (*m_rows)[std::size_t(it->second.row)];
+            const double raw = std::round(measured[i] * drv::scaleDivisor(row.Types));
+            it->second.value = static_cast<std::uint16_t>(std::clamp(raw, 1.0, 65535.0));
+        }
+        endTuningLocked();
+        m_motion = Motion::Stopped;
+        m_hz = 0;
+        refreshDerivedLocked();
+        return true;
+    }
+    m_hz = m_tuning.frequencyAt(now) * 100.0;
+    refreshDerivedLocked();
+    return true;
+}
+
+void DriveModel::endTuningLocked()
+{
+    m_tuning.abort();
+    if (const auto it = m_parameters.find(m_tuningAddress); m_tuningAddress && it != m_parameters.end())
+        it->second.value = 0;
 }
 
 double DriveModel::monitorPhysical(Monitor kind) const

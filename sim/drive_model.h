@@ -5,9 +5,11 @@
 #include "drv_types.h"
 #include "factory_sets.h"
 #include "fault_history.h"
+#include "motor_tuning.h"
 
 #include <QString>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -32,6 +34,8 @@ public:
     std::optional<std::uint16_t> value(std::uint16_t address);
     void setValue(std::uint16_t address, std::uint16_t value);
     void setFault(std::uint16_t code);
+    // The drive trips with `code` once `after` has passed on its clock.
+    void scheduleFault(Clock::duration after, std::uint16_t code);
     void setDynamics(bool on);
     // Largest read of several registers the drive takes; a longer one gets
     // the exception answer illegal data value. 125 (the protocol's limit) at
@@ -40,6 +44,9 @@ public:
     // Whether writes of several registers (function 0x10) are answered;
     // without them the drive answers illegal function.
     void setWriteBlocks(bool on);
+    // How long a tune takes; tests shorten it.
+    void setTuningDurations(const MotorTuning::Durations &durations);
+    bool tuning() const;
     // Time source of the motion; tests pass one they advance themselves.
     void setClock(std::function<Clock::time_point()> now);
 
@@ -94,6 +101,13 @@ private:
     Nameplate nameplateLocked() const;
     double targetHz() const; // signed, 0.01 Hz
     void tickLocked();
+    void setFaultLocked(std::uint16_t code);
+    void findTuningRows();
+    // Starts a tune on a run command when the tuning selection is set.
+    bool startTuningLocked();
+    // Advances a tune; false when none runs.
+    bool tuneLocked(Clock::time_point now);
+    void endTuningLocked();
     void refreshDerivedLocked();
     // What a trip with `code` stores in the fault record.
     FaultHistory::Moment tripMomentLocked(std::uint16_t code) const;
@@ -128,6 +142,17 @@ private:
     Clock::time_point m_lastTick;
     double m_runSeconds = 0; // time the motor turned, for the fault record
     FaultHistory m_faultHistory;
+    struct ScheduledFault {
+        Clock::time_point at;
+        std::uint16_t code = 0;
+    };
+    std::optional<ScheduledFault> m_scheduledFault;
+    MotorTuning m_tuning;
+    MotorPlate m_motor; // the motor the drive turns: its factory nameplate
+    std::uint16_t m_tuningAddress = 0; // 0: the model has no tuning selection
+    // Parameter addresses of what a tune measures (0: the model lacks it):
+    // stator and rotor resistance, leakage and mutual inductance, no-load current.
+    std::array<std::uint16_t, 5> m_measuredAddresses {};
 };
 
 } // namespace sim

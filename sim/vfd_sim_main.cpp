@@ -16,8 +16,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -81,6 +83,9 @@ int startNetworkServing(const Serving &serving, const sim::Answerer &answerer, s
 // What the options set on each drive.
 struct DriveOptions {
     int faultCode = 0;
+    // A trip while it runs: after so many milliseconds, with that code.
+    std::optional<std::pair<int, int>> faultAt;
+    std::optional<sim::MotorTuning::Durations> tuning;
     std::chrono::milliseconds replyDelay { 0 };
     int maxBlock = 125;
     bool writeBlocks = true;
@@ -101,6 +106,11 @@ int serveLine(const std::vector<std::uint8_t> &stations, const QStringList &mode
         sim::DriveModel &drive = *drives->model(s);
         if (options.faultCode)
             drive.setFault(static_cast<std::uint16_t>(options.faultCode));
+        if (options.tuning)
+            drive.setTuningDurations(*options.tuning);
+        if (options.faultAt)
+            drive.scheduleFault(
+                std::chrono::milliseconds(options.faultAt->first), static_cast<std::uint16_t>(options.faultAt->second));
         drive.setMaxBlock(options.maxBlock);
         drive.setWriteBlocks(options.writeBlocks);
         drives->setSilent(s, options.silent);
@@ -167,6 +177,12 @@ int main(int argc, char **argv)
         QStringLiteral("LIST"));
     const QCommandLineOption fault(
         QStringLiteral("fault"), QStringLiteral("Fault code at start."), QStringLiteral("CODE"), QStringLiteral("0"));
+    const QCommandLineOption faultAt(QStringLiteral("fault-at"),
+        QStringLiteral("Trip with CODE SECONDS after the start (e.g. 20:17 or 2.5:2)."),
+        QStringLiteral("SECONDS:CODE"));
+    const QCommandLineOption tuneSeconds(QStringLiteral("tune-seconds"),
+        QStringLiteral("Length of an auto-tune (default 4 s at rest, 7 s for a rotating one)."),
+        QStringLiteral("SECONDS"));
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
         QStringLiteral("Extra delay before each answer."), QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing (switched off)."));
@@ -197,8 +213,8 @@ int main(int argc, char **argv)
         QStringLiteral("HOST:PORT"));
     const QCommandLineOption pty(QStringLiteral("pty"),
         QStringLiteral("With --tcp or --rtu-tcp: serve the pseudo-terminal too (its device is printed first)."));
-    parser.addOptions({ model, station, stations, fault, replyDelay, silent, lineTime, baud, dataBits, parity, stopBits,
-        maxBlock, noWriteBlock, tcp, rtuTcp, pty });
+    parser.addOptions({ model, station, stations, fault, faultAt, tuneSeconds, replyDelay, silent, lineTime, baud,
+        dataBits, parity, stopBits, maxBlock, noWriteBlock, tcp, rtuTcp, pty });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -218,6 +234,24 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("--station takes a number from 1 to 247"));
     if (!parseInt(parser.value(fault), 0, 65535, faultCode))
         return usageError(QStringLiteral("--fault takes a number from 0 to 65535"));
+    DriveOptions options;
+    if (parser.isSet(faultAt)) {
+        const QStringList parts = parser.value(faultAt).split(QLatin1Char(':'));
+        bool secondsOk = false;
+        const double seconds = parts.size() == 2 ? parts.at(0).toDouble(&secondsOk) : -1;
+        int code = 0;
+        if (!secondsOk || seconds < 0 || seconds > 86400 || !parseInt(parts.value(1), 1, 65535, code))
+            return usageError(QStringLiteral("--fault-at takes SECONDS:CODE, e.g. 20:17"));
+        options.faultAt = std::pair { int(std::lround(seconds * 1000)), code };
+    }
+    if (parser.isSet(tuneSeconds)) {
+        bool ok = false;
+        const double seconds = parser.value(tuneSeconds).toDouble(&ok);
+        if (!ok || seconds <= 0 || seconds > 3600)
+            return usageError(QStringLiteral("--tune-seconds takes seconds from 0 to 3600"));
+        const auto ms = [](double s) { return std::chrono::milliseconds(std::lround(s * 1000)); };
+        options.tuning = sim::MotorTuning::Durations { ms(seconds), ms(seconds * 2 / 7), ms(seconds * 3 / 7) };
+    }
     if (!parseInt(parser.value(replyDelay), 0, 600000, delay))
         return usageError(QStringLiteral("--reply-delay takes milliseconds"));
     if (!parseInt(parser.value(baud), 50, 4000000, line.baudRate))
@@ -245,7 +279,6 @@ int main(int argc, char **argv)
         const auto list = stationlist::parse(parser.value(stations), 247, true);
         if (!list)
             return usageError(QStringLiteral("--stations takes distinct stations 1 to 247, e.g. 1,2,5 or 1-5"));
-        DriveOptions options;
         options.faultCode = faultCode;
         options.replyDelay = std::chrono::milliseconds(delay);
         options.maxBlock = blockLimit;
@@ -261,6 +294,11 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("unknown model '%1'").arg(parser.value(model)));
     if (faultCode)
         drive->setFault(static_cast<std::uint16_t>(faultCode));
+    if (options.tuning)
+        drive->model().setTuningDurations(*options.tuning);
+    if (options.faultAt)
+        drive->model().scheduleFault(
+            std::chrono::milliseconds(options.faultAt->first), static_cast<std::uint16_t>(options.faultAt->second));
     drive->setReplyDelay(std::chrono::milliseconds(delay));
     drive->setMaxBlock(blockLimit);
     drive->setWriteBlocks(!parser.isSet(noWriteBlock));

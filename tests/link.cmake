@@ -5,6 +5,7 @@ vfd_add_test(tst_poll vfd_link vfd_sim)
 target_link_libraries(tst_poll PRIVATE PkgConfig::MODBUS)
 vfd_add_test(tst_link_restart vfd_link vfd_sim)
 vfd_add_test(tst_sim vfd_sim vfd_link)
+vfd_add_test(tst_sim_tuning vfd_sim vfd_link)
 vfd_add_test(tst_link_cli)
 add_dependencies(tst_link_cli vfd-sim vfdctl)
 target_compile_definitions(tst_link_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"

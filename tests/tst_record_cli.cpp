@@ -19,6 +19,7 @@ private slots:
     void usageErrors();
     void portGoneEndsWithACompleteFile();
     void fileIsKeptWhenThePortFails_data();
+    void triggeredRecordHoldsTheTripInItsWindow();
     void fileIsKeptWhenThePortFails();
 
 private:
@@ -77,7 +78,8 @@ void TestRecordCli::recordsHeaderAndOneLinePerCycle()
     QVERIFY2(err.contains(QStringLiteral("20 lines")), qPrintable(err));
     const QStringList lines = csvLines(out);
     QCOMPARE(lines.size(), 21);
-    QCOMPARE(lines.first(), QStringLiteral("time,Runing frequency (Hz),Set frequency (Hz),Runing frequency (Hz)"));
+    QCOMPARE(
+        lines.first(), QStringLiteral("time,Runing frequency (Hz),Set frequency (Hz),Runing frequency (Hz) [slot 2]"));
     const QRegularExpression time(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}[+-]\\d\\d:\\d\\d$"));
     QDateTime previous;
@@ -153,6 +155,14 @@ void TestRecordCli::usageErrors_data()
     QTest::newRow("bad slot") << QStringList { "record", "--slots", "2,x", "--out", "f.csv", "--port", "x" }
                               << "--slots takes";
     QTest::newRow("stray word") << QStringList { "record", "now", "--out", "f.csv", "--port", "x" } << "no arguments";
+    QTest::newRow("unknown trigger") << QStringList { "record", "--trigger", "smoke", "--out", "f.csv", "--port", "x" }
+                                     << "--trigger takes";
+    QTest::newRow("slot 7") << QStringList { "record", "--trigger", "slot 7 above 3", "--out", "f.csv", "--port", "x" }
+                            << "--trigger takes";
+    QTest::newRow("negative seconds") << QStringList { "record", "--trigger", "fault", "--before", "-1", "--out",
+        "f.csv", "--port", "x" } << "--before and --after take";
+    QTest::newRow("seconds without a trigger")
+        << QStringList { "record", "--after", "5", "--out", "f.csv", "--port", "x" } << "go with --trigger";
 }
 
 void TestRecordCli::usageErrors()
@@ -162,6 +172,43 @@ void TestRecordCli::usageErrors()
     QString err;
     QCOMPARE(vfdctl(arguments, &err), 2);
     QVERIFY2(err.contains(message), qPrintable(err));
+}
+
+// The simulated drive trips 2.5 s after its start: the capture holds the
+// second before the trip and the half second after it, and ends the run.
+void TestRecordCli::triggeredRecordHoldsTheTripInItsWindow()
+{
+    const QString device = clifixture::startSimulator(m_sim,
+        { QStringLiteral("--model"), QStringLiteral("RX210"), QStringLiteral("--fault-at"), QStringLiteral("2.5:17") });
+    QVERIFY(!device.isEmpty());
+    const QString out = m_dir.filePath(QStringLiteral("trip.csv"));
+    QString err;
+    QCOMPARE(vfdctl({ "record", "--trigger", "fault", "--before", "1", "--after", "0.5", "--model", "RX210", "--out",
+                        out, "--port", device },
+                 &err),
+        0);
+    QVERIFY2(err.contains(QStringLiteral("Fault 17")), qPrintable(err));
+    const QStringList lines = csvLines(out);
+    QVERIFY2(lines.size() > 5, qPrintable(QString::number(lines.size())));
+    const QStringList header = lines.first().split(QLatin1Char(','));
+    QCOMPARE(header.last(), QStringLiteral("Fault code"));
+    const auto timeOf = [](const QString &line) {
+        return QDateTime::fromString(line.section(QLatin1Char(','), 0, 0), Qt::ISODateWithMs).toMSecsSinceEpoch();
+    };
+    int trip = -1;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString fault = lines.at(i).section(QLatin1Char(','), -1);
+        if (trip < 0 && fault != QLatin1String("0") && !fault.isEmpty()) {
+            QCOMPARE(fault, QStringLiteral("17"));
+            trip = i;
+        }
+    }
+    // Before the trip the fault register read 0 for about a second.
+    QVERIFY(trip > 1);
+    const qint64 before = timeOf(lines.at(trip)) - timeOf(lines.at(1));
+    QVERIFY2(before > 700 && before <= 1000, qPrintable(QString::number(before)));
+    const qint64 after = timeOf(lines.last()) - timeOf(lines.at(trip));
+    QVERIFY2(after >= 500 && after < 1500, qPrintable(QString::number(after)));
 }
 
 // The adapter is pulled out during a recording: vfdctl ends with exit

@@ -77,6 +77,10 @@ private slots:
     void withoutReferenceNothingIsMarked();
     void silentDriveStillGivesAReport();
     void trendPlotOfTheLastTenMinutes();
+    void trendPlotBreaksWhereNothingWasRead_data();
+    void trendPlotBreaksWhereNothingWasRead();
+    void reportSaysWhenThereIsNothingToPlot();
+    void lastTripCaptureIsInTheReport();
     void cancelledReadingSaysSo();
 
 private:
@@ -217,6 +221,84 @@ void TestServiceReport::trendPlotOfTheLastTenMinutes()
     const QImage plot = trendPlot(samples, now);
     QVERIFY(!plot.isNull());
     QVERIFY(plot.width() > plot.height());
+}
+
+// Pixels of the running frequency's colour in columns from x0 to x1.
+static int linePixels(const QImage &image, int x0, int x1)
+{
+    const QColor colour(0x1F, 0x4E, 0xB4);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < 40;
+        }
+    }
+    return count;
+}
+
+void TestServiceReport::trendPlotBreaksWhereNothingWasRead_data()
+{
+    QTest::addColumn<bool>("answered"); // the drive answered between the two runs
+    QTest::addColumn<bool>("polled"); // the program polled at all between them
+    QTest::newRow("read all along") << true << true;
+    QTest::newRow("no answer") << false << true;
+    QTest::newRow("not polled") << false << false;
+}
+
+void TestServiceReport::trendPlotBreaksWhereNothingWasRead()
+{
+    QFETCH(bool, answered);
+    QFETCH(bool, polled);
+    const qint64 now = 1'800'000'000'000;
+    const qint64 start = now - 10 * 60 * 1000;
+    std::vector<TrendSample> samples;
+    // 25 Hz for the first and the last two minutes, and between them
+    // readings, failed reads or nothing.
+    for (qint64 t = start; t <= now; t += 500) {
+        const bool middle = t > start + 2 * 60 * 1000 && t < now - 2 * 60 * 1000;
+        if (middle && !polled)
+            continue;
+        TrendSample sample;
+        sample.msecsSinceEpoch = t;
+        sample.frequency = 2500;
+        sample.valid = middle && !answered ? 0 : 1;
+        samples.push_back(sample);
+    }
+    const QImage plot = trendPlot(samples, now);
+    QVERIFY(!plot.isNull());
+    // The plot spans the picture's width but for its margins: the middle
+    // fifth lies well inside the middle six minutes.
+    const int middleLine = linePixels(plot, plot.width() * 2 / 5, plot.width() * 3 / 5);
+    QVERIFY(linePixels(plot, 170, plot.width() / 5) > 0);
+    QVERIFY2(answered ? middleLine > 0 : middleLine == 0, qPrintable(QString::number(middleLine)));
+}
+
+void TestServiceReport::reportSaysWhenThereIsNothingToPlot()
+{
+    ServiceReport report = reportOf(rowsOf("RX650"));
+    const QString noPlot = serviceReportHtml(report);
+    QVERIFY(noPlot.contains(QStringLiteral("No readings of the drive in the last ten minutes")));
+    report.trend = QImage(100, 50, QImage::Format_RGB32);
+    QVERIFY(!serviceReportHtml(report).contains(QStringLiteral("No readings of the drive")));
+}
+
+void TestServiceReport::lastTripCaptureIsInTheReport()
+{
+    ServiceReport report = reportOf(rowsOf("RX650"));
+    QVERIFY(!serviceReportHtml(report).contains(QStringLiteral("Last trip capture")));
+    report.capture = QImage(400, 250, QImage::Format_RGB32);
+    report.capture.fill(Qt::red);
+    report.captureTitle = QStringLiteral("Fault 17  ·  RB650M  ·  station 1  ·  2026-12-16 09:58:00.000");
+    const QString html = serviceReportHtml(report);
+    QVERIFY(html.contains(QStringLiteral("Last trip capture")));
+    QVERIFY(html.contains(QStringLiteral("Fault 17  ·  RB650M")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(writeServiceReportPdf(pdf, report), QString());
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Last trip capture")));
 }
 
 void TestServiceReport::cancelledReadingSaysSo()

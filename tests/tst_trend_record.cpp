@@ -65,6 +65,8 @@ private slots:
     void csvField_data();
     void csvField();
     void headerNamesAndUnits();
+    void everyHeadingNamesOneColumn_data();
+    void everyHeadingNamesOneColumn();
     void rowTextsFollowTheMonitorStyle();
     void timeIsIso8601WithMilliseconds();
     void timeOffsetEitherSideOfUtc_data();
@@ -129,6 +131,41 @@ void TestTrendRecord::headerNamesAndUnits()
     QCOMPARE(columns.at(2).slot, 2);
     QCOMPARE(trendColumnsForSlots({}, oddMonitors(), QStringLiteral("运行频率")).first().heading(),
         QStringLiteral("运行频率 (Hz)"));
+}
+
+void TestTrendRecord::everyHeadingNamesOneColumn_data()
+{
+    QTest::addColumn<QList<int>>("chosen"); // monitor of slots 1, 2, ...
+    QTest::addColumn<QString>("frequencyName");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("slot 1 on the running frequency")
+        << QList<int> { 4, 3 } << QStringLiteral("运行频率")
+        << QStringLiteral("time,运行频率 (Hz),运行频率 (Hz) [监视 1],PID feedback\r\n");
+    QTest::newRow("names alike, units not")
+        << QList<int> { 2 } << QStringLiteral("输出电流") << QStringLiteral("time,输出电流 (Hz),输出电流 (A)\r\n");
+    QTest::newRow("chinese name on both") << QList<int> { 2, 2 } << QString()
+                                          << QStringLiteral("time,Running frequency (Hz),输出电流 (A) [监视 1],"
+                                                            "输出电流 (A) [监视 2]\r\n");
+    QTest::newRow("one monitor in two slots")
+        << QList<int> { 3, 0, 3 } << QString()
+        << QStringLiteral("time,Running frequency (Hz),PID feedback [slot 1],PID feedback [slot 3]\r\n");
+}
+
+void TestTrendRecord::everyHeadingNamesOneColumn()
+{
+    QFETCH(QList<int>, chosen);
+    QFETCH(QString, frequencyName);
+    QFETCH(QString, header);
+    DRV_display_list monitors = oddMonitors();
+    monitors.push_back({ QStringLiteral("运行频率"), 0x1001, QStringLiteral("0.01"), 0 });
+    QCOMPARE(trendCsvHeader(trendColumnsForSlots(chosen, monitors, frequencyName)), header);
+    // A record with the same choice heads its columns alike.
+    std::vector<TrendSample> samples(1);
+    for (int i = 0; i < int(chosen.size()); ++i) {
+        samples[0].monitor[std::size_t(i)] = std::uint8_t(chosen.at(i));
+        samples[0].valid |= std::uint8_t(2U << i);
+    }
+    QCOMPARE(trendCsvHeader(trendColumnsFor(samples, monitors, frequencyName)), header);
 }
 
 void TestTrendRecord::rowTextsFollowTheMonitorStyle()
@@ -221,6 +258,18 @@ void TestTrendRecord::monitorUnits_data()
                                        << "Hz";
     QTest::newRow("count") << "PLC step"
                            << "";
+    QTest::newRow("speed") << "Running speed "
+                           << "rpm";
+    QTest::newRow("chinese speed") << "转速"
+                                   << "rpm";
+    QTest::newRow("linear speed") << "Actual linear speed"
+                                  << "";
+    QTest::newRow("torque") << "Output torque"
+                            << "%";
+    QTest::newRow("unit in the name") << "Feedback speed (unit: 0.1Hz)"
+                                      << "Hz";
+    QTest::newRow("user-defined unit") << "Load speed (unit: user-defined, refer to P7-31)"
+                                       << "";
 }
 
 void TestTrendRecord::monitorUnits()

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <qcustomplot.h>
+
 #include <cmath>
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void spansSetTheTimeAxis_data();
     void spansSetTheTimeAxis();
     void eachVisibleSeriesHasItsOwnScale();
+    void flatValuesSitOnAZeroFloor_data();
+    void flatValuesSitOnAZeroFloor();
     void pauseHoldsTheViewWhileRecordingGoesOn();
     void cursorShowsTheValuesAtAMoment();
     void gapsWhereTheDriveDidNotAnswer();
@@ -183,6 +187,34 @@ void TestTrendWindow::eachVisibleSeriesHasItsOwnScale()
     QVERIFY2(lLow > 90.0 && lHigh < 110.0, qPrintable(QStringLiteral("%1 %2").arg(lLow).arg(lHigh)));
 }
 
+void TestTrendWindow::flatValuesSitOnAZeroFloor_data()
+{
+    QTest::addColumn<int>("frequency"); // 0.01 Hz, all along
+    QTest::addColumn<double>("low"); // lowest and highest value the axis must show
+    QTest::addColumn<double>("high");
+    QTest::newRow("stopped drive") << 0 << 0.0 << 5.0;
+    QTest::newRow("slow and steady") << 150 << 0.0 << 5.0;
+    QTest::newRow("steady at 50 Hz") << 5000 << 47.5 << 52.5;
+}
+
+void TestTrendWindow::flatValuesSitOnAZeroFloor()
+{
+    QFETCH(int, frequency);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    for (int i = 0; i < 100; ++i) {
+        TrendSample s = rampSample(i);
+        s.frequency = std::uint16_t(frequency);
+        m_ring->append(s);
+    }
+    m_window->refresh();
+    const auto [axisLow, axisHigh] = m_window->seriesAxisRange(0);
+    QVERIFY2(axisLow <= low && axisHigh >= high, qPrintable(QStringLiteral("%1 %2").arg(axisLow).arg(axisHigh)));
+    // Never below zero where no value is, nor blown up far beyond the values.
+    QVERIFY(axisLow > -0.5);
+    QVERIFY(axisHigh - axisLow < 2 * std::max(5.0, frequency / 1000.0) + 1);
+}
+
 void TestTrendWindow::pauseHoldsTheViewWhileRecordingGoesOn()
 {
     append(0, 100);
@@ -277,6 +309,13 @@ void TestTrendWindow::exportsCsvAndPng()
     QImage image(png);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 400 && image.height() > 200);
+    // Above the plot a title in black: the window's name, the model, the date.
+    int black = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            black += qGray(image.pixel(x, y)) < 60;
+    }
+    QVERIFY(black > 50);
     QVERIFY(!m_window->exportPng(dir.filePath(QStringLiteral("missing/trend.png"))).isEmpty());
 }
 
@@ -305,6 +344,10 @@ void TestTrendWindow::seriesOfOneUnitShareAnAxis()
     for (int series = 0; series < TrendWindow::kSeries; ++series) {
         if (!m_window->seriesVisible(series))
             continue;
+        // Each strip's axis names its unit.
+        const QString unit
+            = series == 0 ? QStringLiteral("Hz") : monitorUnit(monitors()->at(chosen.at(series - 1)).Name);
+        QCOMPARE(m_window->seriesAxis(series)->label(), unit);
         const bool shares = m_window->seriesAxis(series) == m_window->seriesAxis(0);
         QVERIFY2(shares == sharing.contains(series), qPrintable(QString::number(series)));
     }

@@ -1,5 +1,6 @@
 #include "fault_record_window.h"
 
+#include "capture_panel.h"
 #include "catalogue.h"
 #include "gui_globals.h"
 #include "modbus.h"
@@ -49,13 +50,16 @@ FaultRecordWindow::FaultRecordWindow(QWidget *parent)
 
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("faultRecordTable"));
-    table->setGeometry(10, 46, kWidth - 20, kHeight - 56);
+    table->setGeometry(10, 46, kWidth - 20, kHeight - 56 - kCapturesHeight);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     connect(refreshButton, &QPushButton::clicked, this, &FaultRecordWindow::refresh);
+
+    captures = new CapturesPanel(programTripRecorder(), this);
+    captures->setGeometry(10, kHeight - kCapturesHeight, kWidth - 20, kCapturesHeight - 10);
 }
 
 void FaultRecordWindow::showEvent(QShowEvent *event)

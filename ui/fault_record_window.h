@@ -16,7 +16,8 @@ class FaultRecordWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 760;
-    static constexpr int kHeight = 340;
+    static constexpr int kCapturesHeight = 190; // the captures under the record
+    static constexpr int kHeight = 340 + kCapturesHeight;
 
     explicit FaultRecordWindow(QWidget *parent = nullptr);
 
@@ -28,6 +29,7 @@ public:
     QTableWidget *table = nullptr;
     QPushButton *refreshButton = nullptr;
     QLabel *stateLabel = nullptr;
+    class CapturesPanel *captures = nullptr;
 
 signals:
     // A read has ended and its record is shown.

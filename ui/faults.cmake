@@ -1,6 +1,8 @@
 # Fault record window and the service report.
 target_sources(vfd_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fault_record_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trip_recorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/capture_panel.cpp
 )
 target_sources(vfd_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/service_report.cpp

@@ -2,6 +2,7 @@
 
 #include "gui_globals.h"
 #include "param_rows.h"
+#include "trend_picture.h"
 #include "value_text.h"
 
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 namespace {
 
 const QUrl kTrendImage(QStringLiteral("report://trend.png"));
+const QUrl kCaptureImage(QStringLiteral("report://capture.png"));
 
 QString esc(const QString &text)
 {
@@ -89,10 +91,21 @@ QString faultSection(const faultrec::Record &record)
 
 QString trendSection(const ServiceReport &report)
 {
+    const QString heading = uiText("Trend, the last ten minutes", "趋势记录（最近十分钟）");
     if (report.trend.isNull())
+        return QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(heading,
+                uiText("No readings of the drive in the last ten minutes: nothing to plot.",
+                    "最近十分钟内没有驱动器的读数，无曲线可画。"));
+    return QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"480\"></p>").arg(heading, kTrendImage.toString());
+}
+
+QString captureSection(const ServiceReport &report)
+{
+    if (report.capture.isNull())
         return {};
-    return QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"480\"></p>")
-        .arg(uiText("Trend, the last ten minutes", "趋势记录（最近十分钟）"), kTrendImage.toString());
+    return QStringLiteral("<h3>%1</h3><p>%2</p><p><img src=\"%3\" width=\"480\"></p>")
+        .arg(uiText("Last trip capture", "最近一次跳闸捕获"), esc(report.captureTitle), kCaptureImage.toString());
 }
 
 QString differenceSection(const ServiceReport &report, const std::vector<int> &differing)
@@ -240,55 +253,13 @@ int rowsWithoutValue(const DRV_code_list &rows)
 
 QImage trendPlot(const std::vector<TrendSample> &samples, qint64 nowMsecs, int minutes)
 {
-    const qint64 span = qint64(minutes) * 60 * 1000;
-    const qint64 start = nowMsecs - span;
-    std::vector<QPointF> points; // (ms after start, Hz)
-    double top = 1;
-    for (const TrendSample &sample : samples) {
-        if (sample.msecsSinceEpoch < start || sample.msecsSinceEpoch > nowMsecs || !sample.frequencyValid())
-            continue;
-        points.emplace_back(double(sample.msecsSinceEpoch - start), sample.frequency / 100.0);
-        top = std::max(top, sample.frequency / 100.0);
-    }
-    if (points.empty())
-        return {};
-    top = std::ceil(top / 10.0) * 10.0;
-
-    QImage image(1600, 560, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(heiFontFamily());
-    font.setPixelSize(22);
-    painter.setFont(font);
-    const QRectF plot(110, 30, 1460, 450);
-    painter.setPen(QPen(QColor(0xC8, 0xCC, 0xD8), 1));
-    for (int i = 0; i <= 5; ++i) {
-        const double y = plot.bottom() - plot.height() * i / 5;
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, y - 14, plot.left() - 10, 28), Qt::AlignRight | Qt::AlignVCenter,
-            QString::number(top * i / 5, 'f', 0));
-        painter.setPen(QPen(QColor(0xC8, 0xCC, 0xD8), 1));
-    }
-    for (int m = 0; m <= minutes; ++m) {
-        const double x = plot.left() + plot.width() * m / minutes;
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(x - 60, plot.bottom() + 6, 120, 28), Qt::AlignCenter,
-            m == minutes ? uiText("now", "现在") : QStringLiteral("-%1 min").arg(minutes - m));
-        painter.setPen(QPen(QColor(0xC8, 0xCC, 0xD8), 1));
-    }
-    painter.setPen(Qt::black);
-    painter.drawRect(plot);
-    painter.drawText(QRectF(plot.left() + 10, plot.top() + 4, 600, 28), Qt::AlignLeft | Qt::AlignVCenter,
-        uiText("Running frequency (Hz)", "运行频率 (Hz)"));
-    QPolygonF line;
-    for (const QPointF &p : points)
-        line << QPointF(plot.left() + plot.width() * p.x() / double(span), plot.bottom() - plot.height() * p.y() / top);
-    painter.setPen(QPen(QColor(0x20, 0x50, 0xC0), 3));
-    painter.drawPolyline(line);
-    return image;
+    TrendPictureSpec spec;
+    spec.fromMsecs = nowMsecs - qint64(minutes) * 60 * 1000;
+    spec.toMsecs = nowMsecs;
+    spec.referenceMsecs = nowMsecs;
+    spec.zeroLabel = uiText("now", "现在");
+    spec.size = QSize(1600, 560);
+    return drawTrendPicture(samples, { frequencyColumn(uiText("Running frequency", "运行频率")) }, spec);
 }
 
 QString serviceReportHtml(const ServiceReport &report)
@@ -296,7 +267,7 @@ QString serviceReportHtml(const ServiceReport &report)
     const std::vector<int> differing
         = report.reference ? differingRows(report.rows, *report.reference) : std::vector<int> {};
     const std::set<int> marked(differing.begin(), differing.end());
-    return headerSection(report) + faultSection(report.faultRecord) + trendSection(report)
+    return headerSection(report) + faultSection(report.faultRecord) + trendSection(report) + captureSection(report)
         + differenceSection(report, differing) + listSection(report, marked);
 }
 
@@ -314,6 +285,8 @@ QString writeServiceReportPdf(const QString &path, const ServiceReport &report)
     document.setDefaultFont(font);
     if (!report.trend.isNull())
         document.addResource(QTextDocument::ImageResource, kTrendImage, report.trend);
+    if (!report.capture.isNull())
+        document.addResource(QTextDocument::ImageResource, kCaptureImage, report.capture);
     document.setHtml(serviceReportHtml(report));
     document.print(&writer);
     // QPdfWriter reports no errors; an empty or missing file is one.

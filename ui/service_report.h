@@ -35,6 +35,9 @@ struct ServiceReport {
     // What could not be read from the drive, one item each.
     QStringList notRead;
     QImage trend; // null: no plot
+    // The last trip capture's picture and title; null: none was made.
+    QImage capture;
+    QString captureTitle;
 };
 
 // What a report reads from the drive before it is written: every parameter

@@ -1,5 +1,7 @@
 #include "service_report_command.h"
 
+#include "trip_recorder.h"
+
 #include "catalogue.h"
 #include "diag.h"
 #include "gui_globals.h"
@@ -137,6 +139,14 @@ QString serviceReportTo(const QString &path)
         report.referenceName = reference->name;
     }
     report.trend = trendPlot(programTrendRing().all(), QDateTime::currentMSecsSinceEpoch());
+    const QList<CaptureEntry> &captures = programTripRecorder().captures();
+    for (auto it = captures.rbegin(); it != captures.rend(); ++it) {
+        if (it->trip && !it->pngPath.isEmpty()) {
+            report.capture = QImage(it->pngPath);
+            report.captureTitle = it->title;
+            break;
+        }
+    }
     return writeServiceReportPdf(path, report);
 }
 

@@ -5,6 +5,7 @@
 #include "gui_control.h"
 #include "gui_globals.h"
 #include "trend_csv.h"
+#include "trend_picture.h"
 #include "trend_tap.h"
 
 #include <QCheckBox>
@@ -28,10 +29,6 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int kRefreshMs = 100;
-
-const std::array<QColor, TrendWindow::kSeries> kColours { QColor(0x1F, 0x4E, 0xB4), QColor(0xD6, 0x27, 0x28),
-    QColor(0x2C, 0xA0, 0x2C), QColor(0xFF, 0x7F, 0x0E), QColor(0x94, 0x67, 0xBD), QColor(0x8C, 0x56, 0x4B),
-    QColor(0x17, 0xBE, 0xCF) };
 
 double spanSeconds(TrendWindow::Span span)
 {
@@ -73,19 +70,10 @@ double scaled(std::uint16_t raw, const QString &style)
     return raw / std::pow(10.0, drv::scaleDecimals(style));
 }
 
-// A range around the values with a margin; a steady value with a little
-// noise (a bus voltage of 540.0 V moving by 0.1 V) keeps a range of at
-// least a tenth of its size, so that the noise does not fill the plot.
-QCPRange valueAxisRange(double low, double high)
+QCPRange valueAxisRange(double low, double high, const QString &unit)
 {
-    const double least = std::max(1.0, 0.1 * std::max(std::abs(low), std::abs(high)));
-    if (high - low < least) {
-        const double middle = (low + high) / 2;
-        low = middle - least / 2;
-        high = middle + least / 2;
-    }
-    const double pad = (high - low) * 0.05;
-    return QCPRange(low - pad, high + pad);
+    const auto [bottom, top] = trendValueRange(low, high, unit);
+    return QCPRange(bottom, top);
 }
 
 void paintAxis(QCPAxis *axis, const QColor &colour)
@@ -160,35 +148,49 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
     auto *legend = new QVBoxLayout;
     viewLayout->addLayout(legend);
 
+    // One strip per unit, stacked under one time axis; the left margins
+    // of the strips are one, so that their times line up.
     QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
     ticker->setDateTimeFormat(QStringLiteral("HH:mm:ss"));
     ticker->setDateTimeSpec(Qt::LocalTime);
-    m_plot->xAxis->setTicker(ticker);
-    QCPAxisRect *rect = m_plot->axisRect();
-    for (int a = 0; a < kSeries; ++a)
-        m_axes[std::size_t(a)] = a == 0 ? m_plot->yAxis : rect->addAxis(a % 2 ? QCPAxis::atRight : QCPAxis::atLeft);
+    auto *margins = new QCPMarginGroup(m_plot);
+    for (int a = 0; a < kSeries; ++a) {
+        QCPAxisRect *strip = a == 0 ? m_plot->axisRect() : new QCPAxisRect(m_plot);
+        strip->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
+        strip->setRangeDrag(Qt::Orientations());
+        strip->setRangeZoom(Qt::Orientations());
+        strip->axis(QCPAxis::atBottom)->setTicker(ticker);
+        strip->axis(QCPAxis::atLeft)->setPadding(4);
+        m_strips[std::size_t(a)] = strip;
+        m_axes[std::size_t(a)] = strip->axis(QCPAxis::atLeft);
+        auto *line = new QCPItemStraightLine(m_plot);
+        line->setPen(QPen(Qt::black, 1, Qt::DashLine));
+        line->setClipAxisRect(strip);
+        for (QCPItemPosition *end : { line->point1, line->point2 })
+            end->setAxes(strip->axis(QCPAxis::atBottom), strip->axis(QCPAxis::atLeft));
+        line->setVisible(false);
+        m_cursorLines[std::size_t(a)] = line;
+    }
+    m_stripsLaid = 1;
     for (int i = 0; i < kSeries; ++i) {
         Series &s = m_series[std::size_t(i)];
         s.axis = m_axes[0];
-        s.graph = m_plot->addGraph(m_plot->xAxis, s.axis);
+        s.graph = m_plot->addGraph(m_strips[0]->axis(QCPAxis::atBottom), s.axis);
         for (auto &tier : s.tiers)
             tier.reset(new QCPGraphDataContainer);
         s.graph->setData(s.tiers[tierFor(m_span)]);
         // The knob's frequency is drawn first and wider, so that a slot
         // showing the same value stays visible on top of it.
-        s.graph->setPen(QPen(kColours[std::size_t(i)], i == 0 ? 3 : 1));
+        s.graph->setPen(QPen(trendSeriesColour(i), i == 0 ? 3 : 1));
         s.legend = new QCheckBox;
         s.legend->setObjectName(QStringLiteral("legend%1").arg(i));
-        s.legend->setIcon(swatch(kColours[std::size_t(i)]));
+        s.legend->setIcon(swatch(trendSeriesColour(i)));
         s.legend->setChecked(true);
         s.legend->setFixedWidth(300);
         legend->addWidget(s.legend);
         connect(s.legend, &QCheckBox::toggled, this, [this, i](bool on) { setSeriesVisible(i, on); });
     }
     legend->addStretch(1);
-    m_cursorLine = new QCPItemStraightLine(m_plot);
-    m_cursorLine->setPen(QPen(Qt::black, 1, Qt::DashLine));
-    m_cursorLine->setVisible(false);
 
     // Press or drag with the left button sets the cursor; the right button
     // takes it away.
@@ -196,11 +198,11 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
         if (event->button() == Qt::RightButton)
             setCursorTime(std::nullopt);
         else if (event->button() == Qt::LeftButton)
-            setCursorTime(qint64(std::llround(m_plot->xAxis->pixelToCoord(event->position().x()) * 1000)));
+            setCursorTime(qint64(std::llround(timeAt(event->position().x()) * 1000)));
     });
     connect(m_plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent *event) {
         if (event->buttons() & Qt::LeftButton)
-            setCursorTime(qint64(std::llround(m_plot->xAxis->pixelToCoord(event->position().x()) * 1000)));
+            setCursorTime(qint64(std::llround(timeAt(event->position().x()) * 1000)));
     });
 
     m_timer = new QTimer(this);
@@ -404,7 +406,7 @@ void TrendWindow::updateLegend()
 
 void TrendWindow::assignAxes()
 {
-    QStringList keys; // one per axis in use: the unit, or the series alone
+    QStringList keys; // one per strip in use: the unit, or the series alone
     std::array<int, kSeries> users {};
     std::array<int, kSeries> firstUser {};
     for (int i = 0; i < kSeries; ++i) {
@@ -421,23 +423,42 @@ void TrendWindow::assignAxes()
         }
         ++users[std::size_t(a)];
         s.axis = m_axes[std::size_t(a)];
-        if (s.graph->valueAxis() != s.axis)
+        if (s.graph->valueAxis() != s.axis) {
+            s.graph->setKeyAxis(m_strips[std::size_t(a)]->axis(QCPAxis::atBottom));
             s.graph->setValueAxis(s.axis);
+        }
+    }
+    const int shown = std::max<int>(1, int(keys.size()));
+    if (shown != m_stripsLaid) {
+        QCPLayoutGrid *layout = m_plot->plotLayout();
+        for (QCPAxisRect *strip : m_strips)
+            layout->take(strip);
+        layout->simplify();
+        for (int a = 0; a < shown; ++a)
+            layout->addElement(a, 0, m_strips[std::size_t(a)]);
+        m_stripsLaid = shown;
+        for (int a = 0; a < kSeries; ++a)
+            m_cursorLines[std::size_t(a)]->setVisible(m_cursor && a < shown);
     }
     for (int a = 0; a < kSeries; ++a) {
+        QCPAxisRect *strip = m_strips[std::size_t(a)];
+        const bool used = a < shown;
+        strip->setVisible(used);
+        // Only the lowest strip labels the times its neighbours share.
+        QCPAxis *time = strip->axis(QCPAxis::atBottom);
+        time->setTickLabels(a == shown - 1);
+        time->setTicks(true);
         QCPAxis *axis = m_axes[std::size_t(a)];
-        const bool used = a < keys.size();
-        axis->setVisible(used || a == 0);
-        axis->grid()->setVisible(a == 0);
-        if (!used) {
-            axis->setLabel(QString());
+        if (a >= keys.size()) {
+            axis->setLabel(a == 0 ? QStringLiteral("Hz") : QString());
             continue;
         }
         const QString &key = keys.at(a);
-        axis->setLabel(key.startsWith(QLatin1Char('#')) ? QString() : key);
+        const int first = firstUser[std::size_t(a)];
+        // The unit names the axis; a series without one is named itself.
+        axis->setLabel(key.startsWith(QLatin1Char('#')) ? seriesName(first) : key);
         // An axis of one series takes its colour; a shared one stays neutral.
-        paintAxis(
-            axis, users[std::size_t(a)] == 1 ? kColours[std::size_t(firstUser[std::size_t(a)])] : QColor(Qt::black));
+        paintAxis(axis, users[std::size_t(a)] == 1 ? trendSeriesColour(first) : QColor(Qt::black));
     }
 }
 
@@ -477,20 +498,34 @@ void TrendWindow::updateView(bool always)
         if (upper - lower < 1)
             lower = upper - 1;
     }
-    m_plot->xAxis->setRange(lower, upper);
+    setTimeRange(lower, upper);
     rescaleAxes();
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
+void TrendWindow::setTimeRange(double lower, double upper)
+{
+    for (QCPAxisRect *strip : m_strips)
+        strip->axis(QCPAxis::atBottom)->setRange(lower, upper);
+}
+
+double TrendWindow::timeAt(double x) const
+{
+    return m_strips[0]->axis(QCPAxis::atBottom)->pixelToCoord(x);
+}
+
 void TrendWindow::rescaleAxes()
 {
-    const QCPRange keys = m_plot->xAxis->range();
+    const QCPRange keys = m_strips[0]->axis(QCPAxis::atBottom)->range();
     for (QCPAxis *axis : m_axes) {
         bool any = false;
         double low = 0, high = 0;
-        for (Series &s : m_series) {
+        QString unit;
+        for (int i = 0; i < kSeries; ++i) {
+            Series &s = m_series[std::size_t(i)];
             if (!s.graph->visible() || s.graph->valueAxis() != axis)
                 continue;
+            unit = seriesUnit(i);
             bool found = false;
             const QCPRange values = s.graph->getValueRange(found, QCP::sdBoth, keys);
             if (!found)
@@ -500,7 +535,9 @@ void TrendWindow::rescaleAxes()
             any = true;
         }
         if (any)
-            axis->setRange(valueAxisRange(low, high));
+            axis->setRange(valueAxisRange(low, high, unit));
+        else if (axis == m_axes[0])
+            axis->setRange(valueAxisRange(0, 0, QStringLiteral("Hz")));
     }
 }
 
@@ -546,15 +583,18 @@ void TrendWindow::setCursorTime(std::optional<qint64> msecs)
     m_cursor = msecs;
     if (msecs) {
         const double key = *msecs / 1000.0;
-        m_cursorLine->point1->setCoords(key, 0);
-        m_cursorLine->point2->setCoords(key, 1);
+        for (QCPItemStraightLine *line : m_cursorLines) {
+            line->point1->setCoords(key, 0);
+            line->point2->setCoords(key, 1);
+        }
         m_cursorLabel->setText(
             uiText("Cursor: %1", "光标：%1")
                 .arg(QDateTime::fromMSecsSinceEpoch(*msecs).toString(QStringLiteral("HH:mm:ss.zzz"))));
     } else {
         m_cursorLabel->clear();
     }
-    m_cursorLine->setVisible(bool(msecs));
+    for (std::size_t a = 0; a < m_cursorLines.size(); ++a)
+        m_cursorLines[a]->setVisible(msecs && int(a) < m_stripsLaid);
     updateLegend();
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
@@ -568,18 +608,46 @@ QString TrendWindow::exportCsv(const QString &path) const
 
 QString TrendWindow::exportPng(const QString &path)
 {
-    // The legend of the picture names only the series it shows.
-    QList<QCheckBox *> left;
-    for (const Series &s : m_series) {
-        if (!s.graph->visible() && !s.legend->isHidden()) {
-            s.legend->hide();
-            left << s.legend;
-        }
+    // The picture: a title with the model and the date, the strips, and a
+    // legend of the series shown, drawn plain (no check boxes to click).
+    QStringList title { windowTitle() };
+    if (const QString model = m_ring.modelName(); !model.isEmpty())
+        title << model;
+    title << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QList<int> shown;
+    for (int i = 0; i < kSeries; ++i) {
+        if (m_series[std::size_t(i)].graph->visible())
+            shown << i;
     }
-    const QPixmap picture = m_view->grab();
-    for (QCheckBox *entry : left)
-        entry->show();
-    if (picture.save(path, "PNG"))
+    const int width = std::max(640, m_plot->width());
+    const int plotHeight = std::max(300, m_plot->height());
+    QFont font = this->font();
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    const int line = metrics.height() + 6;
+    const int titleHeight = line + 12;
+    const int legendHeight = int(shown.size()) * line + 10;
+    QImage image(width, titleHeight + plotHeight + legendHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont bold = font;
+    bold.setBold(true);
+    bold.setPixelSize(18);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(10, 4, width - 20, titleHeight - 4), Qt::AlignLeft | Qt::AlignVCenter,
+        title.join(QStringLiteral("  ·  ")));
+    painter.drawPixmap(0, titleHeight, m_plot->toPixmap(width, plotHeight));
+    painter.setFont(font);
+    int y = titleHeight + plotHeight + 5;
+    for (int i : shown) {
+        painter.fillRect(QRect(12, y + (line - 12) / 2, 24, 12), trendSeriesColour(i));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(44, y, width - 54, line), Qt::AlignLeft | Qt::AlignVCenter, seriesLabel(i));
+        y += line;
+    }
+    painter.end();
+    if (image.save(path, "PNG"))
         return {};
     return uiText("cannot write %1", "无法写入 %1").arg(path);
 }
@@ -622,7 +690,8 @@ std::pair<double, double> TrendWindow::seriesAxisRange(int series) const
 
 std::pair<double, double> TrendWindow::timeRange() const
 {
-    return { m_plot->xAxis->range().lower, m_plot->xAxis->range().upper };
+    const QCPRange range = m_strips[0]->axis(QCPAxis::atBottom)->range();
+    return { range.lower, range.upper };
 }
 
 namespace {

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QCPAxis;
+class QCPAxisRect;
 class QCPGraph;
 class QCPGraphData;
 template <class DataType> class QCPDataContainer;
@@ -61,9 +62,11 @@ public:
     // Value range of a series' axis and the plot's time range (seconds).
     std::pair<double, double> seriesAxisRange(int series) const;
     std::pair<double, double> timeRange() const;
-    // The value axis a series is drawn against; series of one unit share one.
+    // The value axis a series is drawn against: each unit has a strip of
+    // its own under the shared time axis, and so has each series without a
+    // unit.
     QCPAxis *seriesAxis(int series) const;
-    // Value axes shown.
+    // Value axes (strips) shown.
     int shownAxisCount() const;
     QPushButton *pauseButton() const { return m_pause; }
 
@@ -94,8 +97,10 @@ private:
     void updateLegend();
     void updateView(bool always);
     void rescaleAxes();
-    // Gives each unit one value axis, and each series without a unit its own.
+    // Gives each unit one strip, and each series without a unit its own.
     void assignAxes();
+    void setTimeRange(double lower, double upper);
+    double timeAt(double x) const;
     QString seriesName(int series) const;
     QString seriesUnit(int series) const;
     // Value text of a series at a moment, from the record; "" where it has none.
@@ -108,11 +113,13 @@ private:
     QCustomPlot *m_plot = nullptr;
     QWidget *m_view = nullptr; // plot and legend: what the PNG shows
     std::array<Series, kSeries> m_series;
-    std::array<QCPAxis *, kSeries> m_axes {}; // left, right, left, ...
+    std::array<QCPAxisRect *, kSeries> m_strips {}; // from the top
+    std::array<QCPAxis *, kSeries> m_axes {}; // value axis of each strip
+    std::array<QCPItemStraightLine *, kSeries> m_cursorLines {};
+    int m_stripsLaid = 0;
     QComboBox *m_spanBox = nullptr;
     QPushButton *m_pause = nullptr;
     QLabel *m_cursorLabel = nullptr;
-    QCPItemStraightLine *m_cursorLine = nullptr;
     QTimer *m_timer = nullptr;
     Span m_span = Span::Minute;
     bool m_paused = false;
