@@ -10,6 +10,7 @@
 #include "gui_setValue.h"
 #include "gui_setform.h"
 #include "line_window.h"
+#include "motor_setup_dialog.h"
 #include "pictures.h"
 #include "trend_tap.h"
 #include "trend_window.h"
@@ -155,6 +156,10 @@ MainForm::MainForm(QWidget *parent)
     faultRecordAction = functions->addAction(uiText("FAULT RECORD", "故障记录"));
     faultRecordAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+7")));
     connect(faultRecordAction, &QAction::triggered, this, [] { showFaultRecordWindow(); });
+    motorSetupAction = functions->addAction(uiText("Motor set-up…", "电机设置向导"));
+    motorSetupAction->setObjectName(QStringLiteral("motorSetupAction"));
+    motorSetupAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+8")));
+    connect(motorSetupAction, &QAction::triggered, this, [] { showMotorSetupDialog(); });
     // Shortcuts work while the main window has the focus.
     addAction(portSetAction);
     addAction(controlPanelAction);
@@ -163,6 +168,7 @@ MainForm::MainForm(QWidget *parent)
     addAction(trendAction);
     addAction(lineAction);
     addAction(faultRecordAction);
+    addAction(motorSetupAction);
 
     QMenu *help = menu->addMenu(uiText("HELP(&h)", "帮助(&h)"));
     aboutAction = help->addAction(uiText("ABOUT", "关于"));

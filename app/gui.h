@@ -18,6 +18,7 @@ public:
     QAction *trendAction = nullptr;
     QAction *lineAction = nullptr;
     QAction *faultRecordAction = nullptr;
+    QAction *motorSetupAction = nullptr;
     QMenu *functionMenu = nullptr;
     QAction *aboutAction = nullptr;
 

@@ -43,6 +43,7 @@ QStringList takeTraceOption(const QStringList &arguments);
 int cmdRecord(const QStringList &arguments);
 int cmdFaults(const QStringList &arguments);
 int cmdReport(const QStringList &arguments);
+int cmdSetup(const QStringList &arguments);
 
 class QCoreApplication;
 // The application object for these arguments. Only the service report

@@ -20,7 +20,8 @@ int usage()
     QTextStream(stderr)
         << "usage: vfdctl [options] COMMAND [options]\n"
            "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
-           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B, record,\n"
+           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B,\n"
+           "          record [--trigger WHEN --before S --after S], setup [--power KW ... --tune HOW],\n"
            "          download --stations LIST --out-dir DIR, upload|compare --stations LIST --dir DIR,\n"
            "          faults, report --out FILE.pdf [--reference FILE]\n"
            "run 'vfdctl COMMAND --help' for the options of a command\n"
@@ -83,6 +84,7 @@ const CommandTable &commandTable()
         { QStringLiteral("record"), cmdRecord },
         { QStringLiteral("faults"), cmdFaults },
         { QStringLiteral("report"), cmdReport },
+        { QStringLiteral("setup"), cmdSetup },
     };
     return commands;
 }

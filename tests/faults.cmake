@@ -13,3 +13,4 @@ add_dependencies(tst_report_cli vfd-sim vfdctl)
 target_compile_definitions(tst_report_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
                                                   VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
 vfd_add_test(tst_trip_recorder vfd_ui)
+vfd_add_test(tst_motor_setup_dialog vfd_shell vfd_sim)
