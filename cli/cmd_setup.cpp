@@ -7,6 +7,7 @@
 #include "cli_options.h"
 
 #include "catalogue.h"
+#include "drv_rules.h"
 #include "modbus.h"
 #include "motor_setup.h"
 #include "param_file.h"

@@ -255,6 +255,12 @@ QString TuneSession::start(int selection)
     if (!m_rows.has(motor::Row::Tuning))
         return QStringLiteral("the model has no tuning selection");
     const DRV_code &tuning = (*m_profile.DRV_code)[std::size_t(m_rows.at(motor::Row::Tuning))];
+    // A drive tunes from standstill only.
+    const ReadResult status = m_link.read(reg::Status, 1);
+    if (!status.ok || status.values.isEmpty())
+        return status.error.isEmpty() ? QStringLiteral("no answer") : status.error;
+    if (status.values.first() != reg::StatusStopped)
+        return QStringLiteral("the drive is running: stop it first");
     // Run commands from the link for the tune; the setting is put back after.
     const std::uint16_t source = m_profile.DRV_RUN_command_source;
     if (m_profile.DRV_RUN_command_source) {

@@ -304,6 +304,8 @@ void TestMotorSetup::stopDuringARotatingTuneStopsAtOnce()
     const motor::Rows found = motor::findRows(*profile.DRV_code);
     motorsetup::TuneSession session(profile, found, sim.link());
     QCOMPARE(session.start(2), QString());
+    // A second start while it turns: a drive tunes from standstill only.
+    QVERIFY(session.start(2).contains(QStringLiteral("running")));
     sim.now += 2500ms;
     motorsetup::TuneSession::Progress progress = session.poll();
     QVERIFY(progress.running);

@@ -3,6 +3,8 @@
 // and tunes with their stop.
 #include "catalogue.h"
 #include "diag.h"
+#include "drive_model.h"
+#include "drv_rules.h"
 #include "gui.h"
 #include "gui_globals.h"
 #include "modbus.h"

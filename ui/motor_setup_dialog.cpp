@@ -409,8 +409,11 @@ void MotorSetupDialog::updateSummary()
     }
     const bool refused = !motorsetup::outOfBounds(m_rows, values()).isEmpty();
     writeButton->setEnabled(!list.isEmpty() && !refused && !m_reading && !tuning());
+    const QString nothing = uiText("Nothing to change.", "没有要更改的参数。");
     if (list.isEmpty() && writeLabel->text().isEmpty())
-        writeLabel->setText(uiText("Nothing to change.", "没有要更改的参数。"));
+        writeLabel->setText(nothing);
+    else if (!list.isEmpty() && writeLabel->text() == nothing)
+        writeLabel->clear();
 }
 
 void MotorSetupDialog::writeChanges()

@@ -54,6 +54,8 @@ public:
     // Stops the drive at once (coast stop).
     void stopTune();
     bool tuning() const { return bool(m_session); }
+    // Closes the assistant; a tune under way is stopped first.
+    void reject() override;
 
     QComboBox *poles = nullptr;
     QLabel *stateLabel = nullptr;
@@ -74,9 +76,6 @@ signals:
     void rowsRead();
     void written(bool ok);
     void tuneEnded(std::uint16_t fault);
-
-protected:
-    void reject() override;
 
 private:
     void buildRowEditors(QFormLayout *form, const QList<motor::Row> &rows);
