@@ -90,11 +90,11 @@ void TestMainWindow::menuCaptions_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("captions");
     const QStringList english { "PORT SET(&p)", "|", "FUNCTION INTERFACE(&f)", "CONTROL PANEL", "PARAMETERS",
-        "COMMUNICATION MONITOR", "TREND", "LINE", "FAULT RECORD" };
+        "COMMUNICATION MONITOR", "TREND", "LINE", "FAULT RECORD", "Motor set-up…" };
     QTest::newRow("en") << "en" << english;
     QTest::newRow("cn") << "cn"
                         << QStringList { "端口设置(&p)", "|", "接口功能(&f)", "控制面板", "参数", "通讯监视",
-                               "趋势记录", "线路", "故障记录" };
+                               "趋势记录", "线路", "故障记录", "电机设置向导" };
     QTest::newRow("CN") << "CN" << english;
     QTest::newRow("empty") << "" << english;
 }
@@ -113,7 +113,7 @@ void TestMainWindow::menuCaptions()
     for (QAction *action : bar.mid(0, 3))
         seen << action->text();
     const QList<QAction *> sub = bar[2]->menu()->actions();
-    QCOMPARE(sub.size(), 6);
+    QCOMPARE(sub.size(), 7);
     for (QAction *action : sub)
         seen << action->text();
     QCOMPARE(seen, captions);
@@ -125,6 +125,7 @@ void TestMainWindow::menuCaptions()
     QCOMPARE(sub[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+5")));
     QCOMPARE(sub[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+6")));
     QCOMPARE(sub[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+7")));
+    QCOMPARE(sub[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+8")));
 }
 
 void TestMainWindow::shortcutsSwitchPages()
