@@ -16,3 +16,7 @@ target_link_libraries(bench_scan PRIVATE vfd_link vfd_sim)
 add_executable(bench_line_backup bench_line_backup.cpp)
 target_link_libraries(bench_line_backup PRIVATE Qt6::Core)
 add_dependencies(bench_line_backup vfd-sim vfdctl)
+# Downloads through a converter that repeats every answer, against a clean line.
+add_executable(bench_line_repeat bench_line_repeat.cpp)
+target_link_libraries(bench_line_repeat PRIVATE vfd_link vfd_sim)
+target_include_directories(bench_line_repeat PRIVATE ${PROJECT_SOURCE_DIR}/tests)

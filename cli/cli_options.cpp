@@ -134,6 +134,9 @@ QString LinkOptions::apply(const QCommandLineParser &parser, const QString &mode
         return QStringLiteral("--net-timeout takes 1 to 60000 ms");
     linkTimings().networkResponseTimeout
         = std::chrono::milliseconds(parser.isSet(timeout) && !parser.isSet(netTimeout) ? *waitMs : *netWaitMs);
+    const std::optional<WireCheck> check = parseWireCheck(parser.value(wireCheck));
+    if (!check)
+        return QStringLiteral("--wire-check takes auto, on or off");
     const QString name = modelName.isEmpty() ? parser.value(model) : modelName;
     const DRV_data *profile = DRV_profile_for(name, QStringLiteral("en"));
     if (!profile)
@@ -145,6 +148,7 @@ QString LinkOptions::apply(const QCommandLineParser &parser, const QString &mode
     Modbusini.Parity = parityText;
     Modbusini.StopBits = int(*stops);
     Modbusini.InverterAddress = static_cast<std::uint8_t>(*stationNumber);
+    Modbusini.wireCheck = *check;
     return {};
 }
 

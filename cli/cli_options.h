@@ -52,10 +52,15 @@ struct LinkOptions {
         QStringLiteral("Waiting for an answer on a network port (tcp://, rtu+tcp://), in ms (default 1000, or "
                        "--timeout when only that is given)."),
         QStringLiteral("MS"), QStringLiteral("1000") };
+    QCommandLineOption wireCheck { QStringLiteral("wire-check"),
+        QStringLiteral("Refuse bytes that arrive before the request can have reached the drive as another "
+                       "device's: auto (on ports with a real UART, not on pseudo-terminals and device servers' "
+                       "ports), on or off."),
+        QStringLiteral("auto|on|off"), QStringLiteral("auto") };
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model, timeout, netTimeout });
+        parser.addOptions({ port, baud, dataBits, parity, stopBits, station, model, timeout, netTimeout, wireCheck });
     }
 
     // Fills Modbusini and the active profile; "" or the usage error.

@@ -9,6 +9,7 @@
 #include "modbus.h"
 #include "poll_task.h"
 #include "serial_port.h"
+#include "transfer.h"
 
 #include <QMutex>
 #include <QTextStream>
@@ -131,7 +132,15 @@ int cmdRead(const QStringList &arguments)
         return usageError(bad);
     if (const QString failed = openLink(); !failed.isEmpty())
         return linkError(failed);
-    const ReadResult result = linkReadRegister(*address);
+    // As a transfer of one register: a read with a frame nobody asked for
+    // around it is read again before its value is printed.
+    transfer::Job::Step step;
+    step.parameter.GroupAddr = *address >> 8;
+    step.parameter.SerialAddr = *address & 0xFF;
+    transfer::Job job(transfer::Job::Kind::Compare, { step }, transfer::Link::current());
+    ReadResult result { false, {}, transfer::lineSharedText() };
+    job.onRead = [&result](int, const ReadResult &read) { result = read; };
+    job.run();
     if (!result.ok)
         return linkError(result.error);
     QTextStream(stdout) << result.values.first() << '\n';

@@ -112,7 +112,8 @@ int cmdScan(const QStringList &arguments)
         QStringLiteral("Waiting for an answer per try, in ms (default 50)."), QStringLiteral("MS"),
         QStringLiteral("50"));
     const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("Stop at the first drive found."));
-    parser.addOptions({ port, stations, bauds, parities, timeout, first });
+    const LinkOptions link;
+    parser.addOptions({ port, stations, bauds, parities, timeout, first, link.wireCheck });
     if (!parser.parse(arguments))
         return scanUsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -137,6 +138,9 @@ int cmdScan(const QStringList &arguments)
     const int timeoutMs = parser.value(timeout).toInt(&ok);
     if (!ok || timeoutMs < 1 || timeoutMs > 10000)
         return scanUsageError(QStringLiteral("--timeout takes 1 to 10000 ms"));
+    const std::optional<WireCheck> wireCheck = parseWireCheck(parser.value(link.wireCheck));
+    if (!wireCheck)
+        return scanUsageError(QStringLiteral("--wire-check takes auto, on or off"));
 
     // The simulated drive of the port list, at its factory settings.
     std::unique_ptr<sim::SimulatedDrive> simulated;
@@ -156,6 +160,7 @@ int cmdScan(const QStringList &arguments)
     plan.stations = scan::stationsToTry(*stationList, 1);
     plan.timeout = std::chrono::milliseconds(timeoutMs);
     plan.firstOnly = parser.isSet(first);
+    plan.wireCheck = *wireCheck;
 
     g_interrupted = false;
     struct sigaction interrupt { };

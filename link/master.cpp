@@ -145,6 +145,11 @@ QString ModbusMaster::earlyAnswerText()
 {
     return QStringLiteral("Answer before the request was on the line: another device's, discarded");
 }
+QString ModbusMaster::secondMasterText()
+{
+    return QStringLiteral("a second master is sending requests on the line (a PLC still connected?); its requests and "
+                          "the answers to them are passed over");
+}
 QString ModbusMaster::otherTalkerText()
 {
     return QStringLiteral("another device is talking on the line (two drives at one station, or a second master?)");
@@ -251,6 +256,18 @@ std::uint64_t ModbusMaster::strayFrames() const
     return m_strayFrames;
 }
 
+std::uint64_t ModbusMaster::doubtfulFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_doubtfulFrames;
+}
+
+std::uint64_t ModbusMaster::secondMasterRequests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_secondMasterRequests;
+}
+
 std::uint64_t ModbusMaster::otherTalkerCount() const
 {
     std::lock_guard lock(m_mutex);
@@ -332,11 +349,16 @@ QString ModbusMaster::openLocked(const QString &device)
         m_stableName = stable;
     m_open = true;
     m_openedPath = device;
+    m_wireRule = m_settings.wireCheck == WireCheck::On
+        || (m_settings.wireCheck == WireCheck::Auto && !serialport::isVirtualPort(device));
     // What waits in the input answers nothing this master asked (a late
-    // answer to another program or master): one stray frame.
-    if (bytesWaiting() > 0)
-        ++m_strayFrames;
-    modbus_flush(m_ctx);
+    // answer to another program or master). It is read and counted frame by
+    // frame rather than flushed: a flush would drop what comes in between
+    // looking and flushing without a word.
+    m_lastAnswerGood = false;
+    m_lastAnswer.clear();
+    discardInput();
+    closeBurst();
     startFresh();
     return {};
 }
@@ -361,6 +383,7 @@ QString ModbusMaster::connectNetwork()
         return error;
     modbus_set_socket(m_ctx, fd);
     m_open = true;
+    m_wireRule = false; // a network port has no time on a line
     startFresh();
     return {};
 }
@@ -402,6 +425,12 @@ bool ModbusMaster::isGone() const
 {
     std::lock_guard lock(m_mutex);
     return m_gone;
+}
+
+bool ModbusMaster::checksWireTime() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_open && m_wireRule && !isNetwork();
 }
 
 int ModbusMaster::lineBaudRate() const
@@ -521,24 +550,152 @@ void ModbusMaster::discardInput()
             checkGone(n == 0 ? ECONNRESET : errno); // a hung-up line reads as its end
             break;
         }
+        // Bytes after a silence begin another burst: the one before is
+        // looked at on its own.
+        if (discarded == 0 && !m_strayBurst.empty() && Clock::now() - m_lastByteAt >= m_silentInterval)
+            closeBurst();
         linetrace::reportStray(sink, static_cast<std::size_t>(n));
+        m_strayBurst.insert(m_strayBurst.end(), sink, sink + n);
         discarded += static_cast<std::size_t>(n);
     }
     if (discarded == 0)
         return;
-    // A frame (station, function, CRC at least) in the silence after a good
-    // answer: another device answered too, so that answer is doubtful.
-    if (m_lastAnswerGood && discarded >= 4)
-        noteOtherTalker();
-    m_lastAnswerGood = false;
     const auto now = Clock::now();
-    if (!m_inStrayFrame || now - m_lastByteAt >= m_silentInterval)
-        ++m_strayFrames;
     m_inStrayFrame = true;
     m_lastByteAt = now;
     if (m_lateAnswerPossible) {
         m_lateAnswerPossible = false;
         lengthenTimeout();
+    }
+}
+
+bool ModbusMaster::isCopyOfLastAnswer(const std::uint8_t *frame, std::size_t length) const
+{
+    return !m_lastAnswer.empty() && length == m_lastAnswer.size()
+        && std::equal(m_lastAnswer.begin(), m_lastAnswer.end(), frame);
+}
+
+// Whether a frame is the answer to the second master's request that has
+// not been answered yet: its station and function, and its length.
+bool ModbusMaster::answersForeignRequest(const std::uint8_t *frame, std::size_t length) const
+{
+    if (!m_foreignRequest || length < 4 || frame[0] != m_foreignRequest->station)
+        return false;
+    if (frame[1] == (m_foreignRequest->function | 0x80))
+        return length == 5;
+    return frame[1] == m_foreignRequest->function && length == m_foreignRequest->answerLength;
+}
+
+void ModbusMaster::noteSecondMaster(const std::uint8_t *frame)
+{
+    ++m_secondMasterRequests;
+    ForeignRequest request;
+    request.station = frame[0];
+    request.function = frame[1];
+    // The answer to a read carries the registers asked for; a write's
+    // answer is its first six bytes and the CRC.
+    const int count = (frame[4] << 8) | frame[5];
+    request.answerLength = frame[1] == MODBUS_FC_WRITE_MULTIPLE_REGISTERS ? 8 : 5 + 2 * static_cast<std::size_t>(count);
+    // The drive answers it within its response time, as it answers ours.
+    request.until = Clock::now() + m_responseTimeout;
+    m_foreignRequest = request;
+    if (m_secondMasterSaid)
+        return;
+    m_secondMasterSaid = true;
+    linkNotice(secondMasterText());
+}
+
+// Looks at the unasked bytes collected since the last look, frame by frame:
+// each is counted; all but copies of the last answer are doubtful. Returns
+// the doubtful frames.
+int ModbusMaster::closeBurst()
+{
+    if (m_strayBurst.empty())
+        return 0;
+    std::vector<std::uint8_t> bytes;
+    bytes.swap(m_strayBurst);
+    m_inStrayFrame = false;
+    // A frame (station, function, CRC at least) in the silence after a good
+    // answer: another device answered too.
+    if (m_lastAnswerGood && bytes.size() >= 4)
+        noteOtherTalker();
+    m_lastAnswerGood = false;
+    // A gateway's frames carry a header of their own: a burst is one frame.
+    const std::vector<rtu::FrameSpan> frames = m_transport == Transport::ModbusTcp
+        ? std::vector<rtu::FrameSpan> { { 0, bytes.size(), rtu::FrameKind::Noise } }
+        : rtu::splitFrames(bytes.data(), bytes.size());
+    int doubtful = 0;
+    for (const rtu::FrameSpan &frame : frames) {
+        const std::uint8_t *at = bytes.data() + frame.offset;
+        ++m_strayFrames;
+        if (isCopyOfLastAnswer(at, frame.length))
+            continue;
+        if (frame.kind == rtu::FrameKind::Request)
+            noteSecondMaster(at);
+        else if (answersForeignRequest(at, frame.length))
+            m_foreignRequest.reset();
+        ++doubtful;
+    }
+    m_doubtfulFrames += static_cast<std::uint64_t>(doubtful);
+    return doubtful;
+}
+
+// When the line is free for a request: the silent interval after the last
+// byte, the guard after a failure, the answer to a second master's request.
+ModbusMaster::Clock::time_point ModbusMaster::lineFreeAt() const
+{
+    auto free = std::max(m_lastByteAt + m_silentInterval, m_guardUntil);
+    if (m_foreignRequest)
+        free = std::max(free, m_foreignRequest->until);
+    return free;
+}
+
+// How long after an answer the drive's true answer may still come when a
+// frame was taken in its place: the longest of the recent transactions.
+std::chrono::nanoseconds ModbusMaster::settleSpan() const
+{
+    Clock::duration longest {};
+    for (std::size_t i = 0; i < std::min(m_transactionCount, m_transactionTimes.size()); ++i)
+        longest = std::max(longest, m_transactionTimes[i]);
+    if (longest == Clock::duration {})
+        longest = m_responseTimeout / 4;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(longest) + m_silentInterval;
+}
+
+void ModbusMaster::settle()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_open)
+        return;
+    const auto until = m_lastByteAt + settleSpan();
+    while (m_open && waitForInput(until))
+        discardInput();
+    closeBurst();
+}
+
+bool ModbusMaster::awaitQuiet()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_open)
+        return false;
+    const auto quiet = 2 * settleSpan();
+    const auto giveUp = Clock::now() + std::max<Clock::duration>(20 * quiet, 4 * m_responseTimeout);
+    for (;;) {
+        discardInput();
+        if (!m_open)
+            return false;
+        const auto ready = std::max(lineFreeAt(), m_lastByteAt + quiet);
+        if (ready > giveUp) {
+            closeBurst();
+            return false;
+        }
+        if (waitForInput(m_strayBurst.empty() ? ready : m_lastByteAt + m_silentInterval))
+            continue;
+        closeBurst();
+        if (!m_open)
+            return false;
+        if (std::max(lineFreeAt(), m_lastByteAt + quiet) <= Clock::now())
+            return true;
     }
 }
 
@@ -662,6 +819,29 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
     }
 }
 
+// Reads and drops what arrives until `earliestAnswer`; bytes that arrive
+// after it are left for the answer.
+void ModbusMaster::discardEarlyInput(Clock::time_point earliestAnswer)
+{
+    const int fd = modbus_get_socket(m_ctx);
+    discardInput();
+    for (;;) {
+        const auto now = Clock::now();
+        if (!m_open || now >= earliestAnswer)
+            return;
+        pollfd p { fd, POLLIN, 0 };
+        const timespec rest = timespecOf(earliestAnswer - now);
+        const int ready = ::ppoll(&p, 1, &rest, nullptr);
+        if (ready <= 0 || Clock::now() >= earliestAnswer)
+            return;
+        if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            checkGone(EIO);
+            return;
+        }
+        discardInput();
+    }
+}
+
 // Waits until the line has been silent for the silent interval and any
 // guard after a failure has passed, discarding whatever arrives meanwhile.
 // "" when the line is ready for a request.
@@ -672,11 +852,19 @@ QString ModbusMaster::awaitSilentLine()
         discardInput();
         if (m_gone)
             return serialport::goneText(m_device);
-        const auto ready = std::max(m_lastByteAt + m_silentInterval, m_guardUntil);
-        if (ready > giveUp)
+        if (lineFreeAt() > giveUp) {
+            closeBurst();
             return lineBusyText();
-        if (!waitForInput(ready))
-            return m_gone ? serialport::goneText(m_device) : QString();
+        }
+        if (waitForInput(m_strayBurst.empty() ? lineFreeAt() : m_lastByteAt + m_silentInterval))
+            continue;
+        if (m_gone)
+            return serialport::goneText(m_device);
+        // What came is looked at before the request goes out: a second
+        // master's request holds ours back until its answer has passed.
+        closeBurst();
+        if (lineFreeAt() <= Clock::now())
+            return {};
     }
 }
 
@@ -701,6 +889,33 @@ void ModbusMaster::countOutcome(const Exchange &result)
     else
         ++m_counters.faulty;
 }
+
+namespace {
+
+// Whether an RTU answer (`adu` bytes without CRC) can answer the request:
+// an exception of its function, or the shape of its function's answer.
+bool answerFits(const std::uint8_t *request, const std::uint8_t *answer, int adu)
+{
+    if (adu < 3 || answer[0] != request[0])
+        return false;
+    if (answer[1] == (request[1] | 0x80))
+        return adu == 3;
+    if (answer[1] != request[1])
+        return false;
+    switch (request[1]) {
+    case MODBUS_FC_READ_HOLDING_REGISTERS: {
+        const int count = (request[4] << 8) | request[5];
+        return adu == 3 + 2 * count && answer[2] == 2 * count;
+    }
+    case MODBUS_FC_WRITE_SINGLE_REGISTER:
+    case MODBUS_FC_WRITE_MULTIPLE_REGISTERS:
+        return adu == 6 && std::equal(request, request + 6, answer);
+    default:
+        return true;
+    }
+}
+
+} // namespace
 
 // `answerLength`: bytes of a good answer with CRC, for when it can come.
 ModbusMaster::Exchange ModbusMaster::exchange(
@@ -742,32 +957,37 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     // request.
     const auto requestOnLine = rtu::characterTime(length, baud, m_settings.DataBits, m_parity, m_settings.StopBits);
     const auto timeout = m_requestTimeout.value_or(m_responseTimeout);
-    if (earlyInput(m_requestSentAt + requestOnLine, m_requestSentAt + timeout, answerLength)) {
-        // The drive cannot have had the whole request yet.
-        noteOtherTalker();
-        discardInput();
-        m_lastByteAt = Clock::now();
-        m_inStrayFrame = true;
-        guardLine();
-        result.lineError = earlyAnswerText();
-        trace.finish(answer, -1, EMBBADDATA);
-        return result;
-    }
-    if (m_gone) {
-        result.lineError = serialport::goneText(m_device);
-        trace.finish(answer, -1, EIO);
-        return result;
-    }
-    // Nothing came within the time-out: the line has been silent since the
-    // request ended, which counts towards the silence before the next one.
-    const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + timeout;
-    if (silent) {
-        // A port that hung up just now reads as silent too.
-        pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
-        const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
-        result.errorNumber = !hungUp ? ETIMEDOUT : isNetwork() ? ECONNRESET : EIO;
-        m_lastByteAt = m_requestSentAt + requestOnLine;
-    } else {
+    const auto earliestAnswer = m_wireRule ? m_requestSentAt + requestOnLine : m_requestSentAt;
+    // Frames that came for others while this request waited for its answer.
+    bool passedOver = false;
+    for (;;) {
+        if (earlyInput(earliestAnswer, m_requestSentAt + timeout, answerLength)) {
+            // The drive cannot have had the whole request yet: whatever
+            // comes until it can is another device's, and looked at whole.
+            noteOtherTalker();
+            passedOver = true;
+            discardEarlyInput(earliestAnswer);
+            closeBurst();
+            continue;
+        }
+        if (m_gone) {
+            result.lineError = serialport::goneText(m_device);
+            trace.finish(answer, -1, EIO);
+            return result;
+        }
+        // Nothing came within the time-out: the line has been silent since
+        // the request ended (or since the last frame passed over), which
+        // counts towards the silence before the next one.
+        const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + timeout;
+        if (silent) {
+            // A port that hung up just now reads as silent too.
+            pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
+            const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+            result.errorNumber = !hungUp ? ETIMEDOUT : isNetwork() ? ECONNRESET : EIO;
+            if (!passedOver)
+                m_lastByteAt = m_requestSentAt + requestOnLine;
+            break;
+        }
         const auto left
             = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + timeout - Clock::now());
         const auto wait = std::max(left, std::chrono::microseconds { 1 });
@@ -776,6 +996,31 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         result.length = modbus_receive_confirmation(m_ctx, answer);
         result.errorNumber = errno;
         m_lastByteAt = m_answerInAt && result.length == answerLength ? *m_answerInAt : Clock::now();
+        if (result.length <= 0 || m_transport == Transport::ModbusTcp)
+            break;
+        const auto frameLength = static_cast<std::size_t>(result.length);
+        if (answerFits(request, answer, result.length - 2)) {
+            m_lastAnswer.assign(answer, answer + frameLength);
+            if (!passedOver)
+                m_transactionTimes[m_transactionCount++ % m_transactionTimes.size()] = m_lastByteAt - m_requestSentAt;
+            break;
+        }
+        // A frame that cannot answer this request: a copy of the last
+        // answer, or the answer to a second master's request, is passed
+        // over and the answer awaited on; anything else fails the request.
+        const bool copy = isCopyOfLastAnswer(answer, frameLength);
+        const bool foreign = !copy && answersForeignRequest(answer, frameLength);
+        if (!copy && !foreign)
+            break;
+        ++m_strayFrames;
+        if (foreign) {
+            ++m_doubtfulFrames;
+            m_foreignRequest.reset();
+        }
+        linetrace::reportStray(answer, frameLength);
+        passedOver = true;
+        m_answerInAt.reset();
+        result.length = -1;
     }
     result.adu = answerAdu(answer, result.length);
     if (linetrace::lineWatchReadsHere())

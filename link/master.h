@@ -6,16 +6,25 @@
 // lock from request to answer.
 //
 // A value counts as good only if it answers the request just sent. Bytes
-// waiting before a request are discarded (a stray frame); bytes arriving
-// during the silent interval are discarded too and start it again. After a
+// waiting before a request are discarded and counted frame by frame;
+// bytes arriving during the silent interval are discarded too and start it
+// again. A copy of the answer taken last (a repeater, a second drive at the
+// station answering alike) tells nothing against that answer; any other
+// frame nobody asked for makes the values read around it doubtful, which
+// the callers see in doubtfulFrames() and settle before they trust a value.
+// A frame that cannot answer the request (another length, not the echo)
+// but is a copy of the last answer, or the answer to a second master's
+// request, is passed over and the answer awaited on. After a
 // failed request no new request goes out until twice the response time-out
 // has passed since the failed one, so an answer that late is discarded
 // rather than taken for the next; a drive seen answering after the time-out
 // gets a doubled time-out from then on.
 //
-// No answer can begin before the request has reached the drive: bytes that
-// arrive within the request's own time on the line are another device's,
-// and fail the request. A frame arriving in the silence after a good answer
+// No answer can begin before the request has reached the drive: on a port
+// with a wire, bytes that arrive within the request's own time on the line
+// are another device's. A virtual port (a pseudo-terminal, a device
+// server's tty) carries a request at once, and its peer may answer at once:
+// there the rule holds only when the settings force it. A frame arriving in the silence after a good answer
 // marks that answer as doubtful. Both are counted, and said once.
 //
 // A port that hangs up or vanishes fails every request at once with "the
@@ -36,12 +45,14 @@
 
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 typedef struct _modbus modbus_t;
 
@@ -91,6 +102,9 @@ public:
     // Baud rate that the open port really runs at; 0 when not open, and on
     // a network port, which has no time on a line to count.
     int lineBaudRate() const;
+    // Whether bytes within a request's own time on the line are refused as
+    // another device's (decided when the port opens).
+    bool checksWireTime() const;
     // Whether the port is a network address (gateway or device server).
     bool isNetwork() const { return m_transport != Transport::Serial; }
     // Response time-out as libmodbus holds it.
@@ -102,6 +116,19 @@ public:
     // Signs of another device talking: answers before the request could
     // have reached the drive, and frames in the silence after a good answer.
     std::uint64_t otherTalkerCount() const;
+    // Frames nobody asked for that make the values read around them
+    // doubtful: every such frame but a copy of the answer taken last.
+    std::uint64_t doubtfulFrames() const;
+    // Requests of a second master seen on the line.
+    std::uint64_t secondMasterRequests() const;
+    // Listens after the last answer for as long as the drive's true answer
+    // could still follow a frame taken in its place; what comes is counted
+    // as above.
+    void settle();
+    // Waits until the line has been silent for longer than the gaps between
+    // this master's own answers (so that copies of them have passed); false
+    // when it does not fall quiet within a bounded wait.
+    bool awaitQuiet();
     // What this master's requests met since construction.
     struct Counters {
         std::uint64_t requests = 0;
@@ -155,6 +182,8 @@ public:
     static QString earlyAnswerText();
     // Said once per master when another device is seen on the line.
     static QString otherTalkerText();
+    // Said once per master when a second master's request is seen.
+    static QString secondMasterText();
     // Whether an error means the line failed (no answer, a corrupt answer,
     // a port that is gone) rather than the drive refusing one request.
     static bool isLineFailure(const QString &error);
@@ -200,6 +229,13 @@ private:
     void closePort();
     void markGone();
     void noteOtherTalker();
+    int closeBurst();
+    void discardEarlyInput(Clock::time_point earliestAnswer);
+    void noteSecondMaster(const std::uint8_t *frame);
+    bool isCopyOfLastAnswer(const std::uint8_t *frame, std::size_t length) const;
+    bool answersForeignRequest(const std::uint8_t *frame, std::size_t length) const;
+    Clock::time_point lineFreeAt() const;
+    std::chrono::nanoseconds settleSpan() const;
     bool checkGone(int errorNumber);
     void guardLine();
     void lengthenTimeout();
@@ -222,6 +258,7 @@ private:
     mutable std::mutex m_mutex;
     modbus_t *m_ctx = nullptr;
     bool m_open = false;
+    bool m_wireRule = false; // the open port refuses answers within the request's wire time
     Clock::time_point m_lastByteAt {}; // last byte seen on the line
     Clock::time_point m_requestSentAt {};
     // When a whole good answer was seen waiting, before it was read; none
@@ -234,6 +271,23 @@ private:
     std::uint64_t m_otherTalker = 0;
     bool m_otherTalkerSaid = false;
     bool m_lastAnswerGood = false; // a stray frame now makes it doubtful
+    std::vector<std::uint8_t> m_lastAnswer; // the last answer taken, as it came (CRC included)
+    std::vector<std::uint8_t> m_strayBurst; // unasked bytes not yet looked at
+    std::uint64_t m_doubtfulFrames = 0;
+    std::uint64_t m_secondMasterRequests = 0;
+    bool m_secondMasterSaid = false;
+    // A second master's request whose answer has not passed yet: no
+    // request of ours goes out until it has, or until `until`.
+    struct ForeignRequest {
+        std::uint8_t station = 0;
+        std::uint8_t function = 0;
+        std::size_t answerLength = 0;
+        Clock::time_point until {};
+    };
+    std::optional<ForeignRequest> m_foreignRequest;
+    // Request to whole answer of the last good transactions.
+    std::array<Clock::duration, 8> m_transactionTimes {};
+    std::size_t m_transactionCount = 0;
     bool m_gone = false;
     std::uint64_t m_reopenings = 0;
     QString m_stableName; // the by-id name of the device, where it has one

@@ -17,6 +17,28 @@
 
 Modbusinis Modbusini;
 
+QString wireCheckName(WireCheck check)
+{
+    switch (check) {
+    case WireCheck::On:
+        return QStringLiteral("on");
+    case WireCheck::Off:
+        return QStringLiteral("off");
+    case WireCheck::Auto:
+        break;
+    }
+    return QStringLiteral("auto");
+}
+
+std::optional<WireCheck> parseWireCheck(const QString &text)
+{
+    for (const WireCheck check : { WireCheck::Auto, WireCheck::On, WireCheck::Off }) {
+        if (text.compare(wireCheckName(check), Qt::CaseInsensitive) == 0)
+            return check;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The link's state. The worker thread spends the pause of a restart, so the
@@ -351,6 +373,27 @@ QString linkWriteRegistersAt(std::uint8_t station, std::uint16_t address, const 
     if (!r.master)
         return QStringLiteral("No link to a drive");
     return r.master->writeMultipleRegisters(station, address, values);
+}
+
+std::uint64_t linkDoubtfulFrames()
+{
+    const std::shared_ptr<ModbusMaster> master = client();
+    return master ? master->doubtfulFrames() : 0;
+}
+
+void linkSettle()
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    if (r.master)
+        r.master->settle();
+}
+
+bool linkAwaitQuiet()
+{
+    LinkRuntime &r = runtime();
+    std::lock_guard lock(r.linkMutex);
+    return r.master && r.master->awaitQuiet();
 }
 
 int linkReadBlockLimit()

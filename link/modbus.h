@@ -11,6 +11,14 @@
 #include <memory>
 #include <optional>
 
+// Whether bytes that arrive before a request can have reached the drive are
+// refused as another device's: on ports with a real UART (auto), always, or
+// never.
+enum class WireCheck { Auto, On, Off };
+// "auto", "on", "off"; parseWireCheck gives none for another word.
+QString wireCheckName(WireCheck check);
+std::optional<WireCheck> parseWireCheck(const QString &text);
+
 // Serial link settings, filled by the port settings dialog.
 struct Modbusinis {
     // port name as listed (COM3, ttyUSB0), a device path, or a network
@@ -21,6 +29,7 @@ struct Modbusinis {
     QString Parity; // "N", "O" or "E"
     int StopBits = 0;
     std::uint8_t InverterAddress = 0;
+    WireCheck wireCheck = WireCheck::Auto;
 };
 
 extern Modbusinis Modbusini;
@@ -102,6 +111,14 @@ ReadResult linkReadRegisters(std::uint16_t address, int count);
 ReadResult linkReadRegistersAt(std::uint8_t station, std::uint16_t address, int count);
 QString linkWriteRegisterAt(std::uint8_t station, std::uint16_t address, std::uint16_t value);
 QString linkWriteRegistersAt(std::uint8_t station, std::uint16_t address, const QList<std::uint16_t> &values);
+// Frames on the line that make the reads around them doubtful, as the
+// current `client` counts them (ModbusMaster::doubtfulFrames); 0 without a
+// master. A caller compares the count before and after its reads.
+std::uint64_t linkDoubtfulFrames();
+// ModbusMaster::settle and awaitQuiet on the current `client`, under the
+// link lock.
+void linkSettle();
+bool linkAwaitQuiet();
 // Times the program's link reopened a port that was gone and came back;
 // the polling task repeats its start steps after each.
 std::uint64_t linkReopenings();

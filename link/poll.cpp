@@ -36,6 +36,52 @@ public:
     void setSlotText(int, const QString &) override { }
 };
 
+// Holds what a polling round shows until the round is known to be clean:
+// a frame nobody asked for, seen around its reads, makes every value of the
+// round doubtful, and then nothing of it is shown.
+class RoundView final : public PollView {
+public:
+    explicit RoundView(PollView *shown)
+        : m_shown(shown)
+    {
+    }
+    void setLamp(Lamp lamp, bool on) override
+    {
+        m_calls.push_back([lamp, on](PollView *v) { v->setLamp(lamp, on); });
+    }
+    void setKnob(double hz) override
+    {
+        m_calls.push_back([hz](PollView *v) { v->setKnob(hz); });
+    }
+    void setSpeed(double raw) override
+    {
+        m_calls.push_back([raw](PollView *v) { v->setSpeed(raw); });
+    }
+    void setSlotText(int slot, const QString &text) override
+    {
+        m_calls.push_back([slot, text](PollView *v) { v->setSlotText(slot, text); });
+    }
+    void slotReadFailed(int slot) override
+    {
+        m_calls.push_back([slot](PollView *v) { v->slotReadFailed(slot); });
+    }
+    void setFaultCode(std::uint16_t code) override
+    {
+        m_calls.push_back([code](PollView *v) { v->setFaultCode(code); });
+    }
+    void show()
+    {
+        for (const auto &call : m_calls)
+            call(m_shown);
+        m_calls.clear();
+    }
+    bool empty() const { return m_calls.empty(); }
+
+private:
+    PollView *m_shown;
+    std::vector<std::function<void(PollView *)>> m_calls;
+};
+
 // The error text of a failed read; a port that is gone the link itself
 // has said once.
 void logReadFailure(const QString &error)
@@ -202,12 +248,52 @@ void PollTask::runCycle()
 
 bool PollTask::pollActiveDrive()
 {
+    using Clock = std::chrono::steady_clock;
     const LinkTimings timings = linkTimings();
-    if (!pause(timings.cycleWait))
+    // The listening after the last round counts towards this wait.
+    if (!pause(std::max(std::chrono::milliseconds(0), timings.cycleWait - m_settledFor)))
         return true;
+    RoundView round(view());
+    const auto slotsBefore = m_slotData;
+    const std::uint64_t doubtfulBefore = linkDoubtfulFrames();
+    const AfterRound after = pollRound(&round);
+    // A round is shown only when no doubtful frame came around its reads,
+    // up to when the drive's true answer to its last request could still
+    // follow a frame taken in its place.
+    const auto settleStart = Clock::now();
+    if (after != AfterRound::PortGone)
+        linkSettle();
+    m_settledFor = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - settleStart);
+    if (linkDoubtfulFrames() == doubtfulBefore) {
+        round.show();
+    } else {
+        m_slotData = slotsBefore;
+        DLOG() << "values of a polling round with a frame nobody asked for are not shown";
+    }
+    switch (after) {
+    case AfterRound::Next:
+        return false;
+    case AfterRound::FailWait:
+        pauseServingLine(timings.failWait);
+        return true;
+    case AfterRound::HiddenWait:
+        if (m_ui.transferRunning.load())
+            pause(timings.transferWait);
+        else
+            pauseServingLine(timings.hiddenWait);
+        return true;
+    case AfterRound::PortGone:
+        m_portGone = true;
+        stop();
+        return true;
+    }
+    return false;
+}
+
+PollTask::AfterRound PollTask::pollRound(PollView *v)
+{
     const DRV_data profile = activeProfileSnapshot();
     m_frequencyRegister = profile.DRV_RUN_HZ;
-    PollView *v = view();
 
     const ReadResult status = linkReadRegister(reg::Status);
     if (!status.ok) {
@@ -217,19 +303,15 @@ bool PollTask::pollActiveDrive()
         v->setLamp(Lamp::Connect, false);
         v->setKnob(0);
         v->setSpeed(0);
-        if (gone && m_endWhenPortGone) {
-            m_portGone = true;
-            stop();
-            return true;
-        }
-        pauseServingLine(timings.failWait);
-        return true;
+        if (gone && m_endWhenPortGone)
+            return AfterRound::PortGone;
+        return AfterRound::FailWait;
     }
     v->setLamp(Lamp::COM, true);
     v->setLamp(Lamp::Connect, true);
     if (status.values.isEmpty()) {
         DLOG() << QStringLiteral("0x3000数据长度等于0");
-        return false;
+        return AfterRound::Next;
     }
     const std::uint16_t s = status.values.first();
     if (s == reg::StatusStopped) {
@@ -242,22 +324,16 @@ bool PollTask::pollActiveDrive()
         v->setLamp(Lamp::F_R, s != reg::StatusForward);
     }
 
-    if (!m_ui.controlPanelVisible.load()) {
-        if (m_ui.transferRunning.load())
-            pause(timings.transferWait);
-        else
-            pauseServingLine(timings.hiddenWait);
-        return true;
-    }
-
+    if (!m_ui.controlPanelVisible.load())
+        return AfterRound::HiddenWait;
     const ReadResult fault = linkReadRegister(reg::Fault);
     if (!fault.ok) {
         logReadFailure(fault.error);
-        return false;
+        return AfterRound::Next;
     }
     if (fault.values.isEmpty()) {
         DLOG() << QStringLiteral("0x8000数据长度等于0");
-        return false;
+        return AfterRound::Next;
     }
     v->setFaultCode(fault.values.first());
     if (fault.values.first() != 0) {
@@ -270,31 +346,31 @@ bool PollTask::pollActiveDrive()
     const ReadResult knob = linkReadRegister(profile.DRV_RUN_HZ);
     if (!knob.ok) {
         logReadFailure(knob.error);
-        return false;
+        return AfterRound::Next;
     }
     if (knob.values.isEmpty()) {
         DLOG() << "running frequency answer without a value";
-        return false;
+        return AfterRound::Next;
     }
     v->setKnob(knob.values.first() / 100.0);
 
     const ReadResult speed = linkReadRegister(profile.DRV_RUN_HZ);
     if (!speed.ok) {
         logReadFailure(speed.error);
-        return false;
+        return AfterRound::Next;
     }
     if (speed.values.isEmpty()) {
         DLOG() << "running frequency answer without a value";
-        return false;
+        return AfterRound::Next;
     }
     DLOG() << valuesText(speed.values);
     v->setSpeed(speed.values.first());
 
-    pollSlots(profile);
-    return false;
+    pollSlots(profile, v);
+    return AfterRound::Next;
 }
 
-void PollTask::pollSlots(const DRV_data &profile)
+void PollTask::pollSlots(const DRV_data &profile, PollView *v)
 {
     const DRV_display_list &monitors = *profile.DRV_display;
     const int n = static_cast<int>(monitors.size());
@@ -316,19 +392,19 @@ void PollTask::pollSlots(const DRV_data &profile)
         const ReadResult answer = linkReadRegister(monitor.Addr);
         if (!answer.ok) {
             logReadFailure(answer.error);
-            view()->slotReadFailed(i);
+            v->slotReadFailed(i);
             continue;
         }
         if (answer.values.isEmpty()) {
             DLOG() << "monitor answer without a value";
-            view()->slotReadFailed(i);
+            v->slotReadFailed(i);
             continue;
         }
         const std::uint16_t value = answer.values.first();
         if (value == m_slotData[static_cast<std::size_t>(i)])
             continue;
         m_slotData[static_cast<std::size_t>(i)] = value;
-        view()->setSlotText(i, formatMonitorValue(value, monitor.style));
+        v->setSlotText(i, formatMonitorValue(value, monitor.style));
     }
 }
 

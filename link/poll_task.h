@@ -50,6 +50,9 @@ public:
 
 private:
     enum class ReadStep { Value, Failed, Empty };
+    // What follows a round of reads of the active drive.
+    enum class AfterRound { Next, FailWait, HiddenWait, PortGone };
+    AfterRound pollRound(PollView *v);
     PollView *view() const;
     bool pause(std::chrono::milliseconds duration);
     // A long wait, with the line watch's reads spread over it; false when
@@ -59,13 +62,14 @@ private:
     bool pollActiveDrive();
     bool lineWatchDue() const;
     void serveLineWatch();
-    void pollSlots(const DRV_data &profile);
+    void pollSlots(const DRV_data &profile, PollView *v);
     void runWaitingJobs();
 
     PollView *m_view;
     PollUiState &m_ui;
     linewatch::LineWatch *m_lineWatch = &linewatch::programLineWatch();
     std::uint16_t m_frequencyRegister = 0; // of the profile of this cycle
+    std::chrono::milliseconds m_settledFor { 0 }; // listening after the last round
     std::array<std::uint16_t, kSlotCount> m_slotData {};
     std::atomic<bool> m_startStepsDue { false };
     bool m_endWhenPortGone = false;

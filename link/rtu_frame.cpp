@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 namespace rtu {
 
 std::vector<std::uint8_t> frame(const std::uint8_t *adu, std::size_t length)
@@ -26,6 +28,78 @@ std::vector<std::uint8_t> frame(const std::uint8_t *adu, std::size_t length)
     ::close(p[1]);
     bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return bytes;
+}
+
+bool crcValid(const std::uint8_t *bytes, std::size_t length)
+{
+    if (length < 4)
+        return false;
+    const std::vector<std::uint8_t> framed = frame(bytes, length - 2);
+    return framed.size() == length && framed[length - 2] == bytes[length - 2]
+        && framed[length - 1] == bytes[length - 1];
+}
+
+namespace {
+
+struct Candidate {
+    std::size_t length;
+    FrameKind kind;
+};
+
+// The lengths a frame starting with these bytes can have: the answer and
+// the request of its function.
+std::vector<Candidate> candidates(const std::uint8_t *bytes, std::size_t available)
+{
+    const std::uint8_t function = bytes[1];
+    if (function & 0x80)
+        return { { 5, FrameKind::Answer } };
+    switch (function) {
+    case MODBUS_FC_READ_HOLDING_REGISTERS:
+    case MODBUS_FC_READ_INPUT_REGISTERS: {
+        std::vector<Candidate> list;
+        if (available >= 3 && bytes[2] % 2 == 0)
+            list.push_back({ 5u + bytes[2], FrameKind::Answer });
+        list.push_back({ 8, FrameKind::Request });
+        return list;
+    }
+    case MODBUS_FC_WRITE_SINGLE_REGISTER:
+        return { { 8, FrameKind::Answer } };
+    case MODBUS_FC_WRITE_MULTIPLE_REGISTERS: {
+        std::vector<Candidate> list { { 8, FrameKind::Answer } };
+        if (available >= 7)
+            list.push_back({ 9u + bytes[6], FrameKind::Request });
+        return list;
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::vector<FrameSpan> splitFrames(const std::uint8_t *bytes, std::size_t length)
+{
+    std::vector<FrameSpan> frames;
+    std::size_t at = 0;
+    while (at < length) {
+        const std::size_t rest = length - at;
+        std::optional<Candidate> found;
+        if (rest >= 4) {
+            for (const Candidate &c : candidates(bytes + at, rest)) {
+                if (c.length <= rest && crcValid(bytes + at, c.length)) {
+                    found = c;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            frames.push_back({ at, rest, FrameKind::Noise });
+            break;
+        }
+        frames.push_back({ at, found->length, found->kind });
+        at += found->length;
+    }
+    return frames;
 }
 
 } // namespace rtu

@@ -16,4 +16,20 @@ inline std::vector<std::uint8_t> frame(const std::vector<std::uint8_t> &adu)
     return frame(adu.data(), adu.size());
 }
 
+// Whether the last two bytes of `length` bytes are the CRC of the others.
+bool crcValid(const std::uint8_t *bytes, std::size_t length);
+
+// What a frame seen on the line is, as far as its header and CRC tell: an
+// answer of a drive, a request of a master, or bytes that make no frame
+// (noise, a frame cut short).
+enum class FrameKind { Answer, Request, Noise };
+struct FrameSpan {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    FrameKind kind = FrameKind::Noise;
+};
+// Splits bytes that came in together into the frames they hold, in order;
+// bytes that make no frame end the list as one Noise span.
+std::vector<FrameSpan> splitFrames(const std::uint8_t *bytes, std::size_t length);
+
 } // namespace rtu

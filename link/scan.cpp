@@ -18,9 +18,10 @@ constexpr int kHighestStation = 247;
 // Station, function, address and count, and the CRC.
 constexpr double kReadRequestCharacters = 8;
 
-Modbusinis settingsFor(const QString &port, const Line &line)
+Modbusinis settingsFor(const QString &port, const Line &line, WireCheck wireCheck)
 {
     Modbusinis settings;
+    settings.wireCheck = wireCheck;
     settings.Address = port;
     settings.BaudRate = line.baudRate;
     settings.DataBits = line.dataBits;
@@ -185,7 +186,7 @@ public:
             heardAt = m_master->lineHeardAt();
         }
         m_master.reset();
-        m_master = std::make_unique<ModbusMaster>(settingsFor(m_plan.port, line));
+        m_master = std::make_unique<ModbusMaster>(settingsFor(m_plan.port, line, m_plan.wireCheck));
         useTryTimeouts(line);
         const QString error = m_master->open();
         if (!error.isEmpty()) {

@@ -3,6 +3,8 @@
 // has, until the drives on the line have answered or everything was tried.
 #pragma once
 
+#include "modbus.h"
+
 #include <QList>
 #include <QString>
 
@@ -62,6 +64,7 @@ struct Plan {
     // Waiting for an answer, counted from the end of the request on the line.
     std::chrono::milliseconds timeout { 50 };
     bool firstOnly = false; // stop at the first drive found
+    WireCheck wireCheck = WireCheck::Auto;
 };
 
 struct Try {

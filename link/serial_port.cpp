@@ -113,7 +113,14 @@ bool writeLockFile(const QString &path)
 
 SystemPaths &systemPaths()
 {
-    static SystemPaths paths;
+    static SystemPaths paths = [] {
+        SystemPaths fromEnvironment;
+        // A test run keeps its lock files apart from the programs of the
+        // machine, which could otherwise hold a pseudo-terminal's name.
+        if (const QString dir = qEnvironmentVariable(kLockDirVariable); !dir.isEmpty())
+            fromEnvironment.lockDir = dir;
+        return fromEnvironment;
+    }();
     return paths;
 }
 
@@ -231,6 +238,29 @@ bool deviceExists(const QString &device)
 {
     struct stat info { };
     return ::stat(QFile::encodeName(device).constData(), &info) == 0;
+}
+
+bool isVirtualPort(const QString &device)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return false;
+    // The slave ends of pseudo-terminals: majors 136 to 143, and the old
+    // BSD-style ones at 3.
+    const unsigned int major = ::major(info.st_rdev);
+    if ((major >= 136 && major <= 143) || major == 3)
+        return true;
+    const QString name = QFileInfo(QFileInfo(device).canonicalFilePath()).fileName();
+    const QDir node(systemPaths().ttyClassDir + QLatin1Char('/') + name);
+    if (name.isEmpty() || !node.exists())
+        return false;
+    // A tty that no device stands behind is a driver's own (a device
+    // server's port driver, a null-modem emulator).
+    if (!QFileInfo::exists(node.filePath(QStringLiteral("device"))))
+        return true;
+    // The serial core says which UART a port has; 0 is none at all.
+    QFile type(node.filePath(QStringLiteral("type")));
+    return type.open(QIODevice::ReadOnly) && QString::fromLatin1(type.readAll()).trimmed() == QLatin1String("0");
 }
 
 QString PortLock::checkLockFile(const QString &device)

@@ -15,7 +15,9 @@
 namespace serialport {
 
 // Where the system keeps what this file reads and writes; tests point them
-// at directories of their own.
+// at directories of their own. The lock folder is the system's unless the
+// environment variable VFD_LOCK_DIR names another.
+inline constexpr char kLockDirVariable[] = "VFD_LOCK_DIR";
 struct SystemPaths {
     QString lockDir = QStringLiteral("/var/lock");
     QString byIdDir = QStringLiteral("/dev/serial/by-id");
@@ -60,6 +62,11 @@ bool isGoneText(const QString &text);
 bool meansPortGone(int errorNumber);
 // Whether the device node (or the link to it) is still there.
 bool deviceExists(const QString &device);
+
+// A port without a wire of its own: a pseudo-terminal, a tty of a driver
+// with no device behind it (a device server's, an emulator's), or a serial
+// port whose UART is missing. Bytes written to it can be answered at once.
+bool isVirtualPort(const QString &device);
 
 // The lock of one open port: a lock on the open device (released by the
 // system when the process ends) and a UUCP lock file with the process id

@@ -27,6 +27,16 @@ int blockLengthAt(const std::vector<std::uint16_t> &addresses, std::size_t first
     return static_cast<int>(end - first);
 }
 
+// Length of the block at `first` when the block before had `previous`
+// registers: consecutive requests differ in the length of their answers
+// where the registers allow, so that a copy of one answer cannot pass for
+// the next.
+int alternatingBlockLength(const std::vector<std::uint16_t> &addresses, std::size_t first, int maxBlock, int previous)
+{
+    const int count = blockLengthAt(addresses, first, maxBlock);
+    return count == previous && count > 1 ? count - 1 : count;
+}
+
 constexpr int kIllegalFunction = 1;
 constexpr int kIllegalDataValue = 3;
 
@@ -74,8 +84,10 @@ std::vector<Block> planBlocks(const std::vector<std::uint16_t> &addresses, int m
 {
     const int limit = clampedBlockSize(maxBlock);
     std::vector<Block> blocks;
+    int previous = 0;
     for (std::size_t i = 0; i < addresses.size();) {
-        const int count = blockLengthAt(addresses, i, limit);
+        const int count = alternatingBlockLength(addresses, i, limit, previous);
+        previous = count;
         blocks.push_back({ static_cast<int>(i), count });
         i += static_cast<std::size_t>(count);
     }
@@ -92,6 +104,9 @@ Link Link::current()
     link.writeBlock = linkWriteRegisters;
     link.writeBlockLimit = linkWriteBlockLimit;
     link.limitWriteBlocks = linkLimitWriteBlocks;
+    link.doubtfulFrames = linkDoubtfulFrames;
+    link.settle = linkSettle;
+    link.awaitQuiet = linkAwaitQuiet;
     return link;
 }
 
@@ -112,6 +127,9 @@ Link Link::atStation(std::uint8_t station)
     };
     link.writeBlockLimit = [writeLimit] { return writeLimit->load(); };
     link.limitWriteBlocks = [writeLimit](int registers) { writeLimit->store(registers); };
+    link.doubtfulFrames = linkDoubtfulFrames;
+    link.settle = linkSettle;
+    link.awaitQuiet = linkAwaitQuiet;
     return link;
 }
 
@@ -203,6 +221,7 @@ QString summaryText(Job::Kind kind, const Job::Summary &summary, int total)
                    .arg(summary.answersCorrupt ? QStringLiteral("the drive's answers are corrupt")
                                                : QStringLiteral("the drive does not answer"));
         break;
+    case End::LineShared:
     case End::PortGone:
         text = QStringLiteral("%1 stopped after %2 of %3: %4")
                    .arg(action)
@@ -282,60 +301,165 @@ bool Job::noteAnswer(const QString &error)
     return true;
 }
 
-void Job::readBlock(const std::vector<std::uint16_t> &addresses, const Block &block,
-    const std::function<void(int item, const ReadResult &)> &onItem)
+Job::Round Job::readRound(const std::vector<std::uint16_t> &addresses, const Block &block, bool single)
 {
-    const std::uint16_t start = addresses[static_cast<std::size_t>(block.first)];
-    const ReadResult answer = m_link.read(start, block.count);
-    if (block.count == 1) {
-        noteAnswer(answer.error);
-        onItem(block.first, answer);
-        return;
+    Round round;
+    round.block = block;
+    round.single = single || block.count == 1;
+    if (!round.single) {
+        const std::uint16_t start = addresses[static_cast<std::size_t>(block.first)];
+        const ReadResult answer = m_link.read(start, block.count);
+        if (answer.ok && answer.values.size() == block.count) {
+            noteAnswer({});
+            for (int k = 0; k < block.count; ++k)
+                round.readings.push_back({ block.first + k, ReadResult { true, { answer.values[k] }, {} } });
+            return round;
+        }
+        DLOG() << QStringLiteral("read of %1 registers from 0x%2 refused (%3); reading them one at a time")
+                      .arg(block.count)
+                      .arg(start, 4, 16, QLatin1Char('0'))
+                      .arg(answer.ok ? QStringLiteral("short answer") : answer.error);
+        round.single = true;
+        if (noteAnswer(answer.ok ? QString() : answer.error))
+            return round;
+        bool allAnswered = true;
+        for (int k = 0; k < block.count; ++k) {
+            if (stopped())
+                return round;
+            const int item = block.first + k;
+            const ReadResult one = m_link.read(addresses[static_cast<std::size_t>(item)], 1);
+            allAnswered = allAnswered && one.ok;
+            noteAnswer(one.error);
+            round.readings.push_back({ item, one });
+        }
+        // Every register answers alone: it was the block the drive refused,
+        // not a register it lacks.
+        if (allAnswered) {
+            DLOG() << "the drive takes single reads only";
+            m_learntLimit = 1;
+            if (m_link.limitBlocks)
+                m_link.limitBlocks(1);
+        }
+        return round;
     }
-    if (answer.ok && answer.values.size() == block.count) {
-        noteAnswer({});
-        for (int k = 0; k < block.count; ++k)
-            onItem(block.first + k, ReadResult { true, { answer.values[k] }, {} });
-        return;
-    }
-    DLOG() << QStringLiteral("read of %1 registers from 0x%2 refused (%3); reading them one at a time")
-                  .arg(block.count)
-                  .arg(start, 4, 16, QLatin1Char('0'))
-                  .arg(answer.ok ? QStringLiteral("short answer") : answer.error);
-    if (noteAnswer(answer.ok ? QString() : answer.error))
-        return;
-    bool allAnswered = true;
     for (int k = 0; k < block.count; ++k) {
-        if (stopped())
-            return;
+        if (k > 0 && stopped())
+            return round;
         const int item = block.first + k;
-        const ReadResult single = m_link.read(addresses[static_cast<std::size_t>(item)], 1);
-        allAnswered = allAnswered && single.ok;
-        noteAnswer(single.error);
-        onItem(item, single);
+        const ReadResult one = m_link.read(addresses[static_cast<std::size_t>(item)], 1);
+        noteAnswer(one.error);
+        round.readings.push_back({ item, one });
     }
-    // Every register answers alone: it was the block the drive refused, not
-    // a register it lacks.
-    if (allAnswered) {
-        DLOG() << "the drive takes single reads only";
-        m_learntLimit = 1;
-        if (m_link.limitBlocks)
-            m_link.limitBlocks(1);
-    }
+    return round;
 }
 
-void Job::readAll(
-    const std::vector<std::uint16_t> &addresses, const std::function<void(int item, const ReadResult &)> &onItem)
+namespace {
+
+bool sameOutcome(const std::vector<std::pair<int, ReadResult>> &a, const std::vector<std::pair<int, ReadResult>> &b)
 {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const ReadResult &x = a[i].second;
+        const ReadResult &y = b[i].second;
+        if (a[i].first != b[i].first || x.ok != y.ok || x.values != y.values || x.error != y.error)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString lineSharedText()
+{
+    return QStringLiteral("another device is talking on the line");
+}
+
+// A doubtful round is read again once the line has fallen quiet, until a
+// read that saw no doubtful frame around it agrees with an earlier one.
+void Job::confirmRound(const std::vector<std::uint16_t> &addresses, const Round &round, const ItemReport &onItem)
+{
+    std::vector<std::vector<std::pair<int, ReadResult>>> seen { round.readings };
+    for (int attempt = 0; attempt < std::max(1, settings().confirmReads); ++attempt) {
+        if (stopped())
+            return;
+        if (!m_link.awaitQuiet())
+            continue;
+        const std::uint64_t before = m_link.doubtfulFrames();
+        Round again = readRound(addresses, round.block, round.single);
+        if (stopped())
+            return;
+        m_link.settle();
+        const bool clean = m_link.doubtfulFrames() == before;
+        const bool agrees = std::any_of(
+            seen.begin(), seen.end(), [&again](const auto &earlier) { return sameOutcome(earlier, again.readings); });
+        if (clean && agrees) {
+            for (const auto &[item, result] : again.readings)
+                onItem(item, result);
+            return;
+        }
+        seen.push_back(std::move(again.readings));
+    }
+    m_summary.end = End::LineShared;
+    m_summary.message = lineSharedText();
+    DLOG() << QStringLiteral("read from 0x%1 doubtful %2 times: %3")
+                  .arg(addresses[static_cast<std::size_t>(round.block.first)], 4, 16, QLatin1Char('0'))
+                  .arg(seen.size())
+                  .arg(m_summary.message);
+}
+
+void Job::readAll(const std::vector<std::uint16_t> &addresses, const ItemReport &onItem)
+{
+    // A frame nobody asked for is seen up to one request after the read it
+    // spoilt (the true answer after a copy taken in its place), or before
+    // the one it spoils (a second master's request): the reads on both
+    // sides of it are doubtful, and held back until the next read showed
+    // the line clean after them.
+    const bool guarded = m_link.doubtfulFrames && m_link.settle && m_link.awaitQuiet;
+    std::optional<Round> pending;
+    std::vector<Round> doubtful;
+    const auto release = [&](Round &round) {
+        if (round.doubtful) {
+            doubtful.push_back(std::move(round));
+            return;
+        }
+        for (const auto &[item, result] : round.readings)
+            onItem(item, result);
+    };
+    bool doubtNext = false;
+    int lastCount = 0;
     std::size_t i = 0;
     while (i < addresses.size() && !stopped()) {
         int limit = clampedBlockSize(settings().blockSize);
         const int known = m_learntLimit > 0 ? m_learntLimit : (m_link.blockLimit ? m_link.blockLimit() : 0);
         if (known > 0)
             limit = std::min(limit, known);
-        const Block block { static_cast<int>(i), blockLengthAt(addresses, i, limit) };
-        readBlock(addresses, block, onItem);
-        i += static_cast<std::size_t>(block.count);
+        const int count = alternatingBlockLength(addresses, i, limit, lastCount);
+        const std::uint64_t before = guarded ? m_link.doubtfulFrames() : 0;
+        Round round = readRound(addresses, Block { static_cast<int>(i), count }, false);
+        lastCount = round.single ? 1 : count;
+        const bool seen = guarded && m_link.doubtfulFrames() != before;
+        round.doubtful = seen || doubtNext;
+        doubtNext = seen;
+        if (pending) {
+            pending->doubtful = pending->doubtful || seen;
+            release(*pending);
+        }
+        pending = std::move(round);
+        i += static_cast<std::size_t>(count);
+    }
+    if (pending) {
+        if (guarded && !stopped()) {
+            const std::uint64_t before = m_link.doubtfulFrames();
+            m_link.settle();
+            pending->doubtful = pending->doubtful || m_link.doubtfulFrames() != before;
+        }
+        release(*pending);
+    }
+    for (const Round &round : doubtful) {
+        if (stopped())
+            return;
+        confirmRound(addresses, round, onItem);
     }
 }
 

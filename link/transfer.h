@@ -35,6 +35,9 @@ struct Settings {
     // Requests in a row that failed for a line reason (no answer, a corrupt
     // answer) after which the transfer ends.
     int silentLimit = 3;
+    // Reads of a doubtful block again, after the line fell quiet, before
+    // the transfer ends for another device talking on the line.
+    int confirmReads = 4;
 };
 Settings &settings();
 
@@ -45,7 +48,9 @@ struct Block {
 };
 
 // Splits addresses (in the order given) into runs of consecutive registers
-// of one group (same high byte), each at most maxBlock long.
+// of one group (same high byte), each at most maxBlock long; where a run
+// allows, a block is one shorter than the block before when it would be as
+// long, so that consecutive answers differ in length.
 std::vector<Block> planBlocks(const std::vector<std::uint16_t> &addresses, int maxBlock);
 
 // The link operations a transfer uses; tests put in their own.
@@ -63,6 +68,12 @@ struct Link {
     // single writes only).
     std::function<int()> writeBlockLimit;
     std::function<void(int)> limitWriteBlocks;
+    // Frames on the line that make the reads around them doubtful (a count
+    // compared before and after reads), listening after the last answer,
+    // and waiting for a quiet line. Without them every read counts as sure.
+    std::function<std::uint64_t()> doubtfulFrames;
+    std::function<void()> settle;
+    std::function<bool()> awaitQuiet;
 
     // The program's link: the current `client`.
     static Link current();
@@ -80,8 +91,12 @@ bool meansIllegalValue(const QString &error);
 bool meansIllegalFunction(const QString &error);
 
 // DriveSilent: requests in a row failed for a line reason; PortGone: the
-// port hung up or vanished.
-enum class End { Completed, Cancelled, DriveSilent, PortGone };
+// port hung up or vanished; LineShared: another device talking on the line
+// left reads that no second read could confirm.
+enum class End { Completed, Cancelled, DriveSilent, PortGone, LineShared };
+
+// "another device is talking on the line"
+QString lineSharedText();
 
 // One transfer over a list of parameter rows.
 class Job {
@@ -146,10 +161,18 @@ public:
 private:
     bool stopped();
     bool noteAnswer(const QString &error);
-    void readAll(
-        const std::vector<std::uint16_t> &addresses, const std::function<void(int item, const ReadResult &)> &onItem);
-    void readBlock(const std::vector<std::uint16_t> &addresses, const Block &block,
-        const std::function<void(int item, const ReadResult &)> &onItem);
+    using ItemReport = std::function<void(int item, const ReadResult &)>;
+    // The reads of one request, or of its registers one at a time where
+    // the drive refused it; held back while they are doubtful.
+    struct Round {
+        Block block;
+        bool single = false; // read register by register
+        bool doubtful = false;
+        std::vector<std::pair<int, ReadResult>> readings;
+    };
+    void readAll(const std::vector<std::uint16_t> &addresses, const ItemReport &onItem);
+    Round readRound(const std::vector<std::uint16_t> &addresses, const Block &block, bool single);
+    void confirmRound(const std::vector<std::uint16_t> &addresses, const Round &round, const ItemReport &onItem);
     struct Write {
         int step = 0;
         std::optional<std::uint16_t> address;

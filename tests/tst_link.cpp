@@ -1,10 +1,12 @@
 // The link against a simulated drive on a pseudo-terminal: register map,
 // both address forms of a parameter, error handling and the line rules the
 // master adds to libmodbus.
+#include "line_relay.h"
 #include "tst_link_fixture.h"
 #include "tst_poll_fixture.h"
 
 #include "master.h"
+#include "rtu_frame.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
 #include "serial_port.h"
@@ -67,6 +69,10 @@ private slots:
     void answerBeforeTheRequestIsOnTheLine_data();
     void answerBeforeTheRequestIsOnTheLine();
     void frameAfterAGoodAnswerIsCounted();
+    void repeatedAnswersAreCaughtAroundTheRead_data();
+    void repeatedAnswersAreCaughtAroundTheRead();
+    void secondMasterIsPassedOver();
+    void foreignFrameBeforeTheAnswerKeepsTheLine();
     void portThatIsGoneFailsAtOnce_data();
     void portThatIsGoneFailsAtOnce();
     void lineFailuresAreToldFromTheDrivesWord_data();
@@ -693,8 +699,10 @@ void TestLink::answerBeforeTheRequestIsOnTheLine_data()
 }
 
 // Every answer comes twice: the copy arrives while the next request is
-// still going out, so it cannot answer it. No read gives another
-// register's value; the rejected ones are counted and said once.
+// still going out, so it cannot answer it. It is a copy of the answer
+// taken last, which it does not make doubtful: it is passed over, the
+// answer is awaited on, and every read gives its own register's value.
+// The copies are counted and said once.
 void TestLink::answerBeforeTheRequestIsOnTheLine()
 {
     QFETCH(int, baud);
@@ -704,37 +712,135 @@ void TestLink::answerBeforeTheRequestIsOnTheLine()
     giveDistinctValues(*m_drive);
     m_drive->setRepeatAnswer(std::chrono::microseconds(repeatUs));
     LogCatcher log;
-    int failed = 0;
     // A copy that a busy machine held up past the next request's time on
     // the line is an answer by every sign a master can see; a round with
     // one is read again.
     int rounds = 0;
     for (int tries = 0; rounds < 2 && tries < 10; ++tries) {
         const std::size_t lateBefore = m_drive->lateRepeats();
-        int failedNow = 0;
         QStringList wrong;
         for (const auto &[address, value] : kDistinctRegisters) {
             const ReadResult read = linkReadRegister(address);
-            if (!read.ok) {
-                QCOMPARE(read.error, ModbusMaster::earlyAnswerText());
-                ++failedNow;
-            } else if (read.values != QList<std::uint16_t> { value }) {
+            if (read.values != QList<std::uint16_t> { value })
                 wrong << QStringLiteral("0x%1 read as %2, holds %3")
                              .arg(address, 4, 16, QLatin1Char('0'))
-                             .arg(read.values.value(0))
+                             .arg(read.ok ? QString::number(read.values.value(0)) : read.error)
                              .arg(value);
-            }
         }
         if (m_drive->lateRepeats() != lateBefore)
             continue;
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
-        failed += failedNow;
         ++rounds;
     }
     QCOMPARE(rounds, 2);
-    QVERIFY(failed > 0);
-    QVERIFY(client()->otherTalkerCount() >= std::uint64_t(failed));
+    QVERIFY(client()->otherTalkerCount() > 0);
+    QVERIFY(client()->strayFrames() >= std::uint64_t(rounds * kDistinctRegisters.size() - 1));
     QCOMPARE(log.take().filter(ModbusMaster::otherTalkerText()).size(), 1);
+}
+
+void TestLink::repeatedAnswersAreCaughtAroundTheRead_data()
+{
+    QTest::addColumn<int>("repeatMs");
+    QTest::newRow("5 ms") << 5;
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("50 ms") << 50;
+}
+
+// A converter on the line sends every answer again G ms later: late enough
+// to land after the next request is on the wire, where only its content
+// can tell it. A read taken from such a copy is never left looking sure:
+// the drive's true answer behind it is a frame nobody asked for, seen by
+// the time the master has listened after the read.
+void TestLink::repeatedAnswersAreCaughtAroundTheRead()
+{
+    QFETCH(int, repeatMs);
+    m_drive->setLineTime(sim::LineSettings {});
+    giveDistinctValues(*m_drive);
+    fixture::LineRelay relay(m_drive->devicePath(), { 9600, std::chrono::milliseconds(repeatMs) });
+    const QString started = relay.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    openLink(fixture::settingsFor(relay.devicePath()));
+    QStringList wrong;
+    int sure = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[address, value] : kDistinctRegisters) {
+            const std::uint64_t before = linkDoubtfulFrames();
+            const ReadResult read = linkReadRegister(address);
+            linkSettle();
+            if (linkDoubtfulFrames() != before || !read.ok)
+                continue;
+            ++sure;
+            if (read.values != QList<std::uint16_t> { value })
+                wrong << QStringLiteral("0x%1 read as %2")
+                             .arg(address, 4, 16, QLatin1Char('0'))
+                             .arg(read.values.value(0));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QVERIFY(relay.repeatsSent() > 0);
+    QVERIFY(sure > 0);
+}
+
+// A second master (a PLC still connected) polls the same drive: its
+// requests are seen and said once, the answers to them are not taken for
+// this master's, and a read with its traffic around it is doubtful.
+void TestLink::secondMasterIsPassedOver()
+{
+    m_drive->setLineTime(sim::LineSettings {});
+    giveDistinctValues(*m_drive);
+    m_drive->setRegisterValue(0x3001, 0x1234);
+    fixture::LineRelay::Settings line;
+    line.secondMaster = 37ms;
+    fixture::LineRelay relay(m_drive->devicePath(), line);
+    QVERIFY(relay.start().isEmpty());
+    LogCatcher log;
+    openLink(fixture::settingsFor(relay.devicePath()));
+    QStringList wrong;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[address, value] : kDistinctRegisters) {
+            const std::uint64_t before = linkDoubtfulFrames();
+            const ReadResult read = linkReadRegister(address);
+            linkSettle();
+            if (read.ok && linkDoubtfulFrames() == before && read.values != QList<std::uint16_t> { value })
+                wrong << QStringLiteral("0x%1 read as %2")
+                             .arg(address, 4, 16, QLatin1Char('0'))
+                             .arg(read.values.value(0));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QVERIFY(relay.secondMasterRequests() > 0);
+    QVERIFY(client()->secondMasterRequests() > 0);
+    QVERIFY(client()->doubtfulFrames() > 0);
+    QCOMPARE(log.take().filter(ModbusMaster::secondMasterText()).size(), 1);
+}
+
+// A frame of another device that arrives while the request is still on the
+// wire does not end the wait for the answer: the drive's answer, slow as it
+// is, is this request's, and cannot pass for the next one's.
+void TestLink::foreignFrameBeforeTheAnswerKeepsTheLine()
+{
+    linkTimings().responseTimeout = 1000ms;
+    m_drive->setLineSettings({ 2400, 8, 'N', 1 });
+    openLink(fixture::settingsFor(m_drive->devicePath(), 2400));
+    giveDistinctValues(*m_drive);
+    m_drive->setReplyDelay(300ms);
+    // Another device's answer, sent as soon as the drive has the request:
+    // at 2400 baud still within the request's 33 ms on the wire.
+    m_drive->clearRequests();
+    std::thread other([this] {
+        if (m_drive->waitForRequests(1, 5000ms))
+            m_drive->sendUnasked(rtu::frame({ 0x01, 0x03, 0x02, 0xDE, 0xAD }));
+    });
+    const ReadResult status = linkReadRegister(reg::Status);
+    other.join();
+    m_drive->setReplyDelay(0ms);
+    const ReadResult fault = linkReadRegister(reg::Fault);
+    QVERIFY(status.ok || fault.ok);
+    if (status.ok)
+        QCOMPARE(status.values, QList<std::uint16_t> { 3 });
+    if (fault.ok)
+        QCOMPARE(fault.values, QList<std::uint16_t> { 17 });
+    QVERIFY(client()->otherTalkerCount() > 0);
 }
 
 // A frame in the silence after a good answer makes it doubtful: counted,

@@ -1,16 +1,30 @@
 // vfd-sim and vfdctl against each other, as an engineer runs them.
 #include "cli_fixture.h"
+#include "line_relay.h"
+
+#include "catalogue.h"
+#include "drv_rules.h"
+#include "simulated_drive.h"
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <modbus/modbus.h>
+
+#include <atomic>
+#include <thread>
 
 class TestLinkCli : public QObject {
     Q_OBJECT
@@ -56,8 +70,15 @@ private slots:
     void traceShowsTheFrames_data();
     void traceShowsTheFrames();
     void secondRunOnABusyPortIsRefused();
+    void lockFolderFromTheEnvironment();
     void portWithoutPermissionNamesItsGroup();
     void pollEndsWhenThePortIsGone();
+    void pollEndsWhenTheNodeVanishes();
+    void instantSlaveOnAVirtualPort_data();
+    void instantSlaveOnAVirtualPort();
+    void repeatedAnswersNeverGiveAWrongBackup_data();
+    void repeatedAnswersNeverGiveAWrongBackup();
+    void pollShowsNothingOfADoubtfulRound();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -68,6 +89,88 @@ private:
 };
 
 namespace {
+
+// An RTU slave of libmodbus's own on a pseudo-terminal that answers at once,
+// as a software simulator or a device server's tty driver does: there is no
+// wire, and nothing waits for one.
+class InstantSlave {
+public:
+    ~InstantSlave()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_map)
+            modbus_mapping_free(m_map);
+        if (m_slaveFd >= 0)
+            ::close(m_slaveFd);
+        if (m_masterFd >= 0)
+            ::close(m_masterFd);
+    }
+    // The device to open; "" when the system has no pseudo-terminals.
+    QString start(std::uint16_t address, std::uint16_t value)
+    {
+        m_masterFd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_masterFd < 0 || ::grantpt(m_masterFd) != 0 || ::unlockpt(m_masterFd) != 0)
+            return {};
+        const QString device = QString::fromLocal8Bit(::ptsname(m_masterFd));
+        m_slaveFd = ::open(::ptsname(m_masterFd), O_RDWR | O_NOCTTY); // no hang-up between masters
+        termios raw {};
+        ::tcgetattr(m_slaveFd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(m_slaveFd, TCSANOW, &raw);
+        m_map = modbus_mapping_new(0, 0, 0x10000, 0);
+        for (int a = 0; a < 0x10000; ++a)
+            m_map->tab_registers[a] = static_cast<std::uint16_t>(a & 0x00FF);
+        m_map->tab_registers[address] = value;
+        m_thread = std::thread([this] { serve(); });
+        return device;
+    }
+
+private:
+    void serve()
+    {
+        modbus_t *ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
+        modbus_set_socket(ctx, m_masterFd);
+        modbus_set_slave(ctx, 1);
+        std::uint8_t request[MODBUS_RTU_MAX_ADU_LENGTH];
+        while (!m_stop) {
+            pollfd p { m_masterFd, POLLIN, 0 };
+            if (::poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN))
+                continue;
+            const int length = modbus_receive(ctx, request);
+            if (length > 0)
+                modbus_reply(ctx, request, length, m_map);
+        }
+        modbus_free(ctx);
+    }
+
+    int m_masterFd = -1;
+    int m_slaveFd = -1;
+    modbus_mapping_t *m_map = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_stop { false };
+};
+
+// The values of a parameter file by address.
+std::map<int, int> fileValues(const QString &path)
+{
+    std::map<int, int> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split('=');
+        bool address = false, value = false;
+        if (parts.size() == 2) {
+            const int a = parts[0].toInt(&address, 16);
+            const int v = parts[1].toInt(&value);
+            if (address && value)
+                values[a] = v;
+        }
+    }
+    return values;
+}
 
 // A vfdctl that runs until it ends by itself or is ended, with its output.
 struct Background {
@@ -671,6 +774,41 @@ void TestLinkCli::traceShowsTheFrames()
 // One master per port: a second vfdctl on the port of a running poll is
 // refused at once, naming the first one, and exits 2; once the first is
 // gone (killed, leaving its lock file behind) the port is free again.
+// The lock folder is a setting the program reads from its environment: a
+// lock file of a live process there refuses the port, and the same file in
+// another folder does not.
+void TestLinkCli::lockFolderFromTheEnvironment()
+{
+    const QString device = startSimulator();
+    QVERIFY(!device.isEmpty());
+    QTemporaryDir held;
+    QTemporaryDir empty;
+    QVERIFY(held.isValid() && empty.isValid());
+    QString name = QFileInfo(device).canonicalFilePath().mid(5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QFile lock(held.filePath(QStringLiteral("LCK..") + name));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n');
+    lock.close();
+    const auto runWithLocksIn = [&](const QString &dir) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VFD_LOCK_DIR"), dir);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VFDCTL_PATH), { "read", "0x3000", "--port", device });
+        const bool ended = process.waitForFinished(20000);
+        return std::make_pair(ended ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardError()));
+    };
+    const auto [refusedCode, refusedText] = runWithLocksIn(held.path());
+    QCOMPARE(refusedCode, 2);
+    QVERIFY2(refusedText.contains(QStringLiteral("is in use by another program (%1, process %2)")
+                                      .arg(QCoreApplication::applicationName())
+                                      .arg(QCoreApplication::applicationPid())),
+        qPrintable(refusedText));
+    QCOMPARE(runWithLocksIn(empty.path()).first, 0);
+    QVERIFY(lock.exists()); // a live holder's file is left alone
+}
+
 void TestLinkCli::secondRunOnABusyPortIsRefused()
 {
     const QString device = startSimulator();
@@ -741,6 +879,155 @@ void TestLinkCli::pollEndsWhenThePortIsGone()
     QVERIFY2(poll.out.endsWith(QStringLiteral("lamp COM off\nlamp Connect off\nknob 0.00\nspeed 0\n"))
             || poll.out.contains(QStringLiteral("lamp COM off\n")),
         qPrintable(poll.out));
+}
+
+// The device node vanishes while polling (an adapter pulled out whose
+// driver does not hang the port up): the port is gone within a second of
+// the first request that fails, and poll ends with status 3.
+void TestLinkCli::pollEndsWhenTheNodeVanishes()
+{
+    DRV_catalogue_init();
+    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
+    QVERIFY(drive && drive->start());
+    QTemporaryDir dir;
+    const QString node = dir.filePath(QStringLiteral("ttyUSB7"));
+    QVERIFY(QFile::link(drive->devicePath(), node));
+    Background poll;
+    poll.process.start(QStringLiteral(VFDCTL_PATH), { "poll", "--port", node, "--timeout", "100" });
+    QVERIFY(poll.waitForOutput(QStringLiteral("lamp COM on")));
+    QVERIFY(QFile::remove(node));
+    drive->setSilent(true);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(poll.process.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(poll.process.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(poll.process.readAllStandardError()),
+        QStringLiteral("vfdctl: the port %1 is gone\n").arg(node));
+}
+
+void TestLinkCli::instantSlaveOnAVirtualPort_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::newRow("9600") << 9600;
+    QTest::newRow("115200") << 115200;
+}
+
+// A slave that answers at once on a pseudo-terminal is heard with the
+// default --wire-check auto, for single reads and a whole Download; with
+// the rule forced on, its answers come too early to be answers.
+void TestLinkCli::instantSlaveOnAVirtualPort()
+{
+    QFETCH(int, baud);
+    InstantSlave slave;
+    const QString device = slave.start(0x3000, 3);
+    QVERIFY(!device.isEmpty());
+    const QString rate = QString::number(baud);
+    for (int i = 0; i < 5; ++i) {
+        const Run read = vfdctl({ "read", "0x3000", "--port", device, "--baud", rate });
+        QCOMPARE(read.exitCode, 0);
+        QCOMPARE(read.out, QStringLiteral("3\n"));
+    }
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("drive.txt"));
+    const Run download = vfdctl({ "download", "--out", backup, "--port", device, "--baud", rate });
+    QVERIFY2(download.exitCode == 0, qPrintable(download.err));
+    const std::map<int, int> values = fileValues(backup);
+    QVERIFY(!values.empty());
+    for (const auto &[address, value] : values)
+        QCOMPARE(value, address & 0xFF);
+    const Run forced
+        = vfdctl({ "read", "0x3000", "--port", device, "--baud", rate, "--wire-check", "on", "--timeout", "100" });
+    QCOMPARE(forced.exitCode, 1);
+    QCOMPARE(vfdctl({ "read", "0x3000", "--port", device, "--wire-check", "sometimes" }).exitCode, 2);
+}
+
+void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup_data()
+{
+    QTest::addColumn<int>("repeatMs");
+    QTest::newRow("5 ms") << 5;
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("50 ms") << 50;
+}
+
+// A converter on the line sends every answer again G ms later. A Download
+// either saves the drive's values, or exits 1 saying that another device
+// talks on the line and keeps the backup it had; a compare with the true
+// values never names a difference.
+void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup()
+{
+    QFETCH(int, repeatMs);
+    DRV_catalogue_init();
+    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
+    QVERIFY(drive && drive->start());
+    drive->setDynamics(false);
+    drive->setLineTime(sim::LineSettings {});
+    fixture::LineRelay relay(drive->devicePath(), { 9600, std::chrono::milliseconds(repeatMs) });
+    QVERIFY(relay.start().isEmpty());
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("backup.txt"));
+    const QByteArray old = "the backup of yesterday\r\n";
+    {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QStringList line { "--port", relay.devicePath(), "--wire-check", "on" };
+    const Run download = clifixture::vfdctl(QStringList { "download", "--out", backup } + line, 120000);
+    QVERIFY(relay.repeatsSent() > 0);
+    if (download.exitCode == 0) {
+        const std::map<int, int> values = fileValues(backup);
+        QVERIFY(values.size() > 500);
+        QStringList wrong;
+        for (const auto &[address, value] : values) {
+            if (value != drive->registerValue(std::uint16_t(address)).value_or(-1))
+                wrong << QStringLiteral("0x%1=%2").arg(address, 4, 16, QLatin1Char('0')).arg(value);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+        const Run compare = clifixture::vfdctl(QStringList { "compare", backup } + line, 120000);
+        QCOMPARE(compare.out, QString());
+        QVERIFY2(compare.exitCode == 0 || compare.err.contains(QStringLiteral("another device is talking on the line")),
+            qPrintable(compare.err));
+    } else {
+        QCOMPARE(download.exitCode, 1);
+        QVERIFY2(
+            download.err.contains(QStringLiteral("another device is talking on the line")), qPrintable(download.err));
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    if (repeatMs == 5)
+        QCOMPARE(download.exitCode, 0);
+}
+
+// Every answer comes again 20 ms later, landing after the next request is
+// on the wire: vfdctl poll never prints a value the drive does not hold.
+void TestLinkCli::pollShowsNothingOfADoubtfulRound()
+{
+    DRV_catalogue_init();
+    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
+    QVERIFY(drive && drive->start());
+    drive->setDynamics(false);
+    drive->setLineTime(sim::LineSettings {});
+    drive->setRegisterValue(0x3000, 1); // running forward
+    drive->setRegisterValue(0x8000, 0);
+    drive->setRegisterValue(0x1001, 2500);
+    fixture::LineRelay relay(drive->devicePath(), { 9600, std::chrono::milliseconds(20) });
+    QVERIFY(relay.start().isEmpty());
+    const Run poll = clifixture::vfdctl(
+        { "poll", "--cycles", "20", "--slots", "3", "--port", relay.devicePath(), "--wire-check", "on" }, 60000);
+    QCOMPARE(poll.exitCode, 0);
+    // Before the first round the start steps show a stopped drive; from
+    // then on every line is the drive's running state, or the link lost.
+    static const QRegularExpression startSteps(QStringLiteral("^lamp (STOP on|RUN off|F_R off)$"));
+    static const QRegularExpression drive(
+        QStringLiteral("^(lamp (COM|Connect) (on|off)|lamp (STOP|F_R|ERR) off|"
+                       "lamp RUN on|knob (25\\.00|0\\.00)|speed (2500|0)|slot 1 25\\.00)$"));
+    bool started = false;
+    for (const QString &line : poll.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        started = started || line.startsWith(QLatin1String("lamp COM"));
+        QVERIFY2(drive.match(line).hasMatch() || (!started && startSteps.match(line).hasMatch()), qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLinkCli)

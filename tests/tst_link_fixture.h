@@ -118,6 +118,8 @@ inline Modbusinis settingsFor(const QString &device, int baud = 9600, int dataBi
     s.Parity = QString::fromLatin1(parity);
     s.StopBits = stopBits;
     s.InverterAddress = station;
+    // A pseudo-terminal has no wire; the tests keep the rule of one.
+    s.wireCheck = WireCheck::On;
     return s;
 }
 

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <linux/serial.h>
@@ -112,7 +114,9 @@ void TestSerialPort::lockFileOfAnotherProcess_data()
 }
 
 // A lock file in the UUCP form (the process id in ten columns) of a live
-// process refuses the port, naming it; one of a dead process is removed.
+// process refuses the port, naming it, before anything of the port is
+// touched: the holder's line settings stay as it set them. One of a dead
+// process is removed.
 void TestSerialPort::lockFileOfAnotherProcess()
 {
     QFETCH(bool, alive);
@@ -135,10 +139,26 @@ void TestSerialPort::lockFileOfAnotherProcess()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("%1\n").arg(pid, 10).toLatin1());
     file.close();
+    // The holder's view of the line: 19200 8E1, read back after the refusal.
+    const int holder = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(holder >= 0);
+    termios held {};
+    QCOMPARE(::tcgetattr(holder, &held), 0);
+    ::cfsetispeed(&held, B19200);
+    ::cfsetospeed(&held, B19200);
+    held.c_cflag |= PARENB;
+    held.c_cflag &= ~PARODD;
+    QCOMPARE(::tcsetattr(holder, TCSANOW, &held), 0);
 
     ModbusMaster master(settings());
     const QString error = master.open();
+    termios after {};
+    QCOMPARE(::tcgetattr(holder, &after), 0);
+    ::close(holder);
     if (alive) {
+        QCOMPARE(::cfgetospeed(&after), speed_t(B19200));
+        QCOMPARE(after.c_cflag & (PARENB | PARODD | CSIZE | CSTOPB), held.c_cflag & (PARENB | PARODD | CSIZE | CSTOPB));
+        QCOMPARE(after.c_lflag, held.c_lflag);
         QVERIFY2(error.startsWith(device + QStringLiteral(" is in use by another program (")), qPrintable(error));
         QVERIFY2(error.endsWith(QStringLiteral("process %1)").arg(pid)), qPrintable(error));
         QVERIFY(m_drive->requests().empty());

@@ -8,6 +8,8 @@
 #include "simulated_drive.h"
 #include "transfer.h"
 
+#include "line_relay.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -36,12 +38,25 @@ struct FakeDrive {
     std::vector<std::pair<std::uint16_t, int>> reads; // start, count
     std::vector<std::pair<std::uint16_t, std::uint16_t>> writes;
     std::function<void()> onRead;
+    // A line with another device on it: the reads counted from 1 in
+    // `spoilt` take a frame that is not their answer (every value 1000
+    // higher); the reads in `doubtAt` see a frame nobody asked for; every
+    // read sees one while `alwaysDoubtful`.
+    std::set<int> spoilt;
+    std::set<int> doubtAt;
+    std::set<int> doubtAfter; // seen while listening after the read
+    bool alwaysDoubtful = false;
+    std::uint64_t doubtful = 0;
+    int quietWaits = 0;
 
     transfer::Link link()
     {
         transfer::Link l;
         l.read = [this](std::uint16_t address, int count) {
             reads.emplace_back(address, count);
+            const int number = int(reads.size());
+            if (alwaysDoubtful || doubtAt.count(number))
+                ++doubtful;
             if (onRead)
                 onRead();
             if (!failing.isEmpty())
@@ -55,7 +70,7 @@ struct FakeDrive {
                 const auto it = registers.find(std::uint16_t(address + k));
                 if (it == registers.end())
                     return ReadResult { false, {}, QStringLiteral("Illegal data address") };
-                result.values.append(it->second);
+                result.values.append(std::uint16_t(it->second + (spoilt.count(number) ? 1000 : 0)));
             }
             return result;
         };
@@ -71,6 +86,21 @@ struct FakeDrive {
         };
         l.blockLimit = [this] { return learnt; };
         l.limitBlocks = [this](int n) { learnt = n; };
+        return l;
+    }
+    // The link with what the line tells of other devices on it.
+    transfer::Link guardedLink()
+    {
+        transfer::Link l = link();
+        l.doubtfulFrames = [this] { return doubtful; };
+        l.settle = [this] {
+            if (doubtAfter.count(int(reads.size())))
+                ++doubtful;
+        };
+        l.awaitQuiet = [this] {
+            ++quietWaits;
+            return true;
+        };
         return l;
     }
 
@@ -152,6 +182,12 @@ private slots:
     void blockDownloadEqualsSingleDownload();
     void refusingSimulatedDrivesGiveEveryValue_data();
     void refusingSimulatedDrivesGiveEveryValue();
+    void doubtfulReadsAreReadAgain_data();
+    void doubtfulReadsAreReadAgain();
+    void lineThatNeverClearsEndsTheTransfer_data();
+    void lineThatNeverClearsEndsTheTransfer();
+    void repeatedAnswersGiveNoWrongValue_data();
+    void repeatedAnswersGiveNoWrongValue();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -201,13 +237,21 @@ void TestTransfer::planBlocks_data()
     QTest::newRow("next group") << QList<int> { 0xF0FE, 0xF0FF, 0xF100 } << 16 << QList<int> { 2, 1 };
     QTest::newRow("descending") << QList<int> { 0xF001, 0xF000 } << 16 << QList<int> { 1, 1 };
     QTest::newRow("block size 2") << QList<int> { 0xA100, 0xA101, 0xA102, 0xA103, 0xA104 } << 2
-                                  << QList<int> { 2, 2, 1 };
+                                  << QList<int> { 2, 1, 2 };
     QTest::newRow("single reads") << QList<int> { 0xA100, 0xA101, 0xA102 } << 1 << QList<int> { 1, 1, 1 };
     QList<int> twenty;
     for (int k = 0; k < 20; ++k)
         twenty << 0xB200 + k;
     QTest::newRow("longer than a block") << twenty << 16 << QList<int> { 16, 4 };
     QTest::newRow("block size above the largest") << twenty << 100 << QList<int> { 16, 4 };
+    // Consecutive answers differ in length, so that a copy of one cannot
+    // pass for the next.
+    QList<int> thirtyThree;
+    for (int k = 0; k < 33; ++k)
+        thirtyThree << 0xB200 + k;
+    QTest::newRow("consecutive blocks differ") << thirtyThree << 16 << QList<int> { 16, 15, 2 };
+    QTest::newRow("runs of one length") << QList<int> { 0xF000, 0xF001, 0xF100, 0xF101, 0xF200, 0xF201 } << 16
+                                        << QList<int> { 2, 1, 1, 2 };
     QTest::newRow("nothing") << QList<int> {} << 16 << QList<int> {};
 }
 
@@ -576,6 +620,154 @@ void TestTransfer::refusingSimulatedDrivesGiveEveryValue()
     for (const sim::Request &r : m_drive->requests())
         refused += r.value > maxBlock ? 1 : 0;
     QCOMPARE(refused, maxBlock < 125 ? failedBlocks : 0);
+}
+
+void TestTransfer::doubtfulReadsAreReadAgain_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("spoilt");
+    QTest::addColumn<QList<int>>("doubtAt");
+    QTest::addColumn<QList<int>>("doubtAfter");
+    // Reads of 16, 15 and 9 registers, counted from 1; a second read of a
+    // doubtful one is the next number.
+    QTest::newRow("wrong answer, true one seen at the next read")
+        << int(Job::Kind::Download) << QList<int> { 2 } << QList<int> { 3 } << QList<int> {};
+    QTest::newRow("second master's request before the read")
+        << int(Job::Kind::Download) << QList<int> { 2 } << QList<int> { 2 } << QList<int> {};
+    QTest::newRow("the last read, seen while listening after it")
+        << int(Job::Kind::Compare) << QList<int> { 3 } << QList<int> {} << QList<int> { 3 };
+    QTest::newRow("second read doubtful too")
+        << int(Job::Kind::Download) << QList<int> { 1, 4 } << QList<int> { 1, 4 } << QList<int> {};
+    QTest::newRow("verify") << int(Job::Kind::Upload) << QList<int> { 1 } << QList<int> { 2 } << QList<int> {};
+}
+
+// A frame nobody asked for makes the reads on both sides of it doubtful:
+// they are read again after the line fell quiet, and only a read that saw
+// nothing doubtful and agrees with an earlier one is reported. No wrong
+// value comes out, and nothing is reported twice.
+void TestTransfer::doubtfulReadsAreReadAgain()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, spoilt);
+    QFETCH(QList<int>, doubtAt);
+    QFETCH(QList<int>, doubtAfter);
+    const std::vector<std::uint16_t> addresses = run(0xF000, 40);
+    FakeDrive drive;
+    for (std::uint16_t a : addresses)
+        drive.registers[a] = std::uint16_t(a ^ 0x5A5A);
+    DRV_code_list rows = rowsAt(addresses, kind != int(Job::Kind::Download));
+    for (DRV_code &row : rows)
+        row.CurrentValue = std::uint16_t(drv::parameterAddress(row) ^ 0x5A5A);
+    Job job(Job::Kind(kind), transfer::stepsFor(Job::Kind(kind), rows), drive.guardedLink());
+    job.verify = true;
+    job.eeprom = [] { return true; };
+    drive.spoilt = { spoilt.begin(), spoilt.end() };
+    drive.doubtAt = { doubtAt.begin(), doubtAt.end() };
+    drive.doubtAfter = { doubtAfter.begin(), doubtAfter.end() };
+    std::map<int, int> reported; // step: value
+    QStringList twice;
+    const auto record = [&](int step, const ReadResult &result) {
+        QVERIFY(result.ok);
+        if (!reported.emplace(step, result.values.first()).second)
+            twice << QString::number(step);
+    };
+    job.onRead = record;
+    job.onVerified = [&](int step, const ReadResult &result, bool matches) {
+        QVERIFY(matches);
+        record(step, result);
+    };
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::Completed);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char(' '))));
+    QCOMPARE(int(reported.size()), int(addresses.size()));
+    for (const auto &[step, value] : reported)
+        QCOMPARE(value, int(drv::parameterAddress(job.steps()[std::size_t(step)].parameter) ^ 0x5A5A));
+    QVERIFY(drive.quietWaits > 0);
+}
+
+void TestTransfer::lineThatNeverClearsEndsTheTransfer_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("download") << int(Job::Kind::Download);
+    QTest::newRow("compare") << int(Job::Kind::Compare);
+}
+
+// Another device that never stops: no read can be confirmed. The transfer
+// ends saying so and reports no value read.
+void TestTransfer::lineThatNeverClearsEndsTheTransfer()
+{
+    QFETCH(int, kind);
+    const std::vector<std::uint16_t> addresses = run(0xF000, 20);
+    FakeDrive drive;
+    for (std::uint16_t a : addresses)
+        drive.registers[a] = a;
+    drive.alwaysDoubtful = true;
+    Job job(Job::Kind(kind), transfer::stepsFor(Job::Kind(kind), rowsAt(addresses, true)), drive.guardedLink());
+    int reported = 0;
+    job.onRead = [&reported](int, const ReadResult &) { ++reported; };
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::LineShared);
+    QCOMPARE(reported, 0);
+    QVERIFY(transfer::summaryText(Job::Kind(kind), summary, job.total())
+                .endsWith(QStringLiteral(": another device is talking on the line")));
+    QCOMPARE(drive.quietWaits, transfer::settings().confirmReads);
+}
+
+void TestTransfer::repeatedAnswersGiveNoWrongValue_data()
+{
+    QTest::addColumn<int>("repeatMs");
+    QTest::newRow("5 ms") << 5;
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("50 ms") << 50;
+}
+
+// Every answer comes again G ms later (a repeating converter on the line),
+// on a line with the time of a real 9600 baud line: the Download gives the
+// drive's value of every parameter it reports, and ends complete or saying
+// that another device talks on the line.
+void TestTransfer::repeatedAnswersGiveNoWrongValue()
+{
+    QFETCH(int, repeatMs);
+    const DRV_code_list &all = *DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"))->DRV_code;
+    // Two groups of the drive are enough to meet every kind of block.
+    DRV_code_list rows;
+    for (const DRV_code &row : all) {
+        if ((row.GroupAddr & 0xFF) == 0xF0 || (row.GroupAddr & 0xFF) == 0xF1)
+            rows.push_back(row);
+    }
+    sim::SimulatedDrive drive(*DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en")), 1);
+    QVERIFY(drive.start());
+    drive.setDynamics(false);
+    drive.setLineTime(sim::LineSettings {});
+    fixture::LineRelay relay(drive.devicePath(), { 9600, std::chrono::milliseconds(repeatMs) });
+    const QString started = relay.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    Modbusini = { relay.devicePath(), 9600, 8, QStringLiteral("N"), 1, 1 };
+    Modbusini.wireCheck = WireCheck::On;
+    const auto [master, error] = modbusinit();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    Job::Summary summary;
+    const std::vector<int> values = download(rows, transfer::Link::current(), &summary);
+    QVERIFY(relay.repeatsSent() > 0);
+    QStringList wrong;
+    int reported = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].FirstMenu || values[i] < 0)
+            continue;
+        ++reported;
+        const std::uint16_t address = drv::parameterAddress(rows[i]);
+        if (values[i] != int(drive.registerValue(address).value()))
+            wrong << QStringLiteral("0x%1: %2").arg(address, 4, 16, QLatin1Char('0')).arg(values[i]);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    QVERIFY2(summary.end == transfer::End::Completed || summary.end == transfer::End::LineShared,
+        qPrintable(summary.message));
+    if (summary.end == transfer::End::Completed)
+        QCOMPARE(reported, summary.done);
+    // A copy that comes while the next request is on the wire, or that
+    // cannot answer it for its length, costs nothing.
+    if (repeatMs == 5)
+        QCOMPARE(summary.end, transfer::End::Completed);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

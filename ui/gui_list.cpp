@@ -348,7 +348,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
         incompleteDownload = whole ? nullptr : rows;
     }
     const bool troubled = summary.end == transfer::End::DriveSilent || summary.end == transfer::End::PortGone
-        || summary.failed > 0 || summary.mismatches > 0;
+        || summary.end == transfer::End::LineShared || summary.failed > 0 || summary.mismatches > 0;
     if (troubled && !transfer.wasCancelled()) {
         progress->setLabelText(transferReport(text, summary.message, transfer.keptOnDrive(), lastFailures));
         progress->setCancelButtonText(uiText("Close", "关闭"));
@@ -909,6 +909,12 @@ QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::S
                    .arg(summary.done)
                    .arg(total)
                    .arg(summary.answersCorrupt ? QStringLiteral("驱动器应答损坏") : QStringLiteral("驱动器无应答"));
+        break;
+    case transfer::End::LineShared:
+        text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，线路上有其他设备在发送")
+                   .arg(action)
+                   .arg(summary.done)
+                   .arg(total);
         break;
     case transfer::End::PortGone:
         text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，端口已断开：%4")

@@ -164,11 +164,49 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     scanButton->setToolTip(uiText("Find the station and line settings at which a drive answers on this port",
         "查找此端口上驱动器应答的站号和通讯参数"));
     connect(scanButton, &QPushButton::clicked, this, [this] { runPortScan(*this); });
+    // The other free corner: settings an engineer seldom needs.
+    advancedButton = new QPushButton(QStringLiteral("..."), panel);
+    advancedButton->setObjectName(QStringLiteral("advancedButton"));
+    advancedButton->setGeometry(6, 420, 48, 28);
+    advancedButton->setAutoDefault(false);
+    advancedButton->setToolTip(uiText("Advanced settings", "高级设置"));
+    buildAdvancedSettings();
+    connect(advancedButton, &QPushButton::clicked, advancedDialog, &QDialog::show);
 
     // Key preview: the dialog sees every key before its controls.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+}
+
+// Built once and only shown and hidden, as the dialog itself.
+void PortSetDialog::buildAdvancedSettings()
+{
+    advancedDialog = new QDialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    advancedDialog->setObjectName(QStringLiteral("advancedSettings"));
+    advancedDialog->setWindowTitle(uiText("Advanced settings", "高级设置"));
+    advancedDialog->setFixedSize(300, 150);
+    auto *label
+        = new QLabel(uiText("Answers before the request is on the wire", "请求发送完之前到达的应答"), advancedDialog);
+    label->setGeometry(10, 8, 280, 20);
+    wireCheckCombo = new QComboBox(advancedDialog);
+    wireCheckCombo->setObjectName(QStringLiteral("wireCheckCombo"));
+    wireCheckCombo->setGeometry(10, 30, 280, 28);
+    wireCheckCombo->addItem(uiText("Auto: refused on ports with a UART", "自动：有串口芯片的端口上拒收"),
+        QVariant::fromValue(static_cast<int>(WireCheck::Auto)));
+    wireCheckCombo->addItem(
+        uiText("On: always refused", "开：总是拒收"), QVariant::fromValue(static_cast<int>(WireCheck::On)));
+    wireCheckCombo->addItem(
+        uiText("Off: never refused", "关：从不拒收"), QVariant::fromValue(static_cast<int>(WireCheck::Off)));
+    wireCheckCombo->setCurrentIndex(0);
+    auto *hint = new QLabel(uiText("Virtual ports (pseudo-terminals, device servers) answer at once; Auto lets them.",
+                                "虚拟端口（伪终端、串口服务器）会立即应答；自动模式允许。"),
+        advancedDialog);
+    hint->setGeometry(10, 62, 280, 44);
+    hint->setWordWrap(true);
+    auto *close = new QPushButton(QStringLiteral("OK"), advancedDialog);
+    close->setGeometry(106, 112, 88, 28);
+    connect(close, &QPushButton::clicked, advancedDialog, &QDialog::hide);
 }
 
 void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
@@ -220,6 +258,7 @@ Modbusinis PortSetDialog::selectedSettings() const
     settings.Parity = valueAt<QString>(combo4);
     settings.StopBits = valueAt<int>(combo5);
     settings.InverterAddress = static_cast<std::uint8_t>(valueAt<int>(combo7));
+    settings.wireCheck = static_cast<WireCheck>(valueAt<int>(wireCheckCombo));
     return settings;
 }
 

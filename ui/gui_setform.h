@@ -56,12 +56,16 @@ public:
     QComboBox *combo8 = nullptr; // drive model
     QPushButton *Btn1 = nullptr;
     QPushButton *scanButton = nullptr; // finds the drive's station and line settings
+    QPushButton *advancedButton = nullptr; // shows advancedDialog
+    QDialog *advancedDialog = nullptr;
+    QComboBox *wireCheckCombo = nullptr; // WireCheck: auto, on, off
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool handleKey(QKeyEvent *event);
+    void buildAdvancedSettings();
     QString portRefusal(const Modbusinis &settings) const;
     // What was typed into the port list, "" when it shows a listed entry.
     QString typedPort() const;

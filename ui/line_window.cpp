@@ -316,6 +316,7 @@ scan::Result LineWindow::scanLine()
         stations.push_back(static_cast<std::uint8_t>(s));
     plan.stations = scan::stationsToTry(stations, Modbusini.InverterAddress);
     plan.timeout = lineScanTimeout();
+    plan.wireCheck = Modbusini.wireCheck;
 
     // Only one master may talk on a line: the link pauses while it is scanned.
     const bool pauseLink = link->isOpen();

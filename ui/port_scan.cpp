@@ -90,6 +90,7 @@ scan::Plan portScanPlan(const PortSetDialog &dialog)
     plan.lines = scan::linesToTry(scan::lineOf(settings), rates, scan::commonParities());
     plan.stations = scan::stationsToTry(stations, settings.InverterAddress);
     plan.timeout = portScanTimeout();
+    plan.wireCheck = settings.wireCheck;
     return plan;
 }
 
