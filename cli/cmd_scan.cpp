@@ -2,6 +2,7 @@
 #include "commands.h"
 
 #include "catalogue.h"
+#include "cli_options.h"
 #include "master.h"
 #include "modbus.h"
 #include "scan.h"
@@ -112,8 +113,8 @@ int cmdScan(const QStringList &arguments)
         QStringLiteral("Waiting for an answer per try, in ms (default 50)."), QStringLiteral("MS"),
         QStringLiteral("50"));
     const QCommandLineOption first(QStringLiteral("first"), QStringLiteral("Stop at the first drive found."));
-    const LinkOptions link;
-    parser.addOptions({ port, stations, bauds, parities, timeout, first, link.wireCheck });
+    const LinkOptions linkOptions;
+    parser.addOptions({ port, stations, bauds, parities, timeout, first, linkOptions.wireCheck });
     if (!parser.parse(arguments))
         return scanUsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -138,7 +139,7 @@ int cmdScan(const QStringList &arguments)
     const int timeoutMs = parser.value(timeout).toInt(&ok);
     if (!ok || timeoutMs < 1 || timeoutMs > 10000)
         return scanUsageError(QStringLiteral("--timeout takes 1 to 10000 ms"));
-    const std::optional<WireCheck> wireCheck = parseWireCheck(parser.value(link.wireCheck));
+    const std::optional<WireCheck> wireCheck = parseWireCheck(parser.value(linkOptions.wireCheck));
     if (!wireCheck)
         return scanUsageError(QStringLiteral("--wire-check takes auto, on or off"));
 

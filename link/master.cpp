@@ -628,7 +628,9 @@ int ModbusMaster::closeBurst()
     for (const rtu::FrameSpan &frame : frames) {
         const std::uint8_t *at = bytes.data() + frame.offset;
         ++m_strayFrames;
-        if (isCopyOfLastAnswer(at, frame.length))
+        // A copy of the last answer confirms it; bytes too few for any
+        // answer (noise) cannot have been an answer displaced by another.
+        if (isCopyOfLastAnswer(at, frame.length) || (frame.kind == rtu::FrameKind::Noise && frame.length < 5))
             continue;
         if (frame.kind == rtu::FrameKind::Request)
             noteSecondMaster(at);
@@ -637,7 +639,20 @@ int ModbusMaster::closeBurst()
         ++doubtful;
     }
     m_doubtfulFrames += static_cast<std::uint64_t>(doubtful);
+    // Even a copy behind the last answer may mean that it was taken before
+    // the drive's own: its time does not count as the drive's.
+    m_unconfirmedTime.reset();
     return doubtful;
+}
+
+// The last answer's time, once nothing doubtful came behind it for as long
+// as a true answer could still follow (settle, awaitQuiet).
+void ModbusMaster::confirmAnswerTime()
+{
+    if (!m_unconfirmedTime)
+        return;
+    m_transactionTimes[m_transactionCount++ % m_transactionTimes.size()] = *m_unconfirmedTime;
+    m_unconfirmedTime.reset();
 }
 
 // When the line is free for a request: the silent interval after the last
@@ -671,6 +686,7 @@ void ModbusMaster::settle()
     while (m_open && waitForInput(until))
         discardInput();
     closeBurst();
+    confirmAnswerTime();
 }
 
 bool ModbusMaster::awaitQuiet()
@@ -694,8 +710,10 @@ bool ModbusMaster::awaitQuiet()
         closeBurst();
         if (!m_open)
             return false;
-        if (std::max(lineFreeAt(), m_lastByteAt + quiet) <= Clock::now())
+        if (std::max(lineFreeAt(), m_lastByteAt + quiet) <= Clock::now()) {
+            confirmAnswerTime();
             return true;
+        }
     }
 }
 
@@ -1001,8 +1019,13 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         const auto frameLength = static_cast<std::size_t>(result.length);
         if (answerFits(request, answer, result.length - 2)) {
             m_lastAnswer.assign(answer, answer + frameLength);
-            if (!passedOver)
-                m_transactionTimes[m_transactionCount++ % m_transactionTimes.size()] = m_lastByteAt - m_requestSentAt;
+            // Counted towards the drive's answer time only once the line
+            // stayed clean behind it: a frame taken early in the true
+            // answer's place must not make the listening after reads short.
+            if (passedOver)
+                m_unconfirmedTime.reset();
+            else
+                m_unconfirmedTime = m_lastByteAt - m_requestSentAt;
             break;
         }
         // A frame that cannot answer this request: a copy of the last

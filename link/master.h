@@ -235,6 +235,7 @@ private:
     bool isCopyOfLastAnswer(const std::uint8_t *frame, std::size_t length) const;
     bool answersForeignRequest(const std::uint8_t *frame, std::size_t length) const;
     Clock::time_point lineFreeAt() const;
+    void confirmAnswerTime();
     std::chrono::nanoseconds settleSpan() const;
     bool checkGone(int errorNumber);
     void guardLine();
@@ -285,7 +286,9 @@ private:
         Clock::time_point until {};
     };
     std::optional<ForeignRequest> m_foreignRequest;
-    // Request to whole answer of the last good transactions.
+    // Request to whole answer of the last answer taken, until the line
+    // stayed clean behind it; then among the last good transactions'.
+    std::optional<Clock::duration> m_unconfirmedTime;
     std::array<Clock::duration, 8> m_transactionTimes {};
     std::size_t m_transactionCount = 0;
     bool m_gone = false;

@@ -820,12 +820,12 @@ void TestLink::secondMasterIsPassedOver()
 void TestLink::foreignFrameBeforeTheAnswerKeepsTheLine()
 {
     linkTimings().responseTimeout = 1000ms;
-    m_drive->setLineSettings({ 2400, 8, 'N', 1 });
-    openLink(fixture::settingsFor(m_drive->devicePath(), 2400));
+    m_drive->setLineSettings({ 1200, 8, 'N', 1 });
+    openLink(fixture::settingsFor(m_drive->devicePath(), 1200));
     giveDistinctValues(*m_drive);
     m_drive->setReplyDelay(300ms);
     // Another device's answer, sent as soon as the drive has the request:
-    // at 2400 baud still within the request's 33 ms on the wire.
+    // at 1200 baud still within the request's 67 ms on the wire.
     m_drive->clearRequests();
     std::thread other([this] {
         if (m_drive->waitForRequests(1, 5000ms))

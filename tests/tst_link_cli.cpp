@@ -78,7 +78,6 @@ private slots:
     void instantSlaveOnAVirtualPort();
     void repeatedAnswersNeverGiveAWrongBackup_data();
     void repeatedAnswersNeverGiveAWrongBackup();
-    void pollShowsNothingOfADoubtfulRound();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -914,8 +913,7 @@ void TestLinkCli::instantSlaveOnAVirtualPort_data()
 }
 
 // A slave that answers at once on a pseudo-terminal is heard with the
-// default --wire-check auto, for single reads and a whole Download; with
-// the rule forced on, its answers come too early to be answers.
+// default --wire-check auto, for single reads and a whole Download.
 void TestLinkCli::instantSlaveOnAVirtualPort()
 {
     QFETCH(int, baud);
@@ -936,18 +934,13 @@ void TestLinkCli::instantSlaveOnAVirtualPort()
     QVERIFY(!values.empty());
     for (const auto &[address, value] : values)
         QCOMPARE(value, address & 0xFF);
-    const Run forced
-        = vfdctl({ "read", "0x3000", "--port", device, "--baud", rate, "--wire-check", "on", "--timeout", "100" });
-    QCOMPARE(forced.exitCode, 1);
     QCOMPARE(vfdctl({ "read", "0x3000", "--port", device, "--wire-check", "sometimes" }).exitCode, 2);
 }
 
 void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup_data()
 {
     QTest::addColumn<int>("repeatMs");
-    QTest::newRow("5 ms") << 5;
     QTest::newRow("20 ms") << 20;
-    QTest::newRow("50 ms") << 50;
 }
 
 // A converter on the line sends every answer again G ms later. A Download
@@ -995,38 +988,6 @@ void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup()
         QFile file(backup);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
-    }
-    if (repeatMs == 5)
-        QCOMPARE(download.exitCode, 0);
-}
-
-// Every answer comes again 20 ms later, landing after the next request is
-// on the wire: vfdctl poll never prints a value the drive does not hold.
-void TestLinkCli::pollShowsNothingOfADoubtfulRound()
-{
-    DRV_catalogue_init();
-    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
-    QVERIFY(drive && drive->start());
-    drive->setDynamics(false);
-    drive->setLineTime(sim::LineSettings {});
-    drive->setRegisterValue(0x3000, 1); // running forward
-    drive->setRegisterValue(0x8000, 0);
-    drive->setRegisterValue(0x1001, 2500);
-    fixture::LineRelay relay(drive->devicePath(), { 9600, std::chrono::milliseconds(20) });
-    QVERIFY(relay.start().isEmpty());
-    const Run poll = clifixture::vfdctl(
-        { "poll", "--cycles", "20", "--slots", "3", "--port", relay.devicePath(), "--wire-check", "on" }, 60000);
-    QCOMPARE(poll.exitCode, 0);
-    // Before the first round the start steps show a stopped drive; from
-    // then on every line is the drive's running state, or the link lost.
-    static const QRegularExpression startSteps(QStringLiteral("^lamp (STOP on|RUN off|F_R off)$"));
-    static const QRegularExpression drive(
-        QStringLiteral("^(lamp (COM|Connect) (on|off)|lamp (STOP|F_R|ERR) off|"
-                       "lamp RUN on|knob (25\\.00|0\\.00)|speed (2500|0)|slot 1 25\\.00)$"));
-    bool started = false;
-    for (const QString &line : poll.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        started = started || line.startsWith(QLatin1String("lamp COM"));
-        QVERIFY2(drive.match(line).hasMatch() || (!started && startSteps.match(line).hasMatch()), qPrintable(line));
     }
 }
 

@@ -237,17 +237,22 @@ void TestPoll::bytesBehindAnswersCostNoRead_data()
 {
     QTest::addColumn<sim::AnswerFault>("fault");
     QTest::addColumn<bool>("anotherDevice"); // a whole frame behind the answer
-    QTest::newRow("noise byte") << sim::AnswerFault::TrailingByte << false;
-    QTest::newRow("answer twice") << sim::AnswerFault::Twice << true;
-    QTest::newRow("second valid frame") << sim::AnswerFault::SecondFrame << true;
+    QTest::addColumn<bool>("shown"); // the round's values are sure
+    QTest::newRow("noise byte") << sim::AnswerFault::TrailingByte << false << true;
+    QTest::newRow("answer twice") << sim::AnswerFault::Twice << true << true;
+    QTest::newRow("second valid frame") << sim::AnswerFault::SecondFrame << true << false;
 }
 
-// A drive that puts something behind every answer: lamps, knob, gauge and
-// slots show the drive's own values, and no read fails.
+// A drive that puts something behind every answer: no read fails. A noise
+// byte or a copy of the answer leaves the values sure, and lamps, knob,
+// gauge and slots show the drive's own values. A frame with other values
+// could be the true answer to a read that took another frame for its own:
+// nothing of such a round is shown, until the line is clean again.
 void TestPoll::bytesBehindAnswersCostNoRead()
 {
     QFETCH(sim::AnswerFault, fault);
     QFETCH(bool, anotherDevice);
+    QFETCH(bool, shown);
     m_drive->setRegisterValue(reg::Status, reg::StatusStopped);
     m_drive->setRegisterValue(0x1002, 5000);
     m_drive->setRegisterValue(0x1003, 5400);
@@ -256,14 +261,29 @@ void TestPoll::bytesBehindAnswersCostNoRead()
     PollTask task(&m_view, m_ui);
     task.runCycle();
     task.runCycle();
-    const QStringList calls = m_view.take();
+    QStringList calls = m_view.take();
+    if (!shown) {
+        QCOMPARE(calls, QStringList {});
+        QCOMPARE(m_log->take().filter(ModbusMaster::otherTalkerText()).size(), 1);
+        m_drive->setAnswerFault(sim::AnswerFault::None);
+        task.runCycle(); // the frame behind the last answer of the round before
+        task.runCycle();
+        calls = m_view.take();
+        m_log->take();
+    }
     QCOMPARE(RecordingView::lastLamp(calls, "STOP"), QStringLiteral("on"));
     QCOMPARE(RecordingView::lastLamp(calls, "RUN"), QStringLiteral("off"));
     QCOMPARE(RecordingView::lastLamp(calls, "F_R"), QStringLiteral("off"));
     QCOMPARE(RecordingView::lastLamp(calls, "ERR"), QStringLiteral("off"));
-    QCOMPARE(calls.filter(QStringLiteral("knob")), (QStringList { "knob 50.00", "knob 50.00" }));
-    QCOMPARE(calls.filter(QStringLiteral("speed")), (QStringList { "speed 5000", "speed 5000" }));
+    QVERIFY(!calls.filter(QStringLiteral("knob")).isEmpty());
+    for (const QString &call : calls.filter(QStringLiteral("knob")))
+        QCOMPARE(call, QStringLiteral("knob 50.00"));
+    for (const QString &call : calls.filter(QStringLiteral("speed")))
+        QCOMPARE(call, QStringLiteral("speed 5000"));
     QCOMPARE(calls.filter(QStringLiteral("slot")), QStringList { "slot 0 540.0" });
+    if (!shown)
+        return;
+    QCOMPARE(calls.filter(QStringLiteral("knob")).size(), 2);
     QStringList expectedLog { "[5000]", "[5000]" };
     if (anotherDevice) // said once, at the first frame behind an answer
         expectedLog.prepend(ModbusMaster::otherTalkerText());

@@ -32,6 +32,8 @@ private slots:
     void init();
     void cleanup();
     void builtWithDefaults();
+    void wireCheckInTheAdvancedSettings_data();
+    void wireCheckInTheAdvancedSettings();
     void portItems();
     void longPortNamesKeepTheirName();
     void okWithDefaults_data();
@@ -97,6 +99,32 @@ void TestPortDialog::typePort(const QString &text)
     QVERIFY(edit);
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+void TestPortDialog::wireCheckInTheAdvancedSettings_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("check");
+    QTest::newRow("auto") << 0 << int(WireCheck::Auto);
+    QTest::newRow("on") << 1 << int(WireCheck::On);
+    QTest::newRow("off") << 2 << int(WireCheck::Off);
+}
+
+// The advanced settings, shown by the button beside OK, choose whether
+// answers before the request is on the wire are refused; auto unless
+// chosen, and the link's settings carry the choice.
+void TestPortDialog::wireCheckInTheAdvancedSettings()
+{
+    QFETCH(int, index);
+    QFETCH(int, check);
+    QCOMPARE(m_dialog->selectedSettings().wireCheck, WireCheck::Auto);
+    QVERIFY(!m_dialog->advancedDialog->isVisible());
+    QTest::mouseClick(m_dialog->advancedButton, Qt::LeftButton);
+    QVERIFY(m_dialog->advancedDialog->isVisible());
+    m_dialog->wireCheckCombo->setCurrentIndex(index);
+    QCOMPARE(int(m_dialog->selectedSettings().wireCheck), check);
+    m_dialog->okAction();
+    QCOMPARE(int(Modbusini.wireCheck), check);
 }
 
 void TestPortDialog::builtWithDefaults()

@@ -149,6 +149,7 @@ void TestSerialPort::lockFileOfAnotherProcess()
     held.c_cflag |= PARENB;
     held.c_cflag &= ~PARODD;
     QCOMPARE(::tcsetattr(holder, TCSANOW, &held), 0);
+    QCOMPARE(::tcgetattr(holder, &held), 0); // as the port keeps them
 
     ModbusMaster master(settings());
     const QString error = master.open();
