@@ -1113,7 +1113,7 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
     const std::uint8_t request[6] = { station, MODBUS_FC_READ_HOLDING_REGISTERS,
         static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
         static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF) };
-    std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
+    std::uint8_t answer[MODBUS_MAX_ADU_LENGTH]; // a Modbus TCP answer can be 260 bytes long
     const Exchange ex = exchange(request, sizeof request, answer, 5 + 2 * count);
     if (!ex.lineError.isEmpty()) {
         result.error = ex.lineError;
@@ -1187,7 +1187,7 @@ QString ModbusMaster::writeMultipleRegisters(
         request[7 + 2 * i] = static_cast<std::uint8_t>(values[i] >> 8);
         request[8 + 2 * i] = static_cast<std::uint8_t>(values[i] & 0xFF);
     }
-    std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
+    std::uint8_t answer[MODBUS_MAX_ADU_LENGTH]; // a Modbus TCP answer can be 260 bytes long
     const Exchange ex = exchange(request, 7 + 2 * count, answer, 8);
     // The answer repeats station, function, start address and count.
     return writeAnswerError(ex, request, answer);
@@ -1203,7 +1203,7 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
     const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
         static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value & 0xFF) };
-    std::uint8_t answer[MODBUS_RTU_MAX_ADU_LENGTH];
+    std::uint8_t answer[MODBUS_MAX_ADU_LENGTH]; // a Modbus TCP answer can be 260 bytes long
     const Exchange ex = exchange(request, sizeof request, answer, 8);
     return writeAnswerError(ex, request, answer);
 }
