@@ -443,8 +443,8 @@ constexpr OptLit kOptSpeedTracking[] = {
 constexpr OptLit kOptAccelerationCurve[] = {
     {"", -1},
     {"Linear acceleration and deceleration", 0},
-    {"S-curve acceleration and deceleration A", 1},
-    {"S-curve acceleration and deceleration B", 2},
+    {"S-curve A: start and end segments set by P6-08 and P6-09", 1},
+    {"S-curve B: rounded about the motor rated frequency P1-04", 2},
 };
 constexpr OptLit kOptStopMode[] = {
     {"", -1},

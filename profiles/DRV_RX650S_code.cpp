@@ -469,8 +469,8 @@ constexpr OptLit kOptSpeedTracking[] = {
 constexpr OptLit kOptAccelerationCurve[] = {
     {"", -1},
     {"Linear acceleration and deceleration", 0},
-    {"S-curve acceleration and deceleration A", 1},
-    {"S-curve acceleration and deceleration B", 2},
+    {"S-curve A: start and end segments set by P6-08 and P6-09", 1},
+    {"S-curve B: rounded about the motor rated frequency P1-04", 2},
 };
 constexpr OptLit kOptStopMode[] = {
     {"", -1},
@@ -1273,7 +1273,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xA5, 3, 0, 10, "", "", false, {}}, // A5.03
     {false, 0xA5, 4, 0, 0, "", "Hex", false, kOptInvalidValid}, // A5.04
     {false, 0xA5, 5, 100, 110, "%", "", false, {}}, // A5.05
-    {false, 0xA5, 6, 1400, 4200, "V", "0.1", false, {}}, // A5.06
+    {false, 0xA5, 6, 2600, 4500, "V", "0.1", false, {}}, // A5.06
     {false, 0xA5, 8, 0, 0, "", "Hex", false, kOptLowSpeedCarrier}, // A5.08
     {false, 0xA5, 9, 6500, 8200, "V", "0.1", false, {}}, // A5.09
     {false, 0xA5, 11, 0, 1000, "Hz", "0.01", false, {}}, // A5.11

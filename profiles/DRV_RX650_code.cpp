@@ -208,11 +208,11 @@ constexpr CodeLit kCode[] = {
     {false, 0xF6, 10, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.10
     {false, 0xF6, 11, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.11
     {false, 0xF6, 12, 1, 10000, "kHz", "0.01", false, {}}, // P6.12
-    {false, 0xF6, 13, 0, upperRef(0xF60F), "%", "0.1", true, {}}, // P6.13
+    {false, 0xF6, 13, -1000, upperRef(0xF60F), "%", "0.1", true, {}}, // P6.13
     {false, 0xF6, 14, 0, 1000, "V", "0.01", false, {}}, // P6.14
     {false, 0xF6, 15, 0, 1000, "%", "0.1", true, {}}, // P6.15
     {false, 0xF6, 16, 0, 1000, "V", "0.01", false, {}}, // P6.16
-    {false, 0xF6, 17, 0, upperRef(0xF613), "%", "0.1", true, {}}, // P6.17
+    {false, 0xF6, 17, -1000, upperRef(0xF613), "%", "0.1", true, {}}, // P6.17
     {false, 0xF6, 18, 0, 1000, "V", "0.01", false, {}}, // P6.18
     {false, 0xF6, 19, 0, 1000, "%", "0.1", true, {}}, // P6.19
     {false, 0xF6, 20, 0, 1000, "V", "0.01", false, {}}, // P6.20

@@ -160,7 +160,7 @@ inline constexpr OptLit kOptPowerDip[] = {
     {"", -1},
     {"无效", 0},
     {"减速", 1},
-    {"减速停机", 2},
+    {"减速停车", 2},
 };
 inline constexpr OptLit kOptVfCurve[] = {
     {"", -1},
@@ -248,18 +248,18 @@ inline constexpr OptLit kOptDisableEnable[] = {
 inline constexpr OptLit kOptMotorTuning[] = {
     {"", -1},
     {"无操作", 0},
-    {"异步机静止调谐", 1},
-    {"异步机动态完整调谐", 2},
-    {"异步机静止完整调谐", 3},
-    {"同步机静止调谐", 11},
-    {"同步机动态调谐", 12},
+    {"异步电机静止调谐", 1},
+    {"异步电机动态完整调谐", 2},
+    {"异步电机静止完整调谐", 3},
+    {"同步电机静止调谐", 11},
+    {"同步电机动态调谐", 12},
 };
 inline constexpr OptLit kOptMotor2Tuning[] = {
     {"", -1},
     {"无操作", 0},
-    {"异步机静止调谐", 1},
-    {"异步机动态完整调谐", 2},
-    {"异步机静止完整调谐", 3},
+    {"异步电机静止调谐", 1},
+    {"异步电机动态完整调谐", 2},
+    {"异步电机静止完整调谐", 3},
 };
 inline constexpr OptLit kOptInputFunction[] = {
     {"", -1},
@@ -459,8 +459,8 @@ inline constexpr OptLit kOptOutputFunction[] = {
     {"模块温度到达", 35},
     {"输出电流超限", 36},
     {"下限频率到达（停机也输出）", 37},
-    {"告警输出", 38},
-    {"电机过温预报警", 39},
+    {"报警输出", 38},
+    {"电机过热预报警", 39},
     {"本次运行时间到达", 40},
     {"故障输出（欠压不输出）", 41},
     {"抱闸控制", 42},
@@ -857,7 +857,7 @@ inline constexpr OptLit kOptMultiSpeed0Source[] = {
 };
 inline constexpr OptLit kOptTorqueSource[] = {
     {"", -1},
-    {"数字设定（PD-01）", 0},
+    {"转矩数字设定（PD-01）", 0},
     {"AI1", 1},
     {"AI2", 2},
     {"AI3", 3},

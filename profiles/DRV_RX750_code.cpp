@@ -240,7 +240,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF2, 22, 0, 100, "", "", false, {}}, // P2.22
     {false, 0xF2, 23, 0, 5000, "Hz", "0.01", false, {}}, // P2.23
     {true, 0xF3, 0, 0, 0, "", "", false, {}}, // P3 Vector control parameters
-    {false, 0xF3, 0, 0, upperRef(0xF302), "Hz", "0.01", false, {}}, // P3.00
+    {false, 0xF3, 0, 0, 60000, "Hz", "0.01", false, {}}, // P3.00
     {false, 0xF3, 2, lowerRef(0xF300), upperRef(0xF00E), "Hz", "0.01", false, {}}, // P3.02
     {false, 0xF3, 4, 1, 100, "", "", false, {}}, // P3.04
     {false, 0xF3, 5, 1, 1000, "s", "0.01", false, {}}, // P3.05
@@ -346,11 +346,11 @@ constexpr CodeLit kCode[] = {
     {false, 0xF6, 10, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.10
     {false, 0xF6, 11, 0, 0, "", "Hex", false, kOptAnalogOutputFunction}, // P6.11
     {false, 0xF6, 12, 1, 10000, "kHz", "0.01", false, {}}, // P6.12
-    {false, 0xF6, 13, 0, upperRef(0xF60F), "%", "0.1", true, {}}, // P6.13
+    {false, 0xF6, 13, -1000, upperRef(0xF60F), "%", "0.1", true, {}}, // P6.13
     {false, 0xF6, 14, 0, 1000, "V", "0.01", false, {}}, // P6.14
     {false, 0xF6, 15, 0, 1000, "%", "0.1", true, {}}, // P6.15
     {false, 0xF6, 16, 0, 1000, "V", "0.01", false, {}}, // P6.16
-    {false, 0xF6, 17, 0, upperRef(0xF613), "%", "0.1", true, {}}, // P6.17
+    {false, 0xF6, 17, -1000, upperRef(0xF613), "%", "0.1", true, {}}, // P6.17
     {false, 0xF6, 18, 0, 1000, "V", "0.01", false, {}}, // P6.18
     {false, 0xF6, 19, 0, 1000, "%", "0.1", true, {}}, // P6.19
     {false, 0xF6, 20, 0, 1000, "V", "0.01", false, {}}, // P6.20
@@ -418,7 +418,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF7, 63, 0, 3000, "%", "0.1", false, {}}, // P7.63
     {false, 0xF7, 64, 0, 3000, "%", "0.1", false, {}}, // P7.64
     {false, 0xF7, 65, 0, 0, "", "Bit", false, kOptLedRunDisplay2}, // P7.65
-    {false, 0xF7, 67, 0, upperRef(0xF744), "V", "0.01", false, {}}, // P7.67
+    {false, 0xF7, 67, 0, 1000, "V", "0.01", false, {}}, // P7.67
     {false, 0xF7, 68, lowerRef(0xF743), 1000, "V", "0.01", false, {}}, // P7.68
     {false, 0xF7, 69, 0, 100, "℃", "", false, {}}, // P7.69
     {false, 0xF7, 70, 0, 2000, "%", "0.1", false, {}}, // P7.70
@@ -468,7 +468,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xF9, 33, 0, 500, "%", "0.1", false, {}}, // P9.33
     {false, 0xF9, 34, 0, 600, "s", "0.1", false, {}}, // P9.34
     {false, 0xF9, 35, 100, 200, "%", "", false, {}}, // P9.35
-    {false, 0xF9, 36, 0, 200, "℃", "", false, {}}, // P9.36
+    {false, 0xF9, 36, 0, upperRef(0xF925), "℃", "", false, {}}, // P9.36
     {false, 0xF9, 37, 0, 200, "℃", "", false, {}}, // P9.37
     {false, 0xF9, 38, 0, 0, "", "Hex", false, kOptTemperatureSensor}, // P9.38
     {true, 0xFA, 0, 0, 0, "", "", false, {}}, // PA PID function
@@ -576,19 +576,19 @@ constexpr CodeLit kCode[] = {
     {false, 0xFD, 8, 0, 65000, "s", "0.01", false, {}}, // PD.08
     {false, 0xFD, 10, 0, 0, "", "Hex", false, kOptSpeedTorqueMode}, // PD.10
     {true, 0xFE, 0, 0, 0, "", "", false, {}}, // PE AI multi-point curve setting
-    {false, 0xFE, 0, -1000, upperRef(0xFE02), "V", "0.01", true, {}}, // PE.00
+    {false, 0xFE, 0, -1000, 1000, "V", "0.01", true, {}}, // PE.00
     {false, 0xFE, 1, -1000, 1000, "%", "0.1", true, {}}, // PE.01
     {false, 0xFE, 2, lowerRef(0xFE00), upperRef(0xFE04), "V", "0.01", true, {}}, // PE.02
     {false, 0xFE, 3, -1000, 1000, "%", "0.1", true, {}}, // PE.03
-    {false, 0xFE, 4, lowerRef(0xFE02), upperRef(0xFE06), "V", "0.01", true, {}}, // PE.04
+    {false, 0xFE, 4, lowerRef(0xFE02), 1000, "V", "0.01", true, {}}, // PE.04
     {false, 0xFE, 5, -1000, 1000, "%", "0.1", true, {}}, // PE.05
     {false, 0xFE, 6, lowerRef(0xFE04), 1000, "V", "0.01", true, {}}, // PE.06
     {false, 0xFE, 7, -1000, 1000, "%", "0.1", true, {}}, // PE.07
-    {false, 0xFE, 8, -1000, upperRef(0xFE0A), "V", "0.01", true, {}}, // PE.08
+    {false, 0xFE, 8, -1000, 1000, "V", "0.01", true, {}}, // PE.08
     {false, 0xFE, 9, -1000, 1000, "%", "0.1", true, {}}, // PE.09
     {false, 0xFE, 10, lowerRef(0xFE08), upperRef(0xFE0C), "V", "0.01", true, {}}, // PE.10
     {false, 0xFE, 11, -1000, 1000, "%", "0.1", true, {}}, // PE.11
-    {false, 0xFE, 12, lowerRef(0xFE0A), upperRef(0xFE0E), "V", "0.01", true, {}}, // PE.12
+    {false, 0xFE, 12, lowerRef(0xFE0A), 1000, "V", "0.01", true, {}}, // PE.12
     {false, 0xFE, 13, -1000, 1000, "%", "0.1", true, {}}, // PE.13
     {false, 0xFE, 14, lowerRef(0xFE0C), 1000, "V", "0.01", true, {}}, // PE.14
     {false, 0xFE, 15, -1000, 1000, "%", "0.1", true, {}}, // PE.15
@@ -618,7 +618,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xA2, 0, 0, 300, "%", "0.1", false, {}}, // A2.00
     {false, 0xA2, 2, 0, 100, "", "", false, {}}, // A2.02
     {true, 0xA3, 0, 0, 0, "", "", false, {}}, // A3 Second motor vector control parameters
-    {false, 0xA3, 0, 0, upperRef(0xA302), "Hz", "0.01", false, {}}, // A3.00
+    {false, 0xA3, 0, 0, 60000, "Hz", "0.01", false, {}}, // A3.00
     {false, 0xA3, 2, lowerRef(0xA300), upperRef(0xF00E), "Hz", "0.01", false, {}}, // A3.02
     {false, 0xA3, 4, 1, 100, "", "", false, {}}, // A3.04
     {false, 0xA3, 5, 1, 1000, "s", "0.01", false, {}}, // A3.05
@@ -762,13 +762,13 @@ constexpr CodeLit kCode[] = {
     {false, 0xC1, 17, 0, 1000, "mm", "0.1", false, {}}, // C1.17
     {false, 0xC1, 18, 0, 1000, "mm", "0.1", false, {}}, // C1.18
     {false, 0xC1, 19, 0, 0, "", "Hex", false, kOptDiameterReset}, // C1.19
-    {false, 0xC1, 20, 1, 10000, "mm", "", false, {}}, // C1.20
+    {false, 0xC1, 20, 1, upperRef(0xC109), "mm", "", false, {}}, // C1.20
     {false, 0xC1, 21, 0, 0, "", "Hex", false, kOptThicknessSelection}, // C1.21
     {false, 0xC1, 22, 1, 10000, "mm", "0.01", false, {}}, // C1.22
-    {false, 0xC1, 23, 1, 10000, "mm", "0.01", false, {}}, // C1.23
-    {false, 0xC1, 24, 1, 10000, "mm", "0.01", false, {}}, // C1.24
-    {false, 0xC1, 25, 1, 10000, "mm", "0.01", false, {}}, // C1.25
-    {false, 0xC1, 26, 1, 10000, "mm", "0.01", false, {}}, // C1.26
+    {false, 0xC1, 23, 1, upperRef(0xC116), "mm", "0.01", false, {}}, // C1.23
+    {false, 0xC1, 24, 1, upperRef(0xC116), "mm", "0.01", false, {}}, // C1.24
+    {false, 0xC1, 25, 1, upperRef(0xC116), "mm", "0.01", false, {}}, // C1.25
+    {false, 0xC1, 26, 1, upperRef(0xC116), "mm", "0.01", false, {}}, // C1.26
     {false, 0xC1, 27, 0, 0, "", "Hex", false, kOptLapSource}, // C1.27
     {false, 0xC1, 28, 1, 60000, "", "", false, {}}, // C1.28
     {false, 0xC1, 29, 1, 10000, "", "", false, {}}, // C1.29
@@ -794,7 +794,7 @@ constexpr CodeLit kCode[] = {
     {false, 0xC1, 51, -1000, 1000, "%", "0.1", true, {}}, // C1.51
     {false, 0xC1, 52, 1, upperRef(0xC136), "mm", "", false, {}}, // C1.52
     {false, 0xC1, 53, 0, 1000, "%", "0.1", false, {}}, // C1.53
-    {false, 0xC1, 54, 1, 10000, "mm", "", false, {}}, // C1.54
+    {false, 0xC1, 54, 1, upperRef(0xC109), "mm", "", false, {}}, // C1.54
     {false, 0xC1, 55, 0, 1000, "%", "0.1", false, {}}, // C1.55
     {false, 0xC1, 56, 0, 0, "", "Hex", false, kOptBreakDetection}, // C1.56
     {false, 0xC1, 57, 0, 5000, "Hz", "0.01", false, {}}, // C1.57

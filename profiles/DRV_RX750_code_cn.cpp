@@ -40,7 +40,7 @@ constexpr OptLit kOptTemperatureSensor[] = {
 };
 constexpr OptLit kOptBrakeStop[] = {
     {"", -1},
-    {"到达闭合频率时抱闸闭合，再减速停机", 0},
+    {"到达闭合频率时抱闸闭合，再减速停车", 0},
     {"抱闸闭合后自由停车", 1},
 };
 constexpr OptLit kOptBrakeOpen[] = {

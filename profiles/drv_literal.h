@@ -27,9 +27,12 @@ struct CodeLit {
     std::string_view types;
     // A model's count of signed rows may exceed its bipolar quantities. A row
     // reaches below zero only where its name says why (bias, offset, torque,
-    // corresponding setting, bipolar input); the surplus flags sit on rows
-    // whose range lies inside 0..32767, where a sign changes nothing a user
-    // sees or enters. No range is widened below zero to make a flag fit.
+    // corresponding setting, bipolar input, the lower limit of an analog
+    // output whose sources include signed ones); the surplus flags sit on
+    // rows whose range lies inside 0..32767, where a sign changes nothing a
+    // user sees or enters. A row that must reach below zero takes its flag
+    // from such a surplus row, never from a bipolar one; no range is widened
+    // below zero to make a flag fit.
     bool isSigned;
     std::span<const OptLit> opt; // all option lists of the row, titles included
 };

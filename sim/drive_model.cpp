@@ -5,6 +5,10 @@
 #include "drv_rules.h"
 #include "modbus.h"
 
+#include "drv_comm.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,13 +49,13 @@ constexpr FactorySetting kRb650mSettings[] = {
     { 0xF702, 50 }, // P7-02 jog deceleration
     { 0xF119, 800 }, // P1-25 power-dip action at 80.0 %
     { 0xF11A, 900 }, // P1-26 recovery at 90.0 %, not below P1-25
-    { 0xF802, 1 }, // P8-02 station
 };
 
 // P0-14 maximum, P0-11 preset, P0-23 and P0-24 ramps, P7-00 jog.
 // P4-01 power, P4-02 voltage, P4-04 current, P4-05 frequency, P4-06 speed, P4-07 no-load current.
 constexpr FactorySet::Nameplate kRb650mNameplate { 0xF401, 0xF402, 0xF404, 0xF405, 0xF406, 0xF407 };
-constexpr FactorySet kRb650mFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mSettings, kRb650mNameplate };
+constexpr FactorySet kRb650mFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRb650mSettings, kRb650mNameplate,
+    kRb650mFamilySettings };
 constexpr FactorySet kNoFactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, {}, kRb650mNameplate };
 
 std::uint16_t be16(const std::uint8_t *p)
@@ -96,6 +100,15 @@ std::uint16_t defaultValue(const DRV_code &row)
     const std::int32_t low = drv::isMinReference(row.MinValue) ? 0 : row.MinValue;
     const std::int32_t high = drv::isMaxReference(row.MaxValue) ? 65535 : row.MaxValue;
     return static_cast<std::uint16_t>(std::clamp<std::int32_t>(0, low, std::max(low, high)) & 0xFFFF);
+}
+
+// A parameter that shows what the drive stored at one of its last faults
+// ("第二次故障时运行时间", the running time at the second fault): the drive
+// writes it itself and refuses writes from the line.
+bool isFaultRecordName(const QString &chineseName)
+{
+    static const QRegularExpression record(QStringLiteral("^第.次故障时"));
+    return chineseName.trimmed().contains(record);
 }
 
 std::uint16_t scaled(double physical, int decimals)
@@ -150,7 +163,8 @@ void DriveModel::buildParameters(const DRV_data &profile)
         const DRV_code &row = rows[i];
         if (row.FirstMenu)
             continue;
-        m_parameters[drv::parameterAddress(row)] = Parameter { defaultValue(row), static_cast<int>(i) };
+        const bool record = i < profile.DRV_language->size() && isFaultRecordName((*profile.DRV_language)[i][0]);
+        m_parameters[drv::parameterAddress(row)] = Parameter { defaultValue(row), static_cast<int>(i), record };
     }
     // The registers the link relies on exist even where the rows lack them.
     if (profile.DRV_RUN_command_source || profile.DRV_Frequency_source) {
@@ -175,12 +189,14 @@ void DriveModel::buildParameters(const DRV_data &profile)
     bool changed = true;
     for (int pass = 0; changed && pass < 4; ++pass) {
         changed = false;
-        for (const FactorySetting &setting : m_factory.settings) {
-            auto it = m_parameters.find(setting.address);
-            if (it != m_parameters.end() && it->second.value != setting.value
-                && acceptsParameter(it->second, setting.value)) {
-                it->second.value = setting.value;
-                changed = true;
+        for (const auto settings : { m_factory.familySettings, m_factory.settings }) {
+            for (const FactorySetting &setting : settings) {
+                auto it = m_parameters.find(setting.address);
+                if (it != m_parameters.end() && it->second.value != setting.value
+                    && acceptsParameter(it->second, setting.value)) {
+                    it->second.value = setting.value;
+                    changed = true;
+                }
             }
         }
     }
@@ -194,7 +210,9 @@ DriveModel::Monitor DriveModel::classify(const QString &rawName)
         return Monitor::RunState;
     if (has("fault") || has("failure") || has("故障"))
         return has("current fault") || has("当前故障") ? Monitor::CurrentFault : Monitor::Other;
-    if (has("ai1") || has("ai2") || has("ao1") || has("ao2") || has("pid") || has("torque"))
+    if (has("output torque") || has("输出转矩"))
+        return Monitor::OutputTorque;
+    if (has("ai1") || has("ai2") || has("ao1") || has("ao2") || has("pid") || has("torque") || has("转矩"))
         return Monitor::Other;
     if (has("set frequency") || has("communication setting frequency") || has("设定频率"))
         return Monitor::SetFrequency;
@@ -208,7 +226,7 @@ DriveModel::Monitor DriveModel::classify(const QString &rawName)
     if (has("output current") || has("输出电流"))
         return Monitor::OutputCurrent;
     if (has("output power") || has("输出功率"))
-        return Monitor::OutputPower;
+        return has("%") ? Monitor::OutputPowerShare : Monitor::OutputPower;
     if ((has("speed") || has("转速")) && !has("line") && !has("linear") && !has("load"))
         return Monitor::MotorSpeed;
     if (has("power-on time") || has("上电时间"))
@@ -221,6 +239,18 @@ void DriveModel::setClock(std::function<Clock::time_point()> now)
     std::lock_guard lock(m_mutex);
     m_now = std::move(now);
     m_started = m_lastTick = m_now();
+}
+
+void DriveModel::setStation(std::uint8_t station)
+{
+    std::lock_guard lock(m_mutex);
+    const auto addresses = drv::communicationAddresses(m_modelName);
+    // Baud rate, data format, then the station address.
+    if (addresses.size() < 3)
+        return;
+    const auto it = m_parameters.find(addresses[2]);
+    if (it != m_parameters.end() && acceptsParameter(it->second, station))
+        it->second.value = station;
 }
 
 void DriveModel::setDynamics(bool on)
@@ -397,6 +427,8 @@ std::uint8_t DriveModel::writeLocked(std::uint16_t address, std::uint16_t value)
     if (!parameter)
         return kIllegalAddress;
     Parameter &target = m_parameters.at(*parameter);
+    if (target.record)
+        return kIllegalAddress;
     if (!acceptsParameter(target, value) || !keepsBoundedRowsInside(*parameter, value))
         return kIllegalValue;
     target.value = value;
@@ -537,6 +569,12 @@ void DriveModel::refreshDerivedLocked()
         case Monitor::OutputPower:
             physical = plate.power * torque * speedShare;
             break;
+        case Monitor::OutputPowerShare:
+            physical = 100.0 * torque * speedShare;
+            break;
+        case Monitor::OutputTorque:
+            physical = 100.0 * torque;
+            break;
         case Monitor::MotorSpeed:
             physical = plate.speed * hz / plate.frequency;
             break;
@@ -552,8 +590,14 @@ void DriveModel::refreshDerivedLocked()
         case Monitor::Other:
             continue;
         }
-        monitor.value = scaled(physical,
-            monitor.kind == Monitor::RunState || monitor.kind == Monitor::CurrentFault ? 0 : monitor.decimals);
+        int decimals = monitor.decimals;
+        if (monitor.kind == Monitor::RunState || monitor.kind == Monitor::CurrentFault)
+            decimals = 0;
+        // The drive counts torque in 0.1 % at the finest, also where a table
+        // shows the register with more decimals.
+        if (monitor.kind == Monitor::OutputTorque)
+            decimals = std::min(decimals, 1);
+        monitor.value = scaled(physical, decimals);
     }
 }
 

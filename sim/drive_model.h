@@ -49,6 +49,9 @@ public:
     bool tuning() const;
     // Time source of the motion; tests pass one they advance themselves.
     void setClock(std::function<Clock::time_point()> now);
+    // The station the drive answers at; its station-address parameter holds
+    // it, as a drive set up for that station does.
+    void setStation(std::uint8_t station);
 
     QString modelName() const { return m_modelName; }
     std::uint16_t runningFrequencyRegister() const { return m_runHzRegister; }
@@ -65,6 +68,8 @@ private:
         OutputVoltage,
         OutputCurrent,
         OutputPower,
+        OutputPowerShare, // % of the motor's rated power
+        OutputTorque, // % of the motor's rated torque
         MotorSpeed,
         RunState,
         CurrentFault,
@@ -73,6 +78,7 @@ private:
     struct Parameter {
         std::uint16_t value = 0;
         int row = -1; // index into the profile's rows; -1 for a register the rows lack
+        bool record = false; // what the drive stored at a fault: read only
     };
     // The motor's ratings in engineering units.
     struct Nameplate {

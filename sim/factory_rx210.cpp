@@ -115,7 +115,7 @@ constexpr FactorySetting kSettings[] = {
     {0xFA06, 200},  // PA-06 Ti1 2.00 s
     {0xFA0F, 200},  // PA-15 Kp2 20.0
     {0xFA10, 200},  // PA-16 Ti2 2.00 s
-    {0xFA14, 200},  // PA-20 switchover deviation 2 20.0 %
+    {0xFA14, 800},  // PA-20 switchover deviation 2 80.0 %
     {0xFA13, 200},  // PA-19 switchover deviation 1 20.0 %, bounded by PA-20
     {0xFA17, 100},  // PA-23 forward deviation 1.00 %
     {0xFA18, 100},  // PA-24 reverse deviation 1.00 %

@@ -15,6 +15,8 @@ constexpr FactorySetting kSettings[] = {
     {0xF00F, 40}, // P0-15 carrier 4.0 kHz
     {0xF011, 100}, // P0-17 acceleration 10.0 s
     {0xF012, 100}, // P0-18 deceleration 10.0 s
+    {0xF013, 1}, // P0-19 times in 0.1 s, as the ramp rows count them
+    {0xF016, 2}, // P0-22 frequencies in 0.01 Hz, as the frequency rows count them
     {0xF01C, 1050}, // P0-28 overmodulation 105.0 %
     {0xF101, 22}, // P1-01 2.2 kW
     {0xF102, 220}, // P1-02 220 V

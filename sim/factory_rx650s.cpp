@@ -113,6 +113,7 @@ constexpr FactorySetting kSettings[] = {
     { 0xF82D, 310 }, // P8-45 3.10 V
     { 0xF82E, 680 }, // P8-46 6.80 V
     { 0xF82F, 75 }, // P8-47 75 C
+    { 0xF836, 100 }, // P8-54 output power shown at 100 %
     { 0xF900, 1 }, // P9-00 valid
     { 0xF901, 100 }, // P9-01 1.00
     { 0xF902, 80 }, // P9-02 80 %

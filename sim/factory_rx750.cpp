@@ -27,11 +27,8 @@ constexpr FactorySetting kRx750Factory[] = {
     { 0xF700, 200 }, // P7-00 jog 2.00 Hz
     { 0xF701, 200 }, // P7-01 jog acceleration
     { 0xF702, 200 }, // P7-02 jog deceleration
-    { 0xF802, 1 }, // P8-02 station
-    { 0xF904, 7600 }, // P9-04 overvoltage stall at 760.0 V
-    { 0xF914, 760 }, // P9-20 overvoltage suppression limit
-    { 0xB204, 700 }, // B2-04 braking point
-    { 0xB205, 3500 }, // B2-05 undervoltage at 350.0 V
+    { 0xF925, 110 }, // P9-37 motor overheat protection at 110 ℃
+    { 0xF924, 90 }, // P9-36 pre-alarm at 90 ℃, bounded by P9-37
     { 0xC104, 1000 }, // C1-04 transmission ratio 1.000
     { 0xC107, 1000 }, // C1-07 maximum tension 1000 N
     { 0xC106, 200 }, // C1-06 tension 200 N
@@ -47,6 +44,6 @@ constexpr FactorySetting kRx750Factory[] = {
 // preset, P0-23 and P0-24 ramps, P7-00 jog.
 // P4-01 power, P4-02 voltage, P4-04 current, P4-05 frequency, P4-06 speed, P4-07 no-load current.
 extern constinit const FactorySet kRx750FactorySet { 0xF00E, 0xF00B, 0xF017, 0xF018, 0xF700, kRx750Factory,
-    { 0xF401, 0xF402, 0xF404, 0xF405, 0xF406, 0xF407 } };
+    { 0xF401, 0xF402, 0xF404, 0xF405, 0xF406, 0xF407 }, kRb650mFamilySettings };
 
 } // namespace sim

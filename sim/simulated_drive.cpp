@@ -66,6 +66,7 @@ SimulatedDrive::SimulatedDrive(const DRV_data &profile, std::uint8_t station)
     : m_station(station)
     , m_shared(std::make_shared<Shared>(profile))
 {
+    m_shared->model.setStation(station);
 }
 
 SimulatedDrive::~SimulatedDrive()

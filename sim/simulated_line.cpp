@@ -126,6 +126,7 @@ bool SimulatedLine::addDrive(const DRV_data &profile, std::uint8_t station)
     if (station == 0 || station > kHighestStation || m_shared->stations.count(station))
         return false;
     m_shared->stations[station].model = std::make_unique<DriveModel>(profile);
+    m_shared->stations[station].model->setStation(station);
     return true;
 }
 

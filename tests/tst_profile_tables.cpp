@@ -66,6 +66,170 @@ const std::map<QString, BoundRange> plainBoundRanges {
     { QStringLiteral("0.0001"), { 1, 10, 30000, 65000 } },
 };
 
+// Names that the maker's manuals print for every model: the group titles and
+// a set of parameters, in both languages. The language tables hold them
+// exactly, blanks included, even where a term elsewhere is made uniform.
+struct PrintedName {
+    const char *model;
+    bool group;
+    std::uint16_t address;
+    const char *english, *chinese;
+};
+// clang-format off
+const PrintedName printedNames[] = {
+    { "RX210", true, 0xF000, "Basic function group", "基本参数" },
+    { "RX210", true, 0xF100, "Motor 1 Parameters", "电机参数" },
+    { "RX210", true, 0xF200, "Vector Control", "矢量参数" },
+    { "RX210", true, 0xF300, "V/F Control", "V/F 控制参数 " },
+    { "RX210", true, 0xF400, " Input Terminals", "输入端子" },
+    { "RX210", true, 0xF500, "Output Terminals", "输出端子 " },
+    { "RX210", true, 0xF600, "Start/Stop Control", " 启停控制" },
+    { "RX210", true, 0xF700, "Keypad Control And LED Display", " 键盘与显示 " },
+    { "RX210", true, 0xF800, "Auxiliary Functions", "辅助功能 " },
+    { "RX210", true, 0xF900, "Fault And Protection", "故障与保护" },
+    { "RX210", true, 0xFA00, "Process Control And PID Function", "PID功能 " },
+    { "RX210", true, 0xFB00, "Wobble Frequency, Fixed Length And Count", "摆频、定长和计数" },
+    { "RX210", true, 0xFC00, "Multi-Reference And Simple PLC Function", "多段指令和简易 PLC " },
+    { "RX210", true, 0xFD00, "Communication", "通讯参数" },
+    { "RX210", true, 0x1F00, "Para. No. Management", "功能码管理" },
+    { "RX210", true, 0xA500, "Control Optimization", " 控制优化参数" },
+    { "RX210", false, 0xF002, "Command source selection", "命令源选择" },
+    { "RX210", false, 0xF003, "Main frequency source X selection", "主频率源 X 选择" },
+    { "RX210", false, 0xF007, "Frequency source superposition mode selection", "频率源叠加方式选择" },
+    { "RX210", false, 0xF00A, "Max. frequency", "最大频率" },
+    { "RX210", false, 0xF00C, "Upper limit frequency", "上限频率" },
+    { "RX210", false, 0xF01B, "Binding command source to frequency", "命令源捆绑频率源" },
+    { "RX210", false, 0xF40E, "Corresponding setting of Al curve1 minimum input", "AI曲线 1最小输入对应设定" },
+    { "RX210", false, 0xF705, "LED display stop parameters", "LED停机显示参数" },
+    { "RX210", false, 0x1F00, "User password ", "用户密码" },
+    { "RX230", true, 0xF000, "Basic function group", "基本参数" },
+    { "RX230", true, 0xF100, "Motor 1 Parameters", "电机参数" },
+    { "RX230", true, 0xF200, "Vector Control", "矢量参数" },
+    { "RX230", true, 0xF300, "V/F Control", "V/F 控制参数 " },
+    { "RX230", true, 0xF400, " Input Terminals", "输入端子" },
+    { "RX230", true, 0xF500, "Output Terminals", "输出端子 " },
+    { "RX230", true, 0xF600, "Start/Stop Control", " 启停控制" },
+    { "RX230", true, 0xF700, "Keypad Control And LED Display", " 键盘与显示 " },
+    { "RX230", true, 0xF800, "Auxiliary Functions", "辅助功能 " },
+    { "RX230", true, 0xF900, "Fault And Protection", "故障与保护" },
+    { "RX230", true, 0xFA00, "Process Control And PID Function", "PID功能 " },
+    { "RX230", true, 0xFB00, "Wobble Frequency, Fixed Length And Count", "摆频、定长和计数" },
+    { "RX230", true, 0xFC00, "Multi-Reference And Simple PLC Function", "多段指令和简易 PLC " },
+    { "RX230", true, 0xFD00, "Communication", "通讯参数" },
+    { "RX230", true, 0x1F00, "Para. No. Management", "功能码管理" },
+    { "RX230", true, 0xA500, "Control Optimization", " 控制优化参数" },
+    { "RX230", true, 0xB200, "Optimization parameter", "" },
+    { "RX230", true, 0xB300, "AIAO correction parameters", "" },
+    { "RX230", true, 0xB400, "Master/slave control parameters", "" },
+    { "RX230", true, 0xB500, "Brake function parameters", "" },
+    { "RX230", false, 0xF002, "Command source selection", "命令源选择" },
+    { "RX230", false, 0xF003, "Main frequency source X selection", "主频率源 X 选择" },
+    { "RX230", false, 0xF007, "Frequency source superposition mode selection", "频率源叠加方式选择" },
+    { "RX230", false, 0xF00A, "Max. frequency", "最大频率" },
+    { "RX230", false, 0xF00C, "Upper limit frequency", "上限频率" },
+    { "RX230", false, 0xF01B, "Binding command source to frequency", "命令源捆绑频率源" },
+    { "RX230", false, 0xF40E, "Corresponding setting of Al curve1 minimum input", "AI曲线 1最小输入对应设定" },
+    { "RX230", false, 0xF705, "LED display stop parameters", "LED停机显示参数" },
+    { "RX230", false, 0x1F00, "User password ", "用户密码" },
+    { "RX650S", true, 0xF000, "Basic function group", "基本参数" },
+    { "RX650S", true, 0xF100, "Motor 1 Parameters", "电机参数" },
+    { "RX650S", true, 0xF200, "Vector Control", "矢量参数" },
+    { "RX650S", true, 0xF300, "V/F Control", "V/F 控制参数 " },
+    { "RX650S", true, 0xF400, " Input Terminals", "输入端子" },
+    { "RX650S", true, 0xF500, "Output Terminals", "输出端子 " },
+    { "RX650S", true, 0xF600, "Start/Stop Control", " 启停控制" },
+    { "RX650S", true, 0xF700, "Keypad Control And LED Display", " 键盘与显示 " },
+    { "RX650S", true, 0xF800, "Auxiliary Functions", "辅助功能 " },
+    { "RX650S", true, 0xF900, "Fault And Protection", "故障与保护" },
+    { "RX650S", true, 0xFA00, "Process Control And PID Function", "PID功能 " },
+    { "RX650S", true, 0xFB00, "Wobble Frequency, Fixed Length And Count", "摆频、定长和计数" },
+    { "RX650S", true, 0xFC00, "Multi-Reference And Simple PLC Function", "多段指令和简易 PLC " },
+    { "RX650S", true, 0xFD00, "Communication", "通讯参数" },
+    { "RX650S", true, 0xA000, "Torque Control Parameters", "" },
+    { "RX650S", true, 0xA500, "Control Optimization", " 控制优化参数" },
+    { "RX650S", false, 0xF002, "Command source selection", "命令源选择" },
+    { "RX650S", false, 0xF003, "Master FREQ set", "主频率源输入选择" },
+    { "RX650S", false, 0xF007, "Main and auxiliary frequency superposition selection", "主频率叠加选择" },
+    { "RX650S", false, 0xF00A, "Maximum FREQ", "最大频率" },
+    { "RX650S", false, 0xF00C, "Upper limit FREQ", "上限频率" },
+    { "RX650S", false, 0xF70C, "Number of decimal places for load speed display", "负载速度显示小数点位数" },
+    { "RX650S", false, 0xF40E, "Corresponding setting of Al curve1 minimum input", "AI曲线 1最小输入对应设定" },
+    { "RX650S", false, 0xF705, "LED display stop parameters", "LED停机显示参数" },
+    { "RX650S", false, 0xA000, "Speed/torque control mode selection", "" },
+    { "RX650", true, 0xF000, "Basic function group", "基本功能组" },
+    { "RX650", true, 0xF100, "Start-stop control", "启停控制" },
+    { "RX650", true, 0xF200, "V/F control parameters", "V/F 控制参数" },
+    { "RX650", true, 0xF300, "Vector control parameters", "矢量控制参数" },
+    { "RX650", true, 0xF400, "First motor parameter", "第一电机参数" },
+    { "RX650", true, 0xF500, "Input terminal", "输入端子" },
+    { "RX650", true, 0xF600, "Output terminal", "输出端子" },
+    { "RX650", true, 0xF700, "Accessibility and keyboard display", "辅助功能与键盘显示" },
+    { "RX650", true, 0xF800, "Communication parameters", "通信参数" },
+    { "RX650", true, 0xF900, "Fault and Protection", "故障与保护" },
+    { "RX650", true, 0xFA00, "PID function", "PID 功能" },
+    { "RX650", true, 0xFB00, "Swing Frequency, Fixed Length and Count", "摆频、定长和计数" },
+    { "RX650", true, 0xFC00, "Multi-segment instruction and simple PLC function", "多段指令及简易 PLC 功能" },
+    { "RX650", true, 0xFD00, "Torque control", "组转矩控制" },
+    { "RX650", true, 0xFE00, "AI multi-point curve setting", "AI 多点曲线设定" },
+    { "RX650", true, 0xA000, "Second motor parameter setting", "第二电机参数设定" },
+    { "RX650", true, 0xA100, "Second Motor Parameters", "第二电机参数" },
+    { "RX650", true, 0xA200, "Second motor VF parameter setting", "第二电机 VF 参数设定" },
+    { "RX650", true, 0xA300, "Second motor vector control parameters", "第二电机矢量控制参数" },
+    { "RX650", true, 0xB000, "System parameters", "系统参数" },
+    { "RX650", true, 0xB100, "User function code customization", "用户功能码定制" },
+    { "RX650", true, 0xB200, "Optimize control parameters", "优化控制参数" },
+    { "RX650", true, 0xB300, "AIAO correction parameters", "AIAO 校正参数" },
+    { "RX650", true, 0xB400, "Master-slave control parameters", "主从控制参数" },
+    { "RX650", true, 0xB500, "Brake function parameters", "抱闸功能参数" },
+    { "RX650", true, 0xB600, "Sleep wakeup function parameters", "休眠唤醒功能参数" },
+    { "RX650", false, 0xF003, "Motor control method", "电机控制方式" },
+    { "RX650", false, 0xF004, "Run command source", "运行指令来源" },
+    { "RX650", false, 0xF006, "Main frequency source X selection", "主频率源 X选择" },
+    { "RX650", false, 0xF00E, "Maximum output frequency", "最大输出频率" },
+    { "RX650", false, 0xF010, "Upper limit frequency", "上限频率" },
+    { "RX650", false, 0xFA1C, "PID integral properties", "PID 积分属性" },
+    { "RX650", false, 0xF510, "AI1 minimum input corresponding setting ", "AI1 最小输入对应设定" },
+    { "RX650", false, 0xF741, "LED running display parameter 2", "LED 运行显示参数 2" },
+    { "RX650", false, 0xB500, "Brake control enable selection:", "抱闸控制使能选择：" },
+    { "RX750", true, 0xF000, "Basic function group", "基本功能组" },
+    { "RX750", true, 0xF100, "Start-stop control", "启停控制" },
+    { "RX750", true, 0xF200, "V/F control parameters", "V/F 控制参数" },
+    { "RX750", true, 0xF300, "Vector control parameters", "矢量控制参数" },
+    { "RX750", true, 0xF400, "First motor parameter", "第一电机参数" },
+    { "RX750", true, 0xF500, "Input terminal", "输入端子" },
+    { "RX750", true, 0xF600, "Output terminal", "输出端子" },
+    { "RX750", true, 0xF700, "Accessibility and keyboard display", "辅助功能与键盘显示" },
+    { "RX750", true, 0xF800, "Communication parameters", "通信参数" },
+    { "RX750", true, 0xF900, "Fault and Protection", "故障与保护" },
+    { "RX750", true, 0xFA00, "PID function", "PID 功能" },
+    { "RX750", true, 0xFB00, "Swing Frequency, Fixed Length and Count", "摆频、定长和计数" },
+    { "RX750", true, 0xFC00, "Multi-segment instruction and simple PLC function", "多段指令及简易 PLC 功能" },
+    { "RX750", true, 0xFD00, "Torque control", "组转矩控制" },
+    { "RX750", true, 0xFE00, "AI multi-point curve setting", "AI 多点曲线设定" },
+    { "RX750", true, 0xA000, "Second motor parameter setting", "第二电机参数设定" },
+    { "RX750", true, 0xA100, "Second Motor Parameters", "第二电机参数" },
+    { "RX750", true, 0xA200, "Second motor VF parameter setting", "第二电机 VF 参数设定" },
+    { "RX750", true, 0xA300, "Second motor vector control parameters", "第二电机矢量控制参数" },
+    { "RX750", true, 0xB000, "System parameters", "系统参数" },
+    { "RX750", true, 0xB100, "User function code customization", "用户功能码定制" },
+    { "RX750", true, 0xB200, "Optimize control parameters", "优化控制参数" },
+    { "RX750", true, 0xB300, "AIAO correction parameters", "AIAO 校正参数" },
+    { "RX750", true, 0xB400, "Master-slave control parameters", "主从控制参数" },
+    { "RX750", true, 0xB500, "Brake function parameters", "抱闸功能参数" },
+    { "RX750", true, 0xB600, "Sleep wakeup function parameters", "休眠唤醒功能参数" },
+    { "RX750", true, 0xC100, "Tension control function parameters", "张力控制功能参数" },
+    { "RX750", false, 0xF003, "Motor control method", "电机控制方式" },
+    { "RX750", false, 0xF004, "Run command source", "运行指令来源" },
+    { "RX750", false, 0xF006, "Main frequency source X selection", "主频率源 X选择" },
+    { "RX750", false, 0xF00E, "Maximum output frequency", "最大输出频率" },
+    { "RX750", false, 0xF010, "Upper limit frequency", "上限频率" },
+    { "RX750", false, 0xFA1C, "PID integral properties", "PID 积分属性" },
+    { "RX750", false, 0xF510, "AI1 minimum input corresponding setting ", "AI1 最小输入对应设定" },
+    { "RX750", false, 0xF741, "LED running display parameter 2", "LED 运行显示参数 2" },
+    { "RX750", false, 0xC100, "Tension control mode", "张力控制模式" },
+};
+// clang-format on
+
 struct ChinesePair {
     QString english, chinese;
     int optionRows, chineseOptionRows;
@@ -186,8 +350,10 @@ bool nameExplainsNegative(const QString &englishName, const QString &model)
     static const QRegularExpression explains(QStringLiteral(
         "bias|offset|correction|torque|corresponding|input setting|jump point|multi-?speed|multi[- ]?segment|"
         "multiband|knee|curve ?\\d+ (minimum|maximum) input|\\bgain\\b"));
-    // The ±10 V input of the RB650M family.
-    static const QRegularExpression bipolarInput(QStringLiteral("\\bai3\\b"));
+    // The ±10 V input of the RB650M family, and the lower limits of its
+    // analog outputs, whose sources include the signed output torque and
+    // that input.
+    static const QRegularExpression bipolarInput(QStringLiteral("\\bai3\\b|\\bao[12] output lower limit\\b"));
     const QString name = englishName.toLower();
     return name.contains(explains)
         || ((model == QLatin1String("RX650") || model == QLatin1String("RX750")) && name.contains(bipolarInput));
@@ -268,6 +434,18 @@ private slots:
         QCOMPARE(groups, f.groups);
         QCOMPARE(perType, f.perType);
         QCOMPARE(isSigned, f.isSigned);
+        // The reference counts are fixed, so not every ordered pair has a
+        // reference from each side. One reference orders a pair both ways
+        // (the drive refuses a bound that moves past the row it bounds), so
+        // RX750 binds these pairs from their upper member only: the curve
+        // 1 and 2 minimum input (PE-00, PE-08) and second knee (PE-04,
+        // PE-12) by the next point, switching frequency P1 (P3-00, A3-00) by
+        // P2, and the AI1 protection band's lower limit P7-67 by P7-68. The
+        // references this frees bind the motor overheat pre-alarm P9-36 to
+        // the protection value P9-37, material thickness 1 to 4 (C1-23 to
+        // C1-26) to the maximum thickness C1-22, and the roll diameter
+        // reached C1-20 and the second taper knee C1-54 to the maximum roll
+        // diameter C1-09.
         QCOMPARE(lower, f.lowerRefs);
         QCOMPARE(upper, f.upperRefs);
         QCOMPARE(multiListHex, f.multiListHex);
@@ -279,6 +457,87 @@ private slots:
         QCOMPARE(negativeUnsigned, 0);
         QCOMPARE(int(data.DRV_display->size()), f.display);
         QCOMPARE(int(data.DRV_language->size()), f.rows);
+    }
+
+    void printedNamesExact_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const auto &[model, figures] : modelFigures())
+            QTest::newRow(qPrintable(model)) << model;
+    }
+    void printedNamesExact()
+    {
+        QFETCH(QString, model);
+        const DRV_data &data = profile(QStringLiteral("DRV_data_") + model);
+        REQUIRE_ROWS(data);
+        int compared = 0;
+        QStringList differing;
+        for (const PrintedName &printed : printedNames) {
+            if (model != QLatin1String(printed.model))
+                continue;
+            const DRV_code_list &rows = *data.DRV_code;
+            std::size_t i = 0;
+            while (i < rows.size()
+                && (rows[i].FirstMenu != printed.group || drv::parameterAddress(rows[i]) != printed.address))
+                ++i;
+            const QString what
+                = (printed.group ? QStringLiteral("group ") : QString()) + drv::referenceText(printed.address);
+            QVERIFY2(i < rows.size(), qPrintable(what));
+            const DRV_language_row &names = (*data.DRV_language)[i];
+            if (names[0] != QString::fromUtf8(printed.chinese))
+                differing << what + QLatin1Char(' ') + names[0];
+            if (names[1] != QString::fromUtf8(printed.english))
+                differing << what + QLatin1Char(' ') + names[1];
+            ++compared;
+        }
+        QVERIFY(compared >= 16);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
+    }
+
+    // One Chinese term per concept in names, options and monitor names; the
+    // printed names keep their own words.
+    void chineseTermsUniform_data() { profileRows(); }
+    void chineseTermsUniform()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        static const QList<std::pair<QRegularExpression, QString>> variants {
+            { QRegularExpression(QStringLiteral("通信")), QStringLiteral("通讯") },
+            { QRegularExpression(QStringLiteral("减速停机")), QStringLiteral("减速停车") },
+            { QRegularExpression(QStringLiteral("检出")), QStringLiteral("检测") },
+            { QRegularExpression(QStringLiteral("过温")), QStringLiteral("过热") },
+            { QRegularExpression(QStringLiteral("告警")), QStringLiteral("报警") },
+            { QRegularExpression(QStringLiteral("感抗")), QStringLiteral("电感") },
+            { QRegularExpression(QStringLiteral("[同异]步机")), QStringLiteral("同步电机, 异步电机") },
+            { QRegularExpression(QStringLiteral("数值给定|数字给定")), QStringLiteral("数字设定") },
+            { QRegularExpression(QStringLiteral("维持时间")), QStringLiteral("保持时间") },
+            { QRegularExpression(QStringLiteral("延时")), QStringLiteral("延迟时间") },
+            { QRegularExpression(QStringLiteral("起动")), QStringLiteral("启动") },
+            { QRegularExpression(QStringLiteral("设定源")), QStringLiteral("给定源") },
+            { QRegularExpression(QStringLiteral("限幅|限制值")), QStringLiteral("限值") },
+        };
+        QSet<QString> printed;
+        for (const PrintedName &name : printedNames)
+            printed.insert(QString::fromUtf8(name.chinese));
+        QStringList texts;
+        for (const DRV_language_row &names : *data.DRV_language)
+            texts << names[0];
+        for (const DRV_code &row : *data.DRV_code)
+            for (const OptList &list : row.Opt)
+                for (const OptS &option : list)
+                    texts << option.Name;
+        for (const DRV_display &entry : *data.DRV_display)
+            texts << entry.Name;
+        QStringList found;
+        for (const QString &text : texts) {
+            if (printed.contains(text))
+                continue;
+            for (const auto &[variant, term] : variants)
+                if (text.contains(variant))
+                    found << text + QStringLiteral(" (") + term + QLatin1Char(')');
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String(", "))));
     }
 
     void tableOrder_data() { profileRows(); }
@@ -406,6 +665,37 @@ private slots:
             if (dec || bit)
                 QVERIFY2(composedMax <= 65535, qPrintable(what));
         }
+    }
+
+    // Option texts say what the option does: two options of one list that
+    // differ only in a closing letter ("S-curve A", "S-curve B") or that
+    // are only a number ("Mode 2") leave the user to guess.
+    void optionTextsSayWhatDiffers_data() { profileRows(); }
+    void optionTextsSayWhatDiffers()
+    {
+        QFETCH(QString, globalName);
+        const DRV_data &data = profile(globalName);
+        REQUIRE_ROWS(data);
+        static const QRegularExpression closingLetter(QStringLiteral("\\s+[A-Z]$"));
+        static const QRegularExpression bareNumber(
+            QStringLiteral("^(?:mode|option|方式|选项)\\s*\\d+$"), QRegularExpression::CaseInsensitiveOption);
+        QStringList unclear;
+        for (const DRV_code &row : *data.DRV_code) {
+            for (const OptList &list : row.Opt) {
+                QSet<QString> stems;
+                for (const OptS &option : list.mid(1)) {
+                    if (option.Name.trimmed().contains(bareNumber))
+                        unclear << code(row) + QLatin1Char(' ') + option.Name;
+                    if (!option.Name.contains(closingLetter))
+                        continue;
+                    const QString stem = QString(option.Name).remove(closingLetter);
+                    if (stems.contains(stem))
+                        unclear << code(row) + QLatin1Char(' ') + option.Name;
+                    stems.insert(stem);
+                }
+            }
+        }
+        QVERIFY2(unclear.isEmpty(), qPrintable(unclear.join(QLatin1String(", "))));
     }
 
     void monitorTable_data() { profileRows(); }
@@ -563,22 +853,37 @@ private slots:
     // nothing of a sign is caught, one named as a bias is not.
     void signRuleOnInventedRows_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("minValue");
         QTest::addColumn<bool>("explained");
-        QTest::newRow("wake-up difference below zero") << "Wake-up difference" << -1000 << false;
-        QTest::newRow("AO target voltage below zero") << "AO1 target voltage 1" << -9999 << false;
-        QTest::newRow("torque bias below zero") << "Slave receives torque bias" << -5000 << true;
-        QTest::newRow("corresponding setting") << "AI1 minimum input corresponding setting" << -1000 << true;
-        QTest::newRow("AI3 of another model") << "AI3 minimum input value" << -1000 << false;
+        QTest::newRow("wake-up difference below zero") << "RX650S"
+                                                       << "Wake-up difference" << -1000 << false;
+        QTest::newRow("AO target voltage below zero") << "RX650S"
+                                                      << "AO1 target voltage 1" << -9999 << false;
+        QTest::newRow("torque bias below zero") << "RX650S"
+                                                << "Slave receives torque bias" << -5000 << true;
+        QTest::newRow("corresponding setting") << "RX650S"
+                                               << "AI1 minimum input corresponding setting" << -1000 << true;
+        QTest::newRow("AI3 of another model") << "RX650S"
+                                              << "AI3 minimum input value" << -1000 << false;
+        QTest::newRow("AI3 of the RB650M family") << "RX750"
+                                                  << "AI3 minimum input value" << -1000 << true;
+        QTest::newRow("AO lower limit of another model") << "RX650S"
+                                                         << "AO1 output lower limit" << -1000 << false;
+        QTest::newRow("AO lower limit of the RB650M family") << "RX650"
+                                                             << "AO2 output lower limit " << -1000 << true;
+        QTest::newRow("AO upper limit") << "RX650"
+                                        << "AO1 output upper limit" << -1000 << false;
     }
     void signRuleOnInventedRows()
     {
+        QFETCH(QString, model);
         QFETCH(QString, name);
         QFETCH(int, minValue);
         QFETCH(bool, explained);
         QVERIFY(minValue < 0);
-        QCOMPARE(nameExplainsNegative(name, QStringLiteral("RX650S")), explained);
+        QCOMPARE(nameExplainsNegative(name, model), explained);
     }
 
     // A row whose name says it is a voltage is in volts, unless its name says
@@ -664,6 +969,17 @@ private slots:
         }
         QTest::addRow("RX750 sleep/wake-up frequency") << QStringLiteral("DRV_data_RX750") << 0xB601 << 0xB607;
         QTest::addRow("RX750 taper knee 1/2") << QStringLiteral("DRV_data_RX750") << 0xC134 << 0xC136;
+        QTest::addRow("RX750 taper knee 2/maximum roll diameter")
+            << QStringLiteral("DRV_data_RX750") << 0xC136 << 0xC109;
+        QTest::addRow("RX750 roll diameter reached/maximum") << QStringLiteral("DRV_data_RX750") << 0xC114 << 0xC109;
+        for (int thickness = 0xC117; thickness <= 0xC11A; ++thickness)
+            QTest::addRow("RX750 material thickness %d/maximum", thickness - 0xC116)
+                << QStringLiteral("DRV_data_RX750") << thickness << 0xC116;
+        QTest::addRow("RX750 motor overheat pre-alarm/protection")
+            << QStringLiteral("DRV_data_RX750") << 0xF924 << 0xF925;
+        for (const char *model : { "RX210", "RX230", "RX650S" })
+            QTest::addRow("%s PID switchover deviation 1/2", model)
+                << QStringLiteral("DRV_data_") + QLatin1String(model) << 0xFA13 << 0xFA14;
     }
     void orderedPairsBound()
     {
@@ -712,6 +1028,7 @@ private slots:
         static const QRegularExpression trips(QStringLiteral("overvoltage|braking"));
         static const QRegularExpression notAThreshold(QStringLiteral("rise|gain"));
         static const QRegularExpression staysBelow(QStringLiteral("undervoltage|power failure|non-stop"));
+        static const QRegularExpression undervoltage(QStringLiteral("undervoltage"));
         const DRV_code_list &rows = *data.DRV_code;
         QStringList misfits;
         int checked = 0;
@@ -730,6 +1047,10 @@ private slots:
                 ++checked;
             } else if (name.contains(staysBelow)) {
                 fits = !plainHigh || row.MaxValue / divisor <= healthyBus;
+                // Below a third of its healthy bus no drive of the class
+                // still runs: an undervoltage point there never trips.
+                if (name.contains(undervoltage))
+                    fits = fits && (!plainLow || row.MinValue / divisor >= healthyBus / 3);
                 ++checked;
             }
             if (!fits)

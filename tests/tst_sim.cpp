@@ -4,6 +4,8 @@
 #include "drive_model.h"
 #include "drv_rules.h"
 #include "factory_sets.h"
+#include "simulated_drive.h"
+#include "simulated_line.h"
 
 #include <QtTest>
 
@@ -85,6 +87,22 @@ int everyParameterAtBothAddresses(Drive &drive, const DRV_data &profile)
     return parameters;
 }
 
+// A parameter row of a profile by its address; nullptr where it has none.
+const DRV_code *rowAt(const DRV_data &profile, std::uint16_t address)
+{
+    for (const DRV_code &row : *profile.DRV_code)
+        if (!row.FirstMenu && drv::parameterAddress(row) == address)
+            return &row;
+    return nullptr;
+}
+
+// A parameter of the drive in its engineering unit.
+double physical(Drive &drive, const DRV_code &row)
+{
+    const int raw = drive.read(drv::parameterAddress(row));
+    return drv::signedReading(std::uint16_t(raw), row.Signed) / double(drv::scaleDivisor(row.Types));
+}
+
 } // namespace
 
 class TestSim : public QObject {
@@ -103,6 +121,15 @@ private slots:
     void rx650sRampsWithItsOwnParameters_data();
     void rx650sRampsWithItsOwnParameters();
     void rx750ServedWithItsFactorySettings();
+    void factoryRangesOpen_data();
+    void factoryRangesOpen();
+    void factoryUnitsMatchTheRows_data();
+    void factoryUnitsMatchTheRows();
+    void factoryValuesFitTheClass_data();
+    void factoryValuesFitTheClass();
+    void faultRecordRefusesWrites();
+    void stationAddressHeldByEachDrive_data();
+    void stationAddressHeldByEachDrive();
     void runCommandsOnlyFromTheCommunicationChannel();
     void rampsTowardTheSetPoint_data();
     void rampsTowardTheSetPoint();
@@ -234,8 +261,10 @@ void TestSim::factorySetTakenWhole()
     // bounds refer to are in place; a setting the table refuses stays at the
     // lower bound and shows here.
     Drive drive(*profile);
-    for (const sim::FactorySetting &setting : sim::factorySetFor(model).settings)
-        QCOMPARE(drive.read(setting.address), int(setting.value));
+    for (const auto settings : { sim::factorySetFor(model).familySettings, sim::factorySetFor(model).settings })
+        for (const sim::FactorySetting &setting : settings)
+            QVERIFY2(
+                drive.read(setting.address) == int(setting.value), qPrintable(drv::referenceText(setting.address)));
     QVERIFY(drive.read(0xF000 | profile->DRV_RUN_command_source) != 2);
     QVERIFY(drive.read(0xF000 | profile->DRV_Frequency_source) != profile->DRV_Frequency_source_value);
 }
@@ -290,6 +319,192 @@ void TestSim::rx750ServedWithItsFactorySettings()
     QCOMPARE(model.read(0xC10A), 100); // C1-10 roll diameter, bounded by C1-09
     QVERIFY(model.read(0xF004) != 2); // run commands not yet from the link
     QCOMPARE(model.read(reg::Status), 3);
+}
+
+// Ranges a drive ships open: an input span, an output's limits and the
+// outputs at them, a protection band, a pre-alarm below its trip. A range
+// whose ends meet at the factory makes the input, output or protection dead.
+void TestSim::factoryRangesOpen_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    for (const char *model : { "RB650M", "RX750" }) {
+        QTest::addRow("%s AI1 input span", model) << model << 0xF50F << 0xF511;
+        QTest::addRow("%s AI1 settings at its ends", model) << model << 0xF510 << 0xF512;
+        QTest::addRow("%s AI2 input span", model) << model << 0xF514 << 0xF516;
+        QTest::addRow("%s AI3 input span", model) << model << 0xF519 << 0xF51B;
+        QTest::addRow("%s AI3 settings at its ends", model) << model << 0xF51A << 0xF51C;
+        QTest::addRow("%s pulse input span", model) << model << 0xF51E << 0xF520;
+        QTest::addRow("%s AO1 limits", model) << model << 0xF60D << 0xF60F;
+        QTest::addRow("%s AO1 output at its limits", model) << model << 0xF60E << 0xF610;
+        QTest::addRow("%s AO2 limits", model) << model << 0xF611 << 0xF613;
+        QTest::addRow("%s AO2 output at its limits", model) << model << 0xF612 << 0xF614;
+        QTest::addRow("%s AI1 protection band", model) << model << 0xF743 << 0xF744;
+        QTest::addRow("%s PID switching deviations", model) << model << 0xFA16 << 0xFA17;
+    }
+    QTest::newRow("RX750 motor overheat pre-alarm and protection") << "RX750" << 0xF924 << 0xF925;
+    for (const char *model : { "RX210", "RX230", "RX650S" })
+        QTest::addRow("%s PID switchover deviations", model) << model << 0xFA13 << 0xFA14;
+}
+
+void TestSim::factoryRangesOpen()
+{
+    QFETCH(QString, model);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(!profile.DRV_code->empty());
+    const DRV_code *lowRow = rowAt(profile, std::uint16_t(low));
+    const DRV_code *highRow = rowAt(profile, std::uint16_t(high));
+    QVERIFY(lowRow && highRow);
+    Drive drive(profile);
+    QVERIFY2(physical(drive, *lowRow) < physical(drive, *highRow),
+        qPrintable(QStringLiteral("%1 %2").arg(physical(drive, *lowRow)).arg(physical(drive, *highRow))));
+}
+
+// A choice of the unit in which other rows count (ramp times, frequencies)
+// ships with the unit their table rows have, so that a value shown as
+// 10.0 s is 10.0 s on the drive.
+void TestSim::factoryUnitsMatchTheRows_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("counted");
+    for (const char *model : { "RX210", "RX230", "RX650S" })
+        QTest::addRow("%s ramp time unit", model) << model << 0xF013 << 0xF011;
+    for (const char *model : { "RX210", "RX230" })
+        QTest::addRow("%s frequency resolution", model) << model << 0xF016 << 0xF00A;
+}
+
+void TestSim::factoryUnitsMatchTheRows()
+{
+    QFETCH(QString, model);
+    QFETCH(int, choice);
+    QFETCH(int, counted);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(!profile.DRV_code->empty());
+    const DRV_code *choiceRow = rowAt(profile, std::uint16_t(choice));
+    const DRV_code *countedRow = rowAt(profile, std::uint16_t(counted));
+    QVERIFY(choiceRow && countedRow && !choiceRow->Opt.isEmpty());
+    Drive drive(profile);
+    const int value = drive.read(std::uint16_t(choice));
+    QString text;
+    for (const OptS &option : choiceRow->Opt.first().mid(1))
+        if (option.Value == value)
+            text = option.Name;
+    // "0.1 second" for rows of the kind "0.1", "0.01Hz" for "0.01".
+    static const QRegularExpression step(QStringLiteral("^\\d+(?:\\.\\d+)?"));
+    QCOMPARE(step.match(text).captured(), countedRow->Types);
+}
+
+// Factory values of the rows whose name says what a drive of the class
+// ships with: protection voltages against the healthy bus (about 1.41
+// times 220 V or 380 V), trip thresholds above it and inside their range,
+// undervoltage and power-dip points below it but above its half; display
+// and torque correction factors at 100 %.
+void TestSim::factoryValuesFitTheClass_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("healthyBus");
+    QTest::newRow("RX210") << "RX210" << 311.0;
+    QTest::newRow("RX230") << "RX230" << 311.0;
+    QTest::newRow("RX650S") << "RX650S" << 540.0;
+    QTest::newRow("RB650M") << "RB650M" << 540.0;
+    QTest::newRow("RX750") << "RX750" << 540.0;
+}
+
+void TestSim::factoryValuesFitTheClass()
+{
+    QFETCH(QString, model);
+    QFETCH(double, healthyBus);
+    const DRV_data &profile = *DRV_profile_for(model, QStringLiteral("en"));
+    QVERIFY(!profile.DRV_code->empty());
+    static const QRegularExpression trips(QStringLiteral("overvoltage|braking"));
+    static const QRegularExpression notAThreshold(QStringLiteral("rise|gain"));
+    static const QRegularExpression staysBelow(QStringLiteral("undervoltage|power failure|non-stop"));
+    static const QRegularExpression correction(QStringLiteral("correction factor"));
+    Drive drive(profile);
+    QStringList misfits;
+    int checked = 0;
+    for (std::size_t i = 0; i < profile.DRV_code->size(); ++i) {
+        const DRV_code &row = (*profile.DRV_code)[i];
+        const QString name = (*profile.DRV_language)[i][1].toLower();
+        if (row.FirstMenu || !drv::isNumericType(row.Types))
+            continue;
+        const double value = physical(drive, row);
+        bool fits = true;
+        // A trip threshold at the bottom of its range would leave a drive
+        // no margin against a bus that rises while it brakes.
+        const bool atLowerBound = !drv::isMinReference(row.MinValue)
+            && drv::signedReading(std::uint16_t(drive.read(drv::parameterAddress(row))), row.Signed) == row.MinValue;
+        if (row.Unit == QLatin1String("V") && name.contains(trips) && !name.contains(notAThreshold))
+            fits = !atLowerBound && value >= 1.15 * healthyBus && value <= 1.55 * healthyBus;
+        else if (row.Unit == QLatin1String("V") && name.contains(staysBelow))
+            fits = value >= 0.5 * healthyBus && value < healthyBus;
+        else if (row.Unit == QLatin1String("%") && name.contains(correction))
+            fits = qFuzzyCompare(value, 100.0);
+        else
+            continue;
+        ++checked;
+        if (!fits)
+            misfits << drv::referenceText(drv::parameterAddress(row)) + QLatin1Char(' ') + QString::number(value);
+    }
+    QVERIFY(checked >= 3);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1String(", "))));
+}
+
+// What the drive stored at its last faults is its own: a write from the
+// line is refused at either address, alone or in a block, and changes
+// nothing.
+void TestSim::faultRecordRefusesWrites()
+{
+    const DRV_data &profile = *DRV_profile_for(QStringLiteral("RX650S"), QStringLiteral("en"));
+    QVERIFY(!profile.DRV_code->empty());
+    Drive drive(profile);
+    const int before = drive.read(0xF93A); // P9-58 frequency at the first fault
+    QVERIFY(before >= 0);
+    for (const std::uint16_t address : { std::uint16_t(0xF93A), std::uint16_t(0x093A) }) {
+        const int exception = drive.write(address, 1234);
+        QVERIFY2(exception == kIllegalAddress || exception == kDeviceFailure, qPrintable(QString::number(exception)));
+    }
+    QCOMPARE(drive.read(0xF93A), before);
+    // P9-54, a setting, and P9-55, the record's drive status, in one block.
+    const int setting = drive.read(0xF936);
+    const std::uint8_t block[] = { 0x10, 0xF9, 0x36, 0x00, 0x02, 0x04, 0x00, 0x01, 0x00, 0x00 };
+    QVERIFY(drive.model.handle(block, sizeof block).at(0) & 0x80);
+    QCOMPARE(drive.read(0xF936), setting);
+    // The settings beside the record stay writable.
+    QCOMPARE(drive.write(0xF936, setting == 1 ? 0 : 1), 0);
+}
+
+// Each drive of a line holds its own station in its station-address
+// parameter, as the engineer set it up to answer there.
+void TestSim::stationAddressHeldByEachDrive_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("address");
+    QTest::newRow("RB650M P8-02") << "RB650M" << 0xF802;
+    QTest::newRow("RX750 P8-02") << "RX750" << 0xF802;
+    QTest::newRow("RX210 PD-02") << "RX210" << 0xFD02;
+    QTest::newRow("RX650S PD-02") << "RX650S" << 0xFD02;
+}
+
+void TestSim::stationAddressHeldByEachDrive()
+{
+    QFETCH(QString, model);
+    QFETCH(int, address);
+    QString error;
+    const auto line = sim::SimulatedLine::forModels({ 1, 2, 5 }, { model }, error);
+    QVERIFY2(line, qPrintable(error));
+    for (const std::uint8_t station : { 1, 2, 5 }) {
+        sim::DriveModel *drive = line->model(station);
+        QVERIFY(drive);
+        QCOMPARE(int(drive->value(std::uint16_t(address)).value_or(0)), int(station));
+    }
+    const auto single = sim::SimulatedDrive::forModel(model, 7);
+    QVERIFY(single);
+    QCOMPARE(int(single->model().value(std::uint16_t(address)).value_or(0)), 7);
 }
 
 void TestSim::runCommandsOnlyFromTheCommunicationChannel()
@@ -509,7 +724,7 @@ void TestSim::rb650mMonitorsFitTheirNames()
 // The monitors of a model's simulated drive running at full speed, by the
 // kind their name tells, in the model's engineering unit.
 struct RunningMonitors {
-    QList<double> bus, output, current, power;
+    QList<double> bus, output, current, power, powerShare, torque;
 };
 
 static RunningMonitors runningMonitors(Drive &drive, const DRV_data &profile)
@@ -520,6 +735,10 @@ static RunningMonitors runningMonitors(Drive &drive, const DRV_data &profile)
         if (!monitor.Addr || name.contains(QLatin1String("fault")) || name.contains(QLatin1String("failure"))
             || name.contains(QLatin1String("vf ")) || name.contains(QLatin1String("ao")))
             continue;
+        // The drive counts torque in 0.1 %; a register a table shows with
+        // more decimals shows it a hundredfold small.
+        if (name.contains(QLatin1String("torque")) && drv::scaleDecimals(monitor.style) > 1)
+            continue;
         const double value = drive.read(monitor.Addr) / double(drv::scaleDivisor(monitor.style));
         if (name.contains(QLatin1String("bus voltage")))
             seen.bus << value;
@@ -527,8 +746,12 @@ static RunningMonitors runningMonitors(Drive &drive, const DRV_data &profile)
             seen.output << value;
         else if (name.contains(QLatin1String("output current")))
             seen.current << value;
+        else if (name.contains(QLatin1String("output power")) && name.contains(QLatin1Char('%')))
+            seen.powerShare << value;
         else if (name.contains(QLatin1String("output power")))
             seen.power << value;
+        else if (name.contains(QLatin1String("output torque")))
+            seen.torque << value;
     }
     return seen;
 }
@@ -577,10 +800,20 @@ void TestSim::runningMonitorsWithinRatings()
         QVERIFY2(amps > noLoadAmps && amps <= ratedAmps, qPrintable(QString::number(amps)));
     for (double kw : seen.power)
         QVERIFY2(kw > 0 && kw <= ratedKw, qPrintable(QString::number(kw)));
+    // The load's torque and the power's share of the rating: above zero
+    // while it turns the load, within the rating. Every model shows the
+    // torque; RX210 and RX230 also show the power as a share.
+    QVERIFY(!seen.torque.isEmpty());
+    QCOMPARE(seen.powerShare.isEmpty(), model != QLatin1String("RX210") && model != QLatin1String("RX230"));
+    for (const QList<double> &shares : { seen.torque, seen.powerShare })
+        for (double percent : shares)
+            QVERIFY2(percent > 10 && percent <= 100, qPrintable(QString::number(percent)));
 
     QCOMPARE(drive.write(reg::Command, reg::CmdCoastStop), 0);
-    for (double amps : runningMonitors(drive, profile).current)
-        QCOMPARE(amps, 0.0);
+    const RunningMonitors stopped = runningMonitors(drive, profile);
+    for (const QList<double> &idle : { stopped.current, stopped.torque, stopped.powerShare })
+        for (double value : idle)
+            QCOMPARE(value, 0.0);
 }
 
 void TestSim::answersOnlyItsStation()
