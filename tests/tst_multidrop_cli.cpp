@@ -112,9 +112,12 @@ void TestMultidropCli::backupOfThreeDrivesComparesClean()
         QFile file(QDir(backup).filePath(QLatin1String(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    // Two drives of one model at factory settings, one of another.
+    // Two drives of one model at factory settings, one of another; each
+    // drive holds its own station in P8-02.
     QVERIFY(!bytesOf("station-1.txt").isEmpty());
-    QCOMPARE(bytesOf("station-1.txt"), bytesOf("station-5.txt"));
+    QVERIFY(bytesOf("station-1.txt").contains("\r\n0xF802=1\r\n"));
+    QVERIFY(bytesOf("station-5.txt").contains("\r\n0xF802=5\r\n"));
+    QCOMPARE(bytesOf("station-1.txt"), bytesOf("station-5.txt").replace("\r\n0xF802=5\r\n", "\r\n0xF802=1\r\n"));
     QVERIFY(bytesOf("station-2.txt") != bytesOf("station-1.txt"));
 
     const clifixture::Run compare = clifixture::vfdctl(QStringList { "compare", "--dir", backup } + drives);
