@@ -169,6 +169,15 @@ bool ModbusMaster::isCorruptAnswer(const QString &error)
 }
 QString ModbusMaster::exceptionText(int code)
 {
+    // libmodbus's words for a gateway's two exceptions do not say that the
+    // gateway speaks, nor what the engineer can do.
+    if (code == MODBUS_EXCEPTION_GATEWAY_TARGET)
+        return QStringLiteral("the gateway got no answer from the drive at this station (gateway target device "
+                              "failed to respond: is a drive at this station, and are the gateway's line settings "
+                              "the drive's?)");
+    if (code == MODBUS_EXCEPTION_GATEWAY_PATH)
+        return QStringLiteral("the gateway cannot pass the request to its line now (gateway path unavailable: the "
+                              "line is busy, or the gateway has no route to this station)");
     if (code >= MODBUS_EXCEPTION_ILLEGAL_FUNCTION && code < MODBUS_EXCEPTION_MAX)
         return errorText(MODBUS_ENOBASE + code);
     return QStringLiteral("exception code %1").arg(code);

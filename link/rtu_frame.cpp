@@ -102,4 +102,34 @@ std::vector<FrameSpan> splitFrames(const std::uint8_t *bytes, std::size_t length
     return frames;
 }
 
+std::size_t requestLength(const std::uint8_t *bytes, std::size_t available)
+{
+    constexpr std::size_t kCrc = 2;
+    if (available < 2)
+        return 0;
+    switch (bytes[1]) {
+    case MODBUS_FC_READ_COILS:
+    case MODBUS_FC_READ_DISCRETE_INPUTS:
+    case MODBUS_FC_READ_HOLDING_REGISTERS:
+    case MODBUS_FC_READ_INPUT_REGISTERS:
+    case MODBUS_FC_WRITE_SINGLE_COIL:
+    case MODBUS_FC_WRITE_SINGLE_REGISTER:
+        return 6 + kCrc; // address and count (or value)
+    case MODBUS_FC_WRITE_MULTIPLE_COILS:
+    case MODBUS_FC_WRITE_MULTIPLE_REGISTERS:
+        return available < 7 ? 0 : 7 + bytes[6] + kCrc; // address, count, byte count, data
+    case MODBUS_FC_MASK_WRITE_REGISTER:
+        return 8 + kCrc;
+    case MODBUS_FC_WRITE_AND_READ_REGISTERS:
+        return available < 11 ? 0 : 11 + bytes[10] + kCrc;
+    default:
+        return 2 + kCrc;
+    }
+}
+
+bool isWholeFrame(const std::uint8_t *bytes, std::size_t length)
+{
+    return length >= 4 && frame(bytes, length - 2) == std::vector<std::uint8_t>(bytes, bytes + length);
+}
+
 } // namespace rtu

@@ -32,4 +32,13 @@ struct FrameSpan {
 // bytes that make no frame end the list as one Noise span.
 std::vector<FrameSpan> splitFrames(const std::uint8_t *bytes, std::size_t length);
 
+// Length of the request frame that begins `bytes` (CRC included), as its
+// station, function and byte count tell it; 0 while fewer than `available`
+// bytes are needed to tell. A function without a fixed request form is taken
+// as station, function and CRC, as libmodbus does.
+std::size_t requestLength(const std::uint8_t *bytes, std::size_t available);
+
+// Whether `bytes` is one whole frame whose CRC fits its contents.
+bool isWholeFrame(const std::uint8_t *bytes, std::size_t length);
+
 } // namespace rtu

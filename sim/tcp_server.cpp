@@ -12,18 +12,32 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace sim {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<std::uint8_t>;
+
 constexpr int kMbapLength = 6; // transaction, protocol, length; the unit follows
+constexpr std::size_t kMaxMbapLength = 1 + 253; // unit and the largest PDU
+// The bytes of one frame follow each other within this; a frame left
+// unfinished longer is garbage and dropped, as a drive drops a broken frame.
+constexpr std::chrono::milliseconds kFrameGap { 100 };
+// Input held for a connection whose answer is still on its way; beyond it
+// the connection is not read until the answer has gone.
+constexpr std::size_t kInputLimit = 1024;
+// How long no connection is taken after the descriptor table was found
+// full and the connection could not even be dropped.
+constexpr std::chrono::milliseconds kAcceptPause { 100 };
+constexpr int kListenBacklog = SOMAXCONN;
 
 void closeFd(int &fd)
 {
@@ -32,58 +46,81 @@ void closeFd(int &fd)
     fd = -1;
 }
 
-bool sendAll(int fd, const std::vector<std::uint8_t> &bytes)
+int openReserve()
 {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += static_cast<std::size_t>(n);
-    }
-    return true;
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
-// What waits in the input after a frame that made no sense is dropped, as
-// a drive drops a garbled frame.
-void dropWaitingInput(int fd)
+std::uint16_t word(const Bytes &bytes, std::size_t at)
 {
-    std::uint8_t sink[256];
-    while (::recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) { }
+    return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
 }
 
-bool connectionEnded(int errorNumber)
+int msUntil(Clock::time_point when, Clock::time_point now)
 {
-    return errorNumber == ECONNRESET || errorNumber == EPIPE || errorNumber == EBADF || errorNumber == ENOTCONN;
+    if (when <= now)
+        return 0;
+    // Rounded up: waking before the time only costs another round.
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(when - now).count());
 }
 
 } // namespace
 
 struct TcpServer::Shared {
+    struct Connection {
+        int fd = -1;
+        Bytes input; // received, not yet a whole request
+        Bytes output; // an answer the socket has not taken yet
+        Clock::time_point heardAt; // last byte, or the end of the last answer
+        std::optional<Clock::time_point> answerAt; // an answer waits for its time
+        Bytes answer;
+        bool busy() const { return answerAt || !output.empty(); }
+    };
+    // What the serving thread takes of the settings each round.
+    struct Settings {
+        std::chrono::milliseconds replyDelay { 0 };
+        std::size_t maxConnections = kDefaultMaxConnections;
+        std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
+        UnitCheck units;
+        std::chrono::milliseconds gatewayWait = kDefaultGatewayWait;
+        std::size_t gatewayQueue = kDefaultGatewayQueue;
+    };
+
     TcpFraming framing;
     Answerer answerer;
     mutable std::mutex mutex;
-    std::chrono::milliseconds replyDelay { 0 };
-    std::list<int> clients; // open connections
-    std::list<std::thread> clientThreads;
+    Settings settings;
+    std::vector<int> openFds; // for dropConnections() and the counts
     std::size_t taken = 0;
     bool stopping = false;
     int listenFd = -1;
+    int reserveFd = -1; // given up to drop a connection when the table is full
     int wakeRead = -1;
     int wakeWrite = -1;
     int port = 0;
     QString host;
     QString error;
-    std::thread acceptThread;
+    std::thread thread;
 
-    void acceptLoop();
-    void serve(int fd);
-    void serveRtuFrames(int fd);
-    void serveModbusTcp(int fd);
-    std::vector<std::uint8_t> answer(const std::uint8_t *frame, std::size_t length);
-    void forget(int fd);
+    // The serving thread's own.
+    std::vector<std::unique_ptr<Connection>> connections;
+    Settings now; // taken each round
+    Clock::time_point lineFreeAt {};
+    Clock::time_point acceptPausedUntil {};
+
+    void serve();
+    bool takeSettings();
+    void acceptWaiting(Clock::time_point at);
+    int acceptOne();
+    void take(int fd, Clock::time_point at);
+    bool receive(Connection &c, Clock::time_point at);
+    void handleInput(Connection &c, Clock::time_point at);
+    std::optional<std::size_t> nextRequest(Connection &c);
+    void reply(Connection &c, const Bytes &header, const std::uint8_t *frame, std::size_t length, Clock::time_point at);
+    bool sendOutput(Connection &c);
+    void close(std::size_t index);
+    void closeAll();
+    std::size_t waitingForLine(Clock::time_point at) const;
 };
 
 TcpServer::TcpServer(TcpFraming framing, Answerer answerer)
@@ -101,11 +138,12 @@ TcpServer::~TcpServer()
 bool TcpServer::start(const QString &host, int port)
 {
     Shared &s = *m_shared;
-    if (s.acceptThread.joinable())
+    if (s.thread.joinable())
         return true;
     auto fail = [&s](const QString &what) {
         s.error = what;
         closeFd(s.listenFd);
+        closeFd(s.reserveFd);
         return false;
     };
     addrinfo hints {};
@@ -118,10 +156,10 @@ bool TcpServer::start(const QString &host, int port)
         failure != 0)
         return fail(
             QStringLiteral("%1 is no numeric address: %2").arg(host, QString::fromLocal8Bit(gai_strerror(failure))));
-    s.listenFd = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    s.listenFd = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int yes = 1;
     const bool listening = s.listenFd >= 0 && ::setsockopt(s.listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0
-        && ::bind(s.listenFd, found->ai_addr, found->ai_addrlen) == 0 && ::listen(s.listenFd, 8) == 0;
+        && ::bind(s.listenFd, found->ai_addr, found->ai_addrlen) == 0 && ::listen(s.listenFd, kListenBacklog) == 0;
     freeaddrinfo(found);
     if (!listening)
         return fail(QStringLiteral("cannot listen on %1:%2: %3")
@@ -135,19 +173,20 @@ bool TcpServer::start(const QString &host, int port)
                                          : ntohs(reinterpret_cast<sockaddr_in *>(&bound)->sin_port);
     s.host = host;
     int wake[2];
-    if (::pipe2(wake, O_CLOEXEC) != 0)
+    if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
         return fail(QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     s.wakeRead = wake[0];
     s.wakeWrite = wake[1];
+    s.reserveFd = openReserve();
     s.stopping = false;
-    s.acceptThread = std::thread([shared = m_shared] { shared->acceptLoop(); });
+    s.thread = std::thread([shared = m_shared] { shared->serve(); });
     return true;
 }
 
 void TcpServer::stop()
 {
     Shared &s = *m_shared;
-    if (!s.acceptThread.joinable())
+    if (!s.thread.joinable())
         return;
     {
         std::lock_guard lock(s.mutex);
@@ -155,18 +194,9 @@ void TcpServer::stop()
     }
     const char byte = 0;
     [[maybe_unused]] auto written = ::write(s.wakeWrite, &byte, 1);
-    s.acceptThread.join();
-    // Closed first: a master reconnecting meanwhile must be refused, not
-    // taken into the backlog of a server that is going.
+    s.thread.join(); // it closes the connections
     closeFd(s.listenFd);
-    dropConnections();
-    std::list<std::thread> threads;
-    {
-        std::lock_guard lock(s.mutex);
-        threads.swap(s.clientThreads);
-    }
-    for (std::thread &thread : threads)
-        thread.join();
+    closeFd(s.reserveFd);
     closeFd(s.wakeRead);
     closeFd(s.wakeWrite);
 }
@@ -193,14 +223,46 @@ QString TcpServer::errorText() const
 void TcpServer::setReplyDelay(std::chrono::milliseconds delay)
 {
     std::lock_guard lock(m_shared->mutex);
-    m_shared->replyDelay = delay;
+    m_shared->settings.replyDelay = delay;
+}
+
+void TcpServer::setMaxConnections(std::size_t count)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->settings.maxConnections = std::max<std::size_t>(count, 1);
+}
+
+std::size_t TcpServer::maxConnections() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->settings.maxConnections;
+}
+
+void TcpServer::setIdleTimeout(std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->settings.idleTimeout = timeout;
+}
+
+void TcpServer::setUnits(UnitCheck units, std::chrono::milliseconds wait)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->settings.units = std::move(units);
+    m_shared->settings.gatewayWait = wait;
+}
+
+void TcpServer::setGatewayQueue(std::size_t requests)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->settings.gatewayQueue = requests;
 }
 
 void TcpServer::dropConnections()
 {
     std::lock_guard lock(m_shared->mutex);
-    // The serving threads see the end of their input and close the socket.
-    for (int fd : m_shared->clients)
+    // The serving thread sees the end of their input and closes them; it
+    // closes a descriptor only under this lock, so none here is reused.
+    for (int fd : m_shared->openFds)
         ::shutdown(fd, SHUT_RDWR);
 }
 
@@ -210,134 +272,321 @@ std::size_t TcpServer::connectionsTaken() const
     return m_shared->taken;
 }
 
-void TcpServer::Shared::acceptLoop()
+std::size_t TcpServer::connectionsOpen() const
 {
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->openFds.size();
+}
+
+void TcpServer::Shared::serve()
+{
+    std::vector<pollfd> fds;
     for (;;) {
-        pollfd fds[2] = { { listenFd, POLLIN, 0 }, { wakeRead, POLLIN, 0 } };
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
+        if (!takeSettings())
+            break;
+        auto at = Clock::now();
+        // Answers whose time has come, connections idle too long, and
+        // frames left unfinished.
+        for (std::size_t i = connections.size(); i-- > 0;) {
+            Connection &c = *connections[i];
+            if (c.answerAt && *c.answerAt <= at) {
+                c.answerAt.reset();
+                c.output.insert(c.output.end(), c.answer.begin(), c.answer.end());
+                c.answer.clear();
+                if (!sendOutput(c)) {
+                    close(i);
+                    continue;
+                }
+                if (c.output.empty()) {
+                    c.heardAt = at;
+                    handleInput(c, at);
+                }
+            }
+            if (c.busy())
                 continue;
-            return;
+            if (at - c.heardAt >= now.idleTimeout)
+                close(i);
+            else if (!c.input.empty() && at - c.heardAt >= kFrameGap)
+                c.input.clear();
+        }
+        Clock::time_point wakeAt = at + now.idleTimeout;
+        for (const auto &c : connections) {
+            if (c->answerAt)
+                wakeAt = std::min(wakeAt, *c->answerAt);
+            else if (!c->busy())
+                wakeAt = std::min(wakeAt, c->heardAt + (c->input.empty() ? now.idleTimeout : kFrameGap));
+        }
+        const bool accepting = at >= acceptPausedUntil;
+        if (!accepting)
+            wakeAt = std::min(wakeAt, acceptPausedUntil);
+        fds.clear();
+        fds.push_back({ wakeRead, POLLIN, 0 });
+        fds.push_back({ accepting ? listenFd : -1, POLLIN, 0 });
+        for (const auto &c : connections) {
+            short events = 0;
+            if (!c->output.empty())
+                events |= POLLOUT;
+            if (c->input.size() < kInputLimit)
+                events |= POLLIN;
+            fds.push_back({ c->fd, events, 0 });
+        }
+        const int ready = ::poll(fds.data(), fds.size(), msUntil(wakeAt, at));
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready <= 0)
+            continue;
+        // Settings changed while waiting hold for what came meanwhile.
+        if (!takeSettings())
+            break;
+        at = Clock::now();
+        if (fds[0].revents) {
+            char sink[64];
+            while (::read(wakeRead, sink, sizeof sink) > 0) { }
+        }
+        // Backwards, so that closing one leaves the others' indexes; new
+        // connections are taken after, as they have no entry yet.
+        for (std::size_t i = connections.size(); i-- > 0;) {
+            const short revents = fds[i + 2].revents;
+            if (!revents)
+                continue;
+            Connection &c = *connections[i];
+            if ((revents & POLLOUT) && !sendOutput(c)) {
+                close(i);
+                continue;
+            }
+            if ((revents & (POLLIN | POLLHUP | POLLERR)) && !receive(c, at)) {
+                close(i);
+                continue;
+            }
+            if (!c.busy())
+                handleInput(c, at);
         }
         if (fds[1].revents)
-            return;
-        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
+            acceptWaiting(at);
+    }
+    // Closed first: a master reconnecting meanwhile is refused, not taken
+    // into the backlog of a server that is going.
+    closeFd(listenFd);
+    closeAll();
+}
+
+// False when the server stops.
+bool TcpServer::Shared::takeSettings()
+{
+    std::lock_guard lock(mutex);
+    now = settings;
+    return !stopping;
+}
+
+// Takes what waits in the backlog. With the descriptor table full the
+// connection cannot be taken; it is dropped with the help of the reserve
+// descriptor, so that the listening socket does not stay ready and spin.
+void TcpServer::Shared::acceptWaiting(Clock::time_point at)
+{
+    for (int round = 0; round < 32; ++round) {
+        const int fd = acceptOne();
+        if (fd >= 0) {
+            take(fd, at);
             continue;
-        const int yes = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        std::lock_guard lock(mutex);
-        if (stopping) {
+        }
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM)
+            return; // nothing waits any more
+        if (reserveFd >= 0 && (errno == EMFILE || errno == ENFILE)) {
+            closeFd(reserveFd);
+            const int dropped = acceptOne();
+            if (dropped >= 0)
+                ::close(dropped);
+            reserveFd = openReserve();
+            if (dropped >= 0 && reserveFd >= 0)
+                continue;
+        }
+        acceptPausedUntil = at + kAcceptPause;
+        return;
+    }
+}
+
+int TcpServer::Shared::acceptOne()
+{
+    return ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+}
+
+// A connection beyond the cap closes the one idle longest, or is itself
+// closed when every connection has a request in hand.
+void TcpServer::Shared::take(int fd, Clock::time_point at)
+{
+    if (connections.size() >= now.maxConnections) {
+        std::optional<std::size_t> oldest;
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            if (!connections[i]->busy() && (!oldest || connections[i]->heardAt < connections[*oldest]->heardAt))
+                oldest = i;
+        }
+        if (!oldest) {
             ::close(fd);
             return;
         }
-        clients.push_back(fd);
-        ++taken;
-        clientThreads.emplace_back([this, fd] { serve(fd); });
+        close(*oldest);
+    }
+    const int yes = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    auto c = std::make_unique<Connection>();
+    c->fd = fd;
+    c->heardAt = at;
+    connections.push_back(std::move(c));
+    std::lock_guard lock(mutex);
+    openFds.push_back(fd);
+    ++taken;
+}
+
+// Reads what has come; false when the peer has gone.
+bool TcpServer::Shared::receive(Connection &c, Clock::time_point at)
+{
+    std::uint8_t buffer[512];
+    bool heard = false;
+    while (c.input.size() < kInputLimit) {
+        const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            c.input.insert(c.input.end(), buffer, buffer + n);
+            heard = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        return false; // the end of the stream, or a broken connection
+    }
+    if (heard)
+        c.heardAt = at;
+    return true;
+}
+
+// Answers the whole requests at the head of the input, one at a time: the
+// next is looked at only when the answer to this one has gone.
+void TcpServer::Shared::handleInput(Connection &c, Clock::time_point at)
+{
+    while (!c.busy()) {
+        const auto length = nextRequest(c);
+        if (!length)
+            return;
+        const Bytes request(c.input.begin(), c.input.begin() + static_cast<std::ptrdiff_t>(*length));
+        c.input.erase(c.input.begin(), c.input.begin() + static_cast<std::ptrdiff_t>(*length));
+        if (framing == TcpFraming::ModbusTcp) {
+            // The protocol identifier of Modbus is 0; other protocols'
+            // frames get no answer.
+            if (word(request, 2) == 0)
+                reply(c, Bytes(request.begin(), request.begin() + kMbapLength), request.data() + kMbapLength,
+                    request.size() - kMbapLength, at);
+        } else if (rtu::isWholeFrame(request.data(), request.size())) {
+            reply(c, {}, request.data(), request.size() - 2, at);
+        } else {
+            c.input.clear(); // a garbled frame: what follows it cannot be trusted
+        }
     }
 }
 
-void TcpServer::Shared::serve(int fd)
+// The length of the whole request at the head of the input, or none while
+// it is incomplete. Input that cannot begin a request is dropped.
+std::optional<std::size_t> TcpServer::Shared::nextRequest(Connection &c)
 {
-    if (framing == TcpFraming::RtuFrames)
-        serveRtuFrames(fd);
-    else
-        serveModbusTcp(fd);
-    forget(fd);
+    std::size_t length = 0;
+    if (framing == TcpFraming::ModbusTcp) {
+        if (c.input.size() < kMbapLength + 1)
+            return std::nullopt;
+        const std::size_t following = word(c.input, 4);
+        if (following < 2 || following > kMaxMbapLength) {
+            c.input.clear();
+            return std::nullopt;
+        }
+        length = kMbapLength + following;
+    } else {
+        length = rtu::requestLength(c.input.data(), c.input.size());
+        if (length == 0)
+            return std::nullopt;
+        if (length > MODBUS_RTU_MAX_ADU_LENGTH) {
+            c.input.clear();
+            return std::nullopt;
+        }
+    }
+    if (c.input.size() < length)
+        return std::nullopt;
+    return length;
 }
 
-void TcpServer::Shared::forget(int fd)
+std::size_t TcpServer::Shared::waitingForLine(Clock::time_point at) const
 {
+    return static_cast<std::size_t>(std::count_if(
+        connections.begin(), connections.end(), [at](const auto &c) { return c->answerAt && *c->answerAt > at; }));
+}
+
+// The answer to one request (station first, no CRC), sent when the line
+// behind the server has carried it: after the requests before it, and
+// after the reply delay.
+void TcpServer::Shared::reply(
+    Connection &c, const Bytes &header, const std::uint8_t *frame, std::size_t length, Clock::time_point at)
+{
+    const bool gateway = framing == TcpFraming::ModbusTcp;
+    const std::uint8_t unit = frame[0];
+    const std::uint8_t function = frame[1];
+    Bytes answer;
+    std::chrono::milliseconds takes = now.replyDelay;
+    if (gateway && lineFreeAt > at && waitingForLine(at) >= now.gatewayQueue) {
+        answer = { unit, static_cast<std::uint8_t>(function | 0x80), MODBUS_EXCEPTION_GATEWAY_PATH };
+        takes = std::chrono::milliseconds { 0 };
+    } else if (gateway && now.units && unit != 0 && !now.units(unit)) {
+        answer = { unit, static_cast<std::uint8_t>(function | 0x80), MODBUS_EXCEPTION_GATEWAY_TARGET };
+        takes = now.gatewayWait;
+    } else {
+        answer = answerer(frame, length);
+    }
+    if (answer.empty())
+        return;
+    Clock::time_point sendAt = at + takes;
+    if (takes.count() > 0) {
+        sendAt = std::max(at, lineFreeAt) + takes;
+        lineFreeAt = sendAt;
+    }
+    if (gateway) {
+        c.answer = { header[0], header[1], 0, 0, static_cast<std::uint8_t>(answer.size() >> 8),
+            static_cast<std::uint8_t>(answer.size() & 0xFF) };
+        c.answer.insert(c.answer.end(), answer.begin(), answer.end());
+    } else {
+        c.answer = rtu::frame(answer);
+    }
+    c.answerAt = sendAt;
+}
+
+// Hands the socket what it takes of the output; false when the peer has
+// gone. A client that has gone ends its connection, not this process.
+bool TcpServer::Shared::sendOutput(Connection &c)
+{
+    while (!c.output.empty()) {
+        const ssize_t n = ::send(c.fd, c.output.data(), c.output.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            c.output.erase(c.output.begin(), c.output.begin() + n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    return true;
+}
+
+void TcpServer::Shared::close(std::size_t index)
+{
+    const int fd = connections[index]->fd;
+    connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
     std::lock_guard lock(mutex);
-    clients.remove(fd);
+    openFds.erase(std::remove(openFds.begin(), openFds.end(), fd), openFds.end());
     ::close(fd);
 }
 
-std::vector<std::uint8_t> TcpServer::Shared::answer(const std::uint8_t *frame, std::size_t length)
+void TcpServer::Shared::closeAll()
 {
-    std::vector<std::uint8_t> bytes = answerer(frame, length);
-    std::chrono::milliseconds delay;
-    {
-        std::lock_guard lock(mutex);
-        delay = replyDelay;
-    }
-    if (!bytes.empty() && delay.count() > 0)
-        std::this_thread::sleep_for(delay);
-    return bytes;
-}
-
-// libmodbus frames and checks the requests and frames the answers, as on
-// the pseudo-terminal. It takes only frames for its own station: it is set
-// to the station of each frame before it reads it, so that the answerer
-// decides who answers (a line of several drives answers for each of them).
-void TcpServer::Shared::serveRtuFrames(int fd)
-{
-    modbus_t *ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
-    if (!ctx)
-        return;
-    modbus_set_socket(ctx, fd);
-    modbus_set_byte_timeout(ctx, 0, 100000);
-    std::uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
-    for (;;) {
-        std::uint8_t station = 0;
-        const ssize_t peeked = ::recv(fd, &station, 1, MSG_PEEK);
-        if (peeked <= 0 && !(peeked < 0 && errno == EINTR))
-            break;
-        if (peeked < 0)
-            continue;
-        if (modbus_set_slave(ctx, station) != 0) {
-            dropWaitingInput(fd);
-            continue;
-        }
-        const int length = modbus_receive(ctx, frame);
-        if (length < 0 && connectionEnded(errno))
-            break;
-        if (length < 3) {
-            dropWaitingInput(fd);
-            continue;
-        }
-        const std::vector<std::uint8_t> bytes = answer(frame, static_cast<std::size_t>(length - 2));
-        if (bytes.empty())
-            continue;
-        // A client that has gone ends its connection, not this process.
-        const std::vector<std::uint8_t> framed = rtu::frame(bytes);
-        if (!sendAll(fd, framed))
-            break;
-    }
-    modbus_set_socket(ctx, -1); // closed by forget()
-    modbus_free(ctx);
-}
-
-// libmodbus reads the request with its MBAP header; the answer carries the
-// request's transaction identifier back.
-void TcpServer::Shared::serveModbusTcp(int fd)
-{
-    modbus_t *ctx = modbus_new_tcp("127.0.0.1", MODBUS_TCP_DEFAULT_PORT);
-    if (!ctx)
-        return;
-    modbus_set_socket(ctx, fd);
-    modbus_set_byte_timeout(ctx, 0, 100000);
-    std::uint8_t request[MODBUS_TCP_MAX_ADU_LENGTH];
-    for (;;) {
-        const int length = modbus_receive(ctx, request);
-        if (length < 0 && connectionEnded(errno))
-            break;
-        if (length <= kMbapLength + 1) {
-            dropWaitingInput(fd);
-            continue;
-        }
-        const std::vector<std::uint8_t> bytes
-            = answer(request + kMbapLength, static_cast<std::size_t>(length - kMbapLength));
-        if (bytes.empty())
-            continue;
-        std::vector<std::uint8_t> reply { request[0], request[1], 0, 0, static_cast<std::uint8_t>(bytes.size() >> 8),
-            static_cast<std::uint8_t>(bytes.size() & 0xFF) };
-        reply.insert(reply.end(), bytes.begin(), bytes.end());
-        if (!sendAll(fd, reply))
-            break;
-    }
-    modbus_set_socket(ctx, -1);
-    modbus_free(ctx);
+    while (!connections.empty())
+        close(connections.size() - 1);
 }
 
 } // namespace sim

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -39,39 +40,45 @@ bool parseInt(const QString &text, int low, int high, int &out)
     return true;
 }
 
+// Where the drives are served: the pseudo-terminal, and network addresses.
+struct Serving {
+    QString tcp; // Modbus TCP on HOST:PORT, or ""
+    QString rtuTcp; // RTU frames over TCP on HOST:PORT, or ""
+    bool pty = true;
+    std::size_t maxConnections = sim::TcpServer::kDefaultMaxConnections;
+    std::chrono::milliseconds idleTimeout = sim::TcpServer::kDefaultIdleTimeout;
+};
+
 // Starts a server of `framing` for `answerer` on "HOST:PORT"; "" or the
-// error.
-QString serveOnNetwork(const QString &hostPort, sim::TcpFraming framing, sim::Answerer answerer,
-    std::chrono::milliseconds delay, std::vector<std::unique_ptr<sim::TcpServer>> &servers)
+// error. As a gateway it knows the stations on its line (`units`).
+QString serveOnNetwork(const QString &hostPort, sim::TcpFraming framing, const Serving &serving, sim::Answerer answerer,
+    const sim::UnitCheck &units, std::chrono::milliseconds delay, std::vector<std::unique_ptr<sim::TcpServer>> &servers)
 {
     const auto address = netport::splitHostPort(hostPort, -1);
     if (!address)
         return QStringLiteral("give the address to listen on as HOST:PORT (PORT 0 for a free one): %1").arg(hostPort);
     auto server = std::make_unique<sim::TcpServer>(framing, std::move(answerer));
     server->setReplyDelay(delay);
+    server->setMaxConnections(serving.maxConnections);
+    server->setIdleTimeout(serving.idleTimeout);
+    server->setUnits(units);
     if (!server->start(address->first, address->second))
         return server->errorText();
     servers.push_back(std::move(server));
     return {};
 }
 
-// Where the drives are served: the pseudo-terminal, and network addresses.
-struct Serving {
-    QString tcp; // Modbus TCP on HOST:PORT, or ""
-    QString rtuTcp; // RTU frames over TCP on HOST:PORT, or ""
-    bool pty = true;
-};
-
 // Starts the network servers of `serving` for `answerer`, printing each
 // address; an exit status, or -1 when all started.
-int startNetworkServing(const Serving &serving, const sim::Answerer &answerer, std::chrono::milliseconds delay,
-    std::vector<std::unique_ptr<sim::TcpServer>> &servers)
+int startNetworkServing(const Serving &serving, const sim::Answerer &answerer, const sim::UnitCheck &units,
+    std::chrono::milliseconds delay, std::vector<std::unique_ptr<sim::TcpServer>> &servers)
 {
     for (const auto &[address, framing] : { std::pair { serving.tcp, sim::TcpFraming::ModbusTcp },
              std::pair { serving.rtuTcp, sim::TcpFraming::RtuFrames } }) {
         if (address.isEmpty())
             continue;
-        if (const QString error = serveOnNetwork(address, framing, answerer, delay, servers); !error.isEmpty()) {
+        if (const QString error = serveOnNetwork(address, framing, serving, answerer, units, delay, servers);
+            !error.isEmpty()) {
             QTextStream(stderr) << "vfd-sim: " << error << '\n';
             return error.startsWith(QLatin1String("give")) ? 2 : 1;
         }
@@ -135,8 +142,11 @@ int serveLine(const std::vector<std::uint8_t> &stations, const QStringList &mode
             return std::vector<std::uint8_t> {};
         return std::vector<std::uint8_t>(answer->begin(), answer->end() - 2);
     };
+    const std::vector<std::uint8_t> present = drives->stations();
+    const sim::UnitCheck units
+        = [present](std::uint8_t unit) { return std::find(present.begin(), present.end(), unit) != present.end(); };
     std::vector<std::unique_ptr<sim::TcpServer>> servers;
-    if (const int status = startNetworkServing(serving, answerer, options.replyDelay, servers); status >= 0)
+    if (const int status = startNetworkServing(serving, answerer, units, options.replyDelay, servers); status >= 0)
         return status;
     std::fflush(stdout);
     int received = 0;
@@ -211,10 +221,17 @@ int main(int argc, char **argv)
         QStringLiteral("Serve the RTU frames over TCP on HOST:PORT, as a serial device server does, instead of a "
                        "pseudo-terminal."),
         QStringLiteral("HOST:PORT"));
+    const QCommandLineOption maxConnections(QStringLiteral("max-connections"),
+        QStringLiteral("With --tcp or --rtu-tcp: connections kept open at most; a new one beyond closes the one "
+                       "idle longest."),
+        QStringLiteral("N"), QString::number(sim::TcpServer::kDefaultMaxConnections));
+    const QCommandLineOption idleTimeout(QStringLiteral("idle-timeout"),
+        QStringLiteral("With --tcp or --rtu-tcp: a connection that sends nothing for this long is closed."),
+        QStringLiteral("MS"), QString::number(sim::TcpServer::kDefaultIdleTimeout.count()));
     const QCommandLineOption pty(QStringLiteral("pty"),
         QStringLiteral("With --tcp or --rtu-tcp: serve the pseudo-terminal too (its device is printed first)."));
     parser.addOptions({ model, station, stations, fault, faultAt, tuneSeconds, replyDelay, silent, lineTime, baud,
-        dataBits, parity, stopBits, maxBlock, noWriteBlock, tcp, rtuTcp, pty });
+        dataBits, parity, stopBits, maxBlock, noWriteBlock, tcp, rtuTcp, maxConnections, idleTimeout, pty });
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -272,6 +289,13 @@ int main(int argc, char **argv)
     serving.rtuTcp = parser.value(rtuTcp);
     const bool onNetwork = parser.isSet(tcp) || parser.isSet(rtuTcp);
     serving.pty = !onNetwork || parser.isSet(pty);
+    int connectionCap = 0, idleMs = 0;
+    if (!parseInt(parser.value(maxConnections), 1, 10000, connectionCap))
+        return usageError(QStringLiteral("--max-connections takes 1 to 10000"));
+    if (!parseInt(parser.value(idleTimeout), 1, 86400000, idleMs))
+        return usageError(QStringLiteral("--idle-timeout takes milliseconds"));
+    serving.maxConnections = static_cast<std::size_t>(connectionCap);
+    serving.idleTimeout = std::chrono::milliseconds(idleMs);
 
     if (parser.isSet(stations)) {
         if (parser.isSet(station))
@@ -316,7 +340,9 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<sim::TcpServer>> servers;
     const sim::Answerer answerer
         = [&drive](const std::uint8_t *frame, std::size_t length) { return drive->answerRequest(frame, length); };
-    if (const int status = startNetworkServing(serving, answerer, std::chrono::milliseconds(delay), servers);
+    const auto own = static_cast<std::uint8_t>(stationNumber);
+    const sim::UnitCheck units = [own](std::uint8_t unit) { return unit == own; };
+    if (const int status = startNetworkServing(serving, answerer, units, std::chrono::milliseconds(delay), servers);
         status >= 0)
         return status;
     std::fflush(stdout);

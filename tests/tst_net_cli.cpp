@@ -6,6 +6,7 @@
 #include "net_fixture.h"
 
 #include "catalogue.h"
+#include "master.h"
 #include "simulated_drive.h"
 #include "tcp_server.h"
 
@@ -64,6 +65,8 @@ private slots:
     void severalDrivesBehindOneAddress();
     void simulatorPrintsWhatItServes_data();
     void simulatorPrintsWhatItServes();
+    void stationTheGatewayLacks_data();
+    void stationTheGatewayLacks();
 
 private:
     std::unique_ptr<QProcess> m_sim;
@@ -254,6 +257,35 @@ void TestNetCli::simulatorPrintsWhatItServes()
         const auto read = clifixture::vfdctl({ "read", "0xF00E", "--port", line });
         QCOMPARE(read.out, QStringLiteral("5000\n"));
     }
+}
+
+void TestNetCli::stationTheGatewayLacks_data()
+{
+    QTest::addColumn<QString>("serve");
+    QTest::addColumn<QString>("said"); // on standard error
+    QTest::newRow("gateway") << "--tcp"
+                             << "vfdctl: the gateway got no answer from the drive at this station (";
+    // A device server in transparent mode has no word of its own.
+    QTest::newRow("device server") << "--rtu-tcp"
+                                   << "vfdctl: " + ModbusMaster::timeoutText();
+}
+
+// A station the gateway has no drive for: the gateway says so, in words
+// that name the gateway, before the master's own time-out.
+void TestNetCli::stationTheGatewayLacks()
+{
+    QFETCH(QString, serve);
+    QFETCH(QString, said);
+    const QString port = clifixture::startSimulator(m_sim, { "--stations", "1,2", serve, "127.0.0.1:0" });
+    QElapsedTimer clock;
+    clock.start();
+    const auto run = clifixture::vfdctl({ "read", "0x3000", "--station", "3", "--port", port });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(said), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    if (serve == QLatin1String("--tcp"))
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(clifixture::vfdctl({ "read", "0xF00E", "--station", "2", "--port", port }).out, QStringLiteral("5000\n"));
 }
 
 QTEST_GUILESS_MAIN(TestNetCli)

@@ -15,8 +15,10 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <modbus/modbus.h>
 
 #include <atomic>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -89,6 +91,7 @@ private slots:
     void resetConnectionMarksThePortGone();
     void programReconnectsWhenTheAddressAnswersAgain_data();
     void programReconnectsWhenTheAddressAnswersAgain();
+    void gatewayExceptionsAreLineFailures();
 
 private:
     DRV_data m_profile;
@@ -347,6 +350,38 @@ void TestNetLink::programReconnectsWhenTheAddressAnswersAgain()
     Modbusini = fixture::settingsFor(QStringLiteral("/nonexistent/ttyNONE"));
     modbusRun();
     QVERIFY(linkWaitForRestarts(++m_restarts, 2s));
+}
+
+// A gateway's own two answers reach the caller in its words and count as
+// line failures: a unit it lacks (after the gateway's wait on its line),
+// and a request it cannot queue while its line is busy with another
+// master's.
+void TestNetLink::gatewayExceptionsAreLineFailures()
+{
+    NetDrive net(m_profile, sim::TcpFraming::ModbusTcp);
+    net.server.setUnits([](std::uint8_t unit) { return unit == 1; }, 20ms);
+    net.server.setReplyDelay(150ms);
+    net.server.setGatewayQueue(0);
+    QVERIFY(net.server.start(QStringLiteral("127.0.0.1"), 0));
+    ModbusMaster master(net.settings());
+    ModbusMaster other(net.settings());
+    QCOMPARE(master.open(), QString());
+    QCOMPARE(other.open(), QString());
+    const ReadResult lacking = master.readHoldingRegisters(9, reg::Status);
+    QCOMPARE(lacking.error, ModbusMaster::exceptionText(MODBUS_EXCEPTION_GATEWAY_TARGET));
+    QVERIFY(ModbusMaster::isLineFailure(lacking.error));
+    QVERIFY(net.drive.requests().empty());
+
+    ReadResult onTheLine;
+    std::thread first([&] { onTheLine = master.readHoldingRegisters(1, reg::Status); });
+    const auto giveUp = std::chrono::steady_clock::now() + 2s;
+    while (net.drive.requests().empty() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(1ms);
+    const ReadResult queued = other.readHoldingRegisters(1, reg::Status);
+    first.join();
+    QVERIFY2(onTheLine.ok, qPrintable(onTheLine.error));
+    QCOMPARE(queued.error, ModbusMaster::exceptionText(MODBUS_EXCEPTION_GATEWAY_PATH));
+    QVERIFY(ModbusMaster::isLineFailure(queued.error));
 }
 
 QTEST_GUILESS_MAIN(TestNetLink)
