@@ -443,7 +443,15 @@ void TestLink::unknownExceptionCodesAreNamed_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("illegal data address") << 2 << QString::fromLocal8Bit(modbus_strerror(EMBXILADD));
-    QTest::newRow("gateway target") << 11 << QString::fromLocal8Bit(modbus_strerror(EMBXGTAR));
+    // A gateway's two exceptions say that the gateway speaks, not the drive.
+    QTest::newRow("gateway path")
+        << 10
+        << "the gateway cannot pass the request to its line now (gateway path unavailable: the line is busy, or the "
+           "gateway has no route to this station)";
+    QTest::newRow("gateway target")
+        << 11
+        << "the gateway got no answer from the drive at this station (gateway target device failed to respond: is a "
+           "drive at this station, and are the gateway's line settings the drive's?)";
     QTest::newRow("code 0") << 0 << "exception code 0";
     QTest::newRow("code 12, not a CRC error") << 12 << "exception code 12";
     QTest::newRow("code 255") << 255 << "exception code 255";
