@@ -267,7 +267,7 @@ void TestNetCli::stationTheGatewayLacks_data()
                              << "vfdctl: the gateway got no answer from the drive at this station (";
     // A device server in transparent mode has no word of its own.
     QTest::newRow("device server") << "--rtu-tcp"
-                                   << "vfdctl: " + ModbusMaster::timeoutText();
+                                   << "vfdctl: the drive at station 3 does not answer (";
 }
 
 // A station the gateway has no drive for: the gateway says so, in words

@@ -8,6 +8,7 @@
 #include "simulated_line.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -675,8 +676,17 @@ void TestSim::unsignedMaximaAtTheirTop()
         if (top.FirstMenu || top.Signed || !drv::isNumericType(top.Types) || drv::isMaxReference(top.MaxValue)
             || top.MaxValue <= 32767)
             continue;
-        ++tops;
         const std::uint16_t address = drv::parameterAddress(top);
+        // A row that another row's minimum refers to is the low end of a
+        // pair, and a fault record is the drive's own: neither takes its top.
+        const bool lowEndOfAPair
+            = std::any_of(profile.DRV_code->begin(), profile.DRV_code->end(), [&](const DRV_code &row) {
+                  return !row.FirstMenu && drv::isMinReference(row.MinValue)
+                      && drv::minReferenceAddress(row.MinValue) == address;
+              });
+        if (lowEndOfAPair || drive.write(address, std::uint16_t(drive.read(address))) == kIllegalAddress)
+            continue;
+        ++tops;
         const QByteArray what = drv::referenceText(address).toUtf8();
         const int before = drive.read(address);
         QVERIFY2(drive.write(address, std::uint16_t(top.MaxValue)) == 0, what);
