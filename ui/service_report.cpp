@@ -253,13 +253,13 @@ int rowsWithoutValue(const DRV_code_list &rows)
 
 QImage trendPlot(const std::vector<TrendSample> &samples, qint64 nowMsecs, int minutes)
 {
-    TrendPictureSpec spec;
-    spec.fromMsecs = nowMsecs - qint64(minutes) * 60 * 1000;
-    spec.toMsecs = nowMsecs;
-    spec.referenceMsecs = nowMsecs;
-    spec.zeroLabel = uiText("now", "现在");
-    spec.size = QSize(1600, 560);
-    return drawTrendPicture(samples, { frequencyColumn(uiText("Running frequency", "运行频率")) }, spec);
+    TrendPictureFrame frame;
+    frame.fromMsecs = nowMsecs - qint64(minutes) * 60 * 1000;
+    frame.toMsecs = nowMsecs;
+    frame.referenceMsecs = nowMsecs;
+    frame.zeroLabel = uiText("now", "现在");
+    frame.size = QSize(1600, 560);
+    return drawTrendPicture(samples, { frequencyColumn(uiText("Running frequency", "运行频率")) }, frame);
 }
 
 QString serviceReportHtml(const ServiceReport &report)

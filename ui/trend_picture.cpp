@@ -85,9 +85,9 @@ std::optional<double> trendColumnValue(const TrendSample &sample, const TrendCol
 }
 
 QImage drawTrendPicture(
-    const std::vector<TrendSample> &samples, const QList<TrendColumn> &columns, const TrendPictureSpec &spec)
+    const std::vector<TrendSample> &samples, const QList<TrendColumn> &columns, const TrendPictureFrame &frame)
 {
-    const qint64 span = std::max<qint64>(1, spec.toMsecs - spec.fromMsecs);
+    const qint64 span = std::max<qint64>(1, frame.toMsecs - frame.fromMsecs);
     // Strips by unit, in the order of the columns; a column without a unit
     // has one of its own.
     QList<Strip> strips;
@@ -106,7 +106,7 @@ QImage drawTrendPicture(
         found->columns << c;
     }
     for (const TrendSample &sample : samples) {
-        if (sample.msecsSinceEpoch < spec.fromMsecs || sample.msecsSinceEpoch > spec.toMsecs)
+        if (sample.msecsSinceEpoch < frame.fromMsecs || sample.msecsSinceEpoch > frame.toMsecs)
             continue;
         for (Strip &strip : strips) {
             for (int c : strip.columns) {
@@ -122,21 +122,21 @@ QImage drawTrendPicture(
     if (strips.isEmpty())
         return {};
 
-    QImage image(spec.size, QImage::Format_RGB32);
+    QImage image(frame.size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font(heiFontFamily());
     font.setPixelSize(22);
     painter.setFont(font);
-    const int titleHeight = spec.title.isEmpty() ? 10 : 50;
-    if (!spec.title.isEmpty()) {
+    const int titleHeight = frame.title.isEmpty() ? 10 : 50;
+    if (!frame.title.isEmpty()) {
         QFont bold = font;
         bold.setBold(true);
         bold.setPixelSize(26);
         painter.setFont(bold);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(20, 6, image.width() - 40, 40), Qt::AlignLeft | Qt::AlignVCenter, spec.title);
+        painter.drawText(QRectF(20, 6, image.width() - 40, 40), Qt::AlignLeft | Qt::AlignVCenter, frame.title);
         painter.setFont(font);
     }
     int legendLines = 0;
@@ -148,7 +148,7 @@ QImage drawTrendPicture(
     const double gapBetween = 14;
     const double stripHeight = (bottom - top - gapBetween * (strips.size() - 1)) / strips.size();
     const auto xOf
-        = [&](qint64 msecs) { return left + (right - left) * double(msecs - spec.fromMsecs) / double(span); };
+        = [&](qint64 msecs) { return left + (right - left) * double(msecs - frame.fromMsecs) / double(span); };
     const qint64 step = timeStep(span);
 
     for (int k = 0; k < strips.size(); ++k) {
@@ -165,14 +165,14 @@ QImage drawTrendPicture(
             painter.drawText(QRectF(0, yOf(v) - 14, area.left() - 10, 28), Qt::AlignRight | Qt::AlignVCenter,
                 valueLabel(std::abs(v) < vStep / 1000 ? 0 : v, vStep));
         }
-        const qint64 firstTick = spec.referenceMsecs - ((spec.referenceMsecs - spec.fromMsecs) / step) * step;
-        for (qint64 t = firstTick; t <= spec.toMsecs; t += step) {
+        const qint64 firstTick = frame.referenceMsecs - ((frame.referenceMsecs - frame.fromMsecs) / step) * step;
+        for (qint64 t = firstTick; t <= frame.toMsecs; t += step) {
             painter.setPen(QPen(kGrid, 1));
             painter.drawLine(QPointF(xOf(t), area.top()), QPointF(xOf(t), area.bottom()));
             if (k == strips.size() - 1) {
                 painter.setPen(Qt::black);
                 painter.drawText(QRectF(xOf(t) - 70, area.bottom() + 6, 140, 28), Qt::AlignCenter,
-                    timeLabel(t - spec.referenceMsecs, step, spec.zeroLabel));
+                    timeLabel(t - frame.referenceMsecs, step, frame.zeroLabel));
             }
         }
         painter.setPen(Qt::black);
@@ -192,11 +192,11 @@ QImage drawTrendPicture(
             bool open = false;
             qint64 last = 0;
             for (const TrendSample &sample : samples) {
-                if (sample.msecsSinceEpoch < spec.fromMsecs || sample.msecsSinceEpoch > spec.toMsecs)
+                if (sample.msecsSinceEpoch < frame.fromMsecs || sample.msecsSinceEpoch > frame.toMsecs)
                     continue;
                 const std::optional<double> value = trendColumnValue(sample, column);
                 // No reading, or none for a while: the line stops there.
-                if (!value || (open && sample.msecsSinceEpoch - last > spec.gapMsecs)) {
+                if (!value || (open && sample.msecsSinceEpoch - last > frame.gapMsecs)) {
                     open = false;
                     if (!value)
                         continue;
@@ -218,14 +218,14 @@ QImage drawTrendPicture(
             painter.drawPath(path);
         }
         painter.restore();
-        if (spec.markerMsecs && *spec.markerMsecs >= spec.fromMsecs && *spec.markerMsecs <= spec.toMsecs) {
+        if (frame.markerMsecs && *frame.markerMsecs >= frame.fromMsecs && *frame.markerMsecs <= frame.toMsecs) {
             painter.setPen(QPen(QColor(0xE0, 0x10, 0x10), 2, Qt::DashLine));
             painter.drawLine(
-                QPointF(xOf(*spec.markerMsecs), area.top()), QPointF(xOf(*spec.markerMsecs), area.bottom()));
-            if (k == 0 && !spec.markerText.isEmpty()) {
+                QPointF(xOf(*frame.markerMsecs), area.top()), QPointF(xOf(*frame.markerMsecs), area.bottom()));
+            if (k == 0 && !frame.markerText.isEmpty()) {
                 painter.setPen(QColor(0xE0, 0x10, 0x10));
-                painter.drawText(QRectF(xOf(*spec.markerMsecs) + 6, area.top() + 2, 600, 28),
-                    Qt::AlignLeft | Qt::AlignVCenter, spec.markerText);
+                painter.drawText(QRectF(xOf(*frame.markerMsecs) + 6, area.top() + 2, 600, 28),
+                    Qt::AlignLeft | Qt::AlignVCenter, frame.markerText);
             }
         }
     }

@@ -16,7 +16,7 @@
 // Colour of a series: 0 the running frequency, 1 to 6 the monitor slots.
 QColor trendSeriesColour(int series);
 
-struct TrendPictureSpec {
+struct TrendPictureFrame {
     QString title; // "" for none
     qint64 fromMsecs = 0;
     qint64 toMsecs = 0;
@@ -34,7 +34,7 @@ struct TrendPictureSpec {
 
 // Null when no column has a reading within the span.
 QImage drawTrendPicture(
-    const std::vector<TrendSample> &samples, const QList<TrendColumn> &columns, const TrendPictureSpec &spec);
+    const std::vector<TrendSample> &samples, const QList<TrendColumn> &columns, const TrendPictureFrame &frame);
 
 // Value of a column in a sample, none where the sample has no reading of it.
 std::optional<double> trendColumnValue(const TrendSample &sample, const TrendColumn &column);

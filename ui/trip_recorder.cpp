@@ -186,17 +186,17 @@ void TripRecorder::save(const Capture &capture)
         emit saveFailed(uiText("cannot write %1: %2", "无法写入 %1：%2").arg(entry.csvPath, error));
         return;
     }
-    TrendPictureSpec spec;
-    spec.title = entry.title;
-    spec.fromMsecs = capture.triggerMsecs - m_settings.beforeMsecs;
-    spec.toMsecs = capture.triggerMsecs + m_settings.afterMsecs;
-    spec.referenceMsecs = capture.triggerMsecs;
-    spec.zeroLabel = capture.trigger.kind == CaptureTrigger::Kind::Fault ? uiText("trip", "跳闸") : uiText("0", "0");
-    spec.markerMsecs = capture.triggerMsecs;
-    spec.markerText = what;
-    spec.gapMsecs = 2000;
-    spec.size = QSize(1600, 1000);
-    const QImage picture = drawTrendPicture(capture.samples, columns, spec);
+    TrendPictureFrame frame;
+    frame.title = entry.title;
+    frame.fromMsecs = capture.triggerMsecs - m_settings.beforeMsecs;
+    frame.toMsecs = capture.triggerMsecs + m_settings.afterMsecs;
+    frame.referenceMsecs = capture.triggerMsecs;
+    frame.zeroLabel = capture.trigger.kind == CaptureTrigger::Kind::Fault ? uiText("trip", "跳闸") : uiText("0", "0");
+    frame.markerMsecs = capture.triggerMsecs;
+    frame.markerText = what;
+    frame.gapMsecs = 2000;
+    frame.size = QSize(1600, 1000);
+    const QImage picture = drawTrendPicture(capture.samples, columns, frame);
     if (!picture.isNull() && !picture.save(entry.pngPath, "PNG")) {
         emit saveFailed(uiText("cannot write %1", "无法写入 %1").arg(entry.pngPath));
         return;
