@@ -166,6 +166,16 @@ QString ModbusMaster::tooLongText(int length, int most)
 {
     return QStringLiteral("an answer longer than the request can have (%1 bytes, at most %2)").arg(length).arg(most);
 }
+// Whether an error is one of the texts that name what was wrong with an
+// answer, told by their fixed part.
+bool ModbusMaster::namesWrongAnswer(const QString &error)
+{
+    static const QStringList wrongAnswer { otherTransactionText(0, 0).section(QLatin1Char('('), 0, 0),
+        notModbusText(0).section(QLatin1Char('('), 0, 0), otherUnitText(0).section(QLatin1Char(' '), 0, 3),
+        tooLongText(0, 0).section(QLatin1Char('('), 0, 0) };
+    return std::any_of(
+        wrongAnswer.begin(), wrongAnswer.end(), [&error](const QString &start) { return error.startsWith(start); });
+}
 QString ModbusMaster::lateGatewayAnswerText()
 {
     return QStringLiteral("a late answer from the gateway was discarded");
@@ -176,18 +186,12 @@ bool ModbusMaster::isLineFailure(const QString &error)
         errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE), errorText(EIO), errorText(ECONNRESET),
         // A gateway's word for a drive behind it that did not answer.
         exceptionText(MODBUS_EXCEPTION_GATEWAY_PATH), exceptionText(MODBUS_EXCEPTION_GATEWAY_TARGET) };
-    // The texts that name what was wrong with an answer, by their fixed part.
-    static const QStringList wrongAnswer { otherTransactionText(0, 0).section(QLatin1Char('('), 0, 0),
-        notModbusText(0).section(QLatin1Char('('), 0, 0), otherUnitText(0).section(QLatin1Char(' '), 0, 3),
-        tooLongText(0, 0).section(QLatin1Char('('), 0, 0) };
-    return corrupt.contains(error) || serialport::isGoneText(error)
-        || std::any_of(
-            wrongAnswer.begin(), wrongAnswer.end(), [&error](const QString &start) { return error.startsWith(start); });
+    return corrupt.contains(error) || serialport::isGoneText(error) || namesWrongAnswer(error);
 }
 bool ModbusMaster::isCorruptAnswer(const QString &error)
 {
     static const QStringList corrupt { errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE) };
-    return corrupt.contains(error);
+    return corrupt.contains(error) || namesWrongAnswer(error);
 }
 QString ModbusMaster::exceptionText(int code)
 {

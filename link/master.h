@@ -173,6 +173,8 @@ public:
     // Said once per master when a gateway's answer came after its request
     // had timed out.
     static QString lateGatewayAnswerText();
+    // Whether an error names what was wrong with an answer (the texts above).
+    static bool namesWrongAnswer(const QString &error);
     // Whether an error means the line failed (no answer, a corrupt answer,
     // a port that is gone) rather than the drive refusing one request.
     static bool isLineFailure(const QString &error);
