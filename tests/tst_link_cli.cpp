@@ -315,7 +315,9 @@ void TestLinkCli::pollPrintsWhatChanges()
     const Run run = vfdctl({ "poll", "--cycles", "3", "--slots", "0,4", "--port", device });
     QCOMPARE(run.exitCode, 0);
     QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.mid(0, 3), (QStringList { "lamp STOP on", "lamp RUN off", "lamp F_R off" }));
+    // Only what was read: nothing before the drive's first answer.
+    QCOMPARE(lines.mid(0, 2), (QStringList { "lamp COM on", "lamp Connect on" }));
+    QVERIFY(!lines.contains(QStringLiteral("lamp STOP on")));
     for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
              "lamp ERR off", "knob 0.00", "speed 0" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
