@@ -16,3 +16,6 @@ target_link_libraries(bench_scan PRIVATE vfd_link vfd_sim)
 add_executable(bench_line_backup bench_line_backup.cpp)
 target_link_libraries(bench_line_backup PRIVATE Qt6::Core)
 add_dependencies(bench_line_backup vfd-sim vfdctl)
+# Time per network read beside mbpoll and pymodbus (bench/setup-net installs them).
+add_executable(bench_net_read bench_net_read.cpp)
+target_link_libraries(bench_net_read PRIVATE vfd_link)
