@@ -873,7 +873,8 @@ void ModbusMaster::skipForeignAnswer(std::uint8_t *answer, int &have, int frameL
         have -= frameLength;
     } else {
         std::uint8_t sink[kAnswerCapacity];
-        for (int missing = frameLength - have; missing > 0;) {
+        int missing = frameLength - have;
+        while (missing > 0) {
             int errorNumber = 0;
             const int n = receiveSome(sink, missing, deadline, errorNumber);
             if (n <= 0)
@@ -881,6 +882,8 @@ void ModbusMaster::skipForeignAnswer(std::uint8_t *answer, int &have, int frameL
             linetrace::reportStray(sink, static_cast<std::size_t>(n));
             missing -= n;
         }
+        // Its rest, if the deadline came first, would be read as a header.
+        m_resync = m_resync || missing > 0;
         have = 0;
     }
     const auto behind = static_cast<std::uint16_t>(m_transaction - transaction);
@@ -913,7 +916,7 @@ void ModbusMaster::receiveNetwork(
         linetrace::reportStray(answer, static_cast<std::size_t>(have));
         drainNetwork();
         m_inStrayFrame = true;
-        m_resync = tcp && framesLost;
+        m_resync = m_resync || (tcp && framesLost);
         result.lineError = why;
     };
     for (;;) {
@@ -929,7 +932,7 @@ void ModbusMaster::receiveNetwork(
                     result.lineError = foreign;
                 // The rest of an answer cut off by its deadline would come
                 // where the next answer's header is read.
-                m_resync = tcp && have > 0;
+                m_resync = m_resync || (tcp && have > 0);
                 return;
             }
             have += n;
