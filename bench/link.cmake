@@ -20,3 +20,6 @@ add_dependencies(bench_line_backup vfd-sim vfdctl)
 add_executable(bench_line_repeat bench_line_repeat.cpp)
 target_link_libraries(bench_line_repeat PRIVATE vfd_link vfd_sim)
 target_include_directories(bench_line_repeat PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+# Time per network read beside mbpoll and pymodbus (bench/setup-net installs them).
+add_executable(bench_net_read bench_net_read.cpp)
+target_link_libraries(bench_net_read PRIVATE vfd_link)

@@ -18,18 +18,42 @@
 
 namespace {
 
-// Prints a line whenever what a user would see changes.
+// Prints a line whenever what a user would see changes, but only what was
+// read from the drive: not the lamps the start shows before the first
+// answer, nor the gauges at zero while the link is lost (the COM lamp says
+// that).
 class PrintingView final : public PollView {
 public:
     void setLamp(Lamp lamp, bool shown) override
     {
+        const bool linkLamp = lamp == Lamp::COM || lamp == Lamp::Connect;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (linkLamp) {
+                m_linkUp = shown;
+                m_everRead = m_everRead || shown;
+            }
+            if (!(linkLamp ? m_everRead : m_linkUp))
+                return;
+        }
         print(QStringLiteral("lamp ") + lampName(lamp),
             QStringLiteral("lamp %1 %2").arg(lampName(lamp), shown ? QStringLiteral("on") : QStringLiteral("off")));
     }
-    void setKnob(double hz) override { print(QStringLiteral("knob"), QStringLiteral("knob %1").arg(hz, 0, 'f', 2)); }
+    void setKnob(double hz) override
+    {
+        if (linkUp())
+            print(QStringLiteral("knob"), QStringLiteral("knob %1").arg(hz, 0, 'f', 2));
+    }
     void setSpeed(double raw) override
     {
-        print(QStringLiteral("speed"), QStringLiteral("speed %1").arg(raw, 0, 'f', 0));
+        if (linkUp())
+            print(QStringLiteral("speed"), QStringLiteral("speed %1").arg(raw, 0, 'f', 0));
+    }
+    // Whether the drive ever answered.
+    bool everRead()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_everRead;
     }
     void setSlotText(int slot, const QString &text) override
     {
@@ -49,6 +73,11 @@ public:
     }
 
 private:
+    bool linkUp()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_linkUp;
+    }
     void print(const QString &what, const QString &line)
     {
         QMutexLocker lock(&m_mutex);
@@ -63,6 +92,8 @@ private:
     QMutex m_mutex;
     std::map<QString, QString> m_shown;
     std::uint16_t m_faultCode = 0;
+    bool m_linkUp = false;
+    bool m_everRead = false;
 };
 
 // What the system knows of a port beyond the dialog's text: "" for the
@@ -207,6 +238,8 @@ int cmdPoll(const QStringList &arguments)
     task.run(poll.cycleCount);
     if (task.portGone())
         return linkError(serialport::goneText(client()->deviceName()));
+    if (!view.everRead())
+        return linkError(QStringLiteral("the drive does not answer: nothing was read"));
     return 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include <sys/ioctl.h>
 #include <sys/poll.h>
+#include <sys/socket.h>
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
@@ -154,18 +155,48 @@ QString ModbusMaster::otherTalkerText()
 {
     return QStringLiteral("another device is talking on the line (two drives at one station, or a second master?)");
 }
+QString ModbusMaster::otherTransactionText(int transaction, int expected)
+{
+    return QStringLiteral("an answer to another request (transaction %1, expected %2)").arg(transaction).arg(expected);
+}
+QString ModbusMaster::notModbusText(int protocol)
+{
+    return QStringLiteral("not a Modbus answer (protocol id %1)").arg(protocol);
+}
+QString ModbusMaster::otherUnitText(int unit)
+{
+    return QStringLiteral("an answer from unit %1").arg(unit);
+}
+QString ModbusMaster::tooLongText(int length, int most)
+{
+    return QStringLiteral("an answer longer than the request can have (%1 bytes, at most %2)").arg(length).arg(most);
+}
+// Whether an error is one of the texts that name what was wrong with an
+// answer, told by their fixed part.
+bool ModbusMaster::namesWrongAnswer(const QString &error)
+{
+    static const QStringList wrongAnswer { otherTransactionText(0, 0).section(QLatin1Char('('), 0, 0),
+        notModbusText(0).section(QLatin1Char('('), 0, 0), otherUnitText(0).section(QLatin1Char(' '), 0, 3),
+        tooLongText(0, 0).section(QLatin1Char('('), 0, 0) };
+    return std::any_of(
+        wrongAnswer.begin(), wrongAnswer.end(), [&error](const QString &start) { return error.startsWith(start); });
+}
+QString ModbusMaster::lateGatewayAnswerText()
+{
+    return QStringLiteral("a late answer from the gateway was discarded");
+}
 bool ModbusMaster::isLineFailure(const QString &error)
 {
     static const QStringList corrupt { timeoutText(), notOpenText(), lineBusyText(), earlyAnswerText(),
         errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE), errorText(EIO), errorText(ECONNRESET),
         // A gateway's word for a drive behind it that did not answer.
         exceptionText(MODBUS_EXCEPTION_GATEWAY_PATH), exceptionText(MODBUS_EXCEPTION_GATEWAY_TARGET) };
-    return corrupt.contains(error) || serialport::isGoneText(error);
+    return corrupt.contains(error) || serialport::isGoneText(error) || namesWrongAnswer(error);
 }
 bool ModbusMaster::isCorruptAnswer(const QString &error)
 {
     static const QStringList corrupt { errorText(EMBBADCRC), errorText(EMBBADDATA), errorText(EMBBADSLAVE) };
-    return corrupt.contains(error);
+    return corrupt.contains(error) || namesWrongAnswer(error);
 }
 QString ModbusMaster::exceptionText(int code)
 {
@@ -226,8 +257,16 @@ ModbusMaster::ModbusMaster(const Modbusinis &settings)
     if (m_ctx) {
         modbus_set_error_recovery(m_ctx, MODBUS_ERROR_RECOVERY_NONE);
         applyResponseTimeout();
-        modbus_set_byte_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
+        disableByteTimeout();
     }
+}
+
+// Without a time-out between bytes libmodbus waits for the whole answer
+// within the response time-out: an answer trickled byte by byte cannot
+// hold a request past it.
+void ModbusMaster::disableByteTimeout()
+{
+    modbus_set_byte_timeout(m_ctx, 0, 0);
 }
 
 void ModbusMaster::applyResponseTimeout()
@@ -242,7 +281,7 @@ void ModbusMaster::setTimeouts(std::chrono::microseconds response, std::chrono::
     m_failureQuiet = lineQuiet;
     if (m_ctx) {
         applyResponseTimeout();
-        modbus_set_byte_timeout(m_ctx, wholeSeconds(response), restMicroseconds(response));
+        disableByteTimeout();
     }
 }
 
@@ -380,6 +419,7 @@ void ModbusMaster::startFresh()
     m_guardUntil = {};
     m_lateAnswerPossible = false;
     m_lastAnswerGood = false;
+    m_resync = false;
 }
 
 // No lock, line settings or latency for a network port: its line, if any,
@@ -387,7 +427,7 @@ void ModbusMaster::startFresh()
 QString ModbusMaster::connectNetwork()
 {
     QString error;
-    const int fd = netport::connectTo(m_device, m_netAddress, linkTimings().connectTimeout, error);
+    const int fd = netport::connectTo(m_netAddress, linkTimings().connectTimeout, error);
     if (fd < 0)
         return error;
     modbus_set_socket(m_ctx, fd);
@@ -517,7 +557,7 @@ QString ModbusMaster::reopen()
     m_ctx = fresh;
     modbus_set_error_recovery(m_ctx, MODBUS_ERROR_RECOVERY_NONE);
     applyResponseTimeout();
-    modbus_set_byte_timeout(m_ctx, wholeSeconds(m_responseTimeout), restMicroseconds(m_responseTimeout));
+    disableByteTimeout();
     if (const QString error = openLocked(path); !error.isEmpty())
         return error;
     ++m_reopenings;
@@ -550,22 +590,28 @@ std::size_t ModbusMaster::bytesWaiting()
 // master asked, or answer it too late. One burst is one stray frame.
 void ModbusMaster::discardInput()
 {
-    const int fd = modbus_get_socket(m_ctx);
-    std::uint8_t sink[256];
     std::size_t discarded = 0;
-    for (std::size_t waiting = bytesWaiting(); waiting > 0; waiting = bytesWaiting()) {
-        const ssize_t n = ::read(fd, sink, std::min(waiting, sizeof sink));
-        if (n <= 0) {
-            checkGone(n == 0 ? ECONNRESET : errno); // a hung-up line reads as its end
-            break;
+    if (isNetwork()) {
+        // What comes in one burst on a stream is looked at as one.
+        closeBurst();
+        discarded = drainNetwork(&m_strayBurst);
+    } else {
+        const int fd = modbus_get_socket(m_ctx);
+        std::uint8_t sink[kAnswerCapacity];
+        for (std::size_t waiting = bytesWaiting(); waiting > 0; waiting = bytesWaiting()) {
+            const ssize_t n = ::read(fd, sink, std::min(waiting, sizeof sink));
+            if (n <= 0) {
+                checkGone(n == 0 ? ECONNRESET : errno); // a hung-up line reads as its end
+                break;
+            }
+            // Bytes after a silence begin another burst: the one before is
+            // looked at on its own.
+            if (discarded == 0 && !m_strayBurst.empty() && Clock::now() - m_lastByteAt >= m_silentInterval)
+                closeBurst();
+            linetrace::reportStray(sink, static_cast<std::size_t>(n));
+            m_strayBurst.insert(m_strayBurst.end(), sink, sink + n);
+            discarded += static_cast<std::size_t>(n);
         }
-        // Bytes after a silence begin another burst: the one before is
-        // looked at on its own.
-        if (discarded == 0 && !m_strayBurst.empty() && Clock::now() - m_lastByteAt >= m_silentInterval)
-            closeBurst();
-        linetrace::reportStray(sink, static_cast<std::size_t>(n));
-        m_strayBurst.insert(m_strayBurst.end(), sink, sink + n);
-        discarded += static_cast<std::size_t>(n);
     }
     if (discarded == 0)
         return;
@@ -575,6 +621,37 @@ void ModbusMaster::discardInput()
     if (m_lateAnswerPossible) {
         m_lateAnswerPossible = false;
         lengthenTimeout();
+        if (m_transport == Transport::ModbusTcp && !m_lateGatewaySaid) {
+            m_lateGatewaySaid = true;
+            linkNotice(lateGatewayAnswerText());
+        }
+    }
+}
+
+// Reads what waits on a network port without waiting (one call when
+// nothing does); the bytes read, added to `keep` when given. A connection
+// the peer closed marks the port gone.
+std::size_t ModbusMaster::drainNetwork(std::vector<std::uint8_t> *keep)
+{
+    if (!m_open)
+        return 0;
+    const int fd = modbus_get_socket(m_ctx);
+    std::uint8_t sink[kAnswerCapacity];
+    std::size_t discarded = 0;
+    for (;;) {
+        const ssize_t n = ::recv(fd, sink, sizeof sink, MSG_DONTWAIT);
+        if (n > 0) {
+            linetrace::reportStray(sink, static_cast<std::size_t>(n));
+            if (keep)
+                keep->insert(keep->end(), sink, sink + n);
+            discarded += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            checkGone(n == 0 ? ECONNRESET : errno);
+        return discarded;
     }
 }
 
@@ -786,15 +863,15 @@ bool ModbusMaster::closedByPeer()
 }
 
 // The answer in the form the checks read: station first, no CRC or
-// header. A Modbus TCP answer loses its MBAP header (transaction 0, as
-// libmodbus numbers raw requests, and protocol 0); -1 for one that is none.
+// header. A Modbus TCP answer, its header checked on receiving, loses it;
+// -1 for none.
 int ModbusMaster::answerAdu(std::uint8_t *answer, int length)
 {
     if (length < 0)
         return -1;
     if (m_transport != Transport::ModbusTcp)
         return std::max(0, length - 2);
-    if (length < 8 || answer[0] != 0 || answer[1] != 0 || answer[2] != 0 || answer[3] != 0)
+    if (length < 8)
         return 0;
     std::memmove(answer, answer + 6, static_cast<std::size_t>(length - 6));
     return length - 6;
@@ -883,6 +960,9 @@ QString ModbusMaster::awaitSilentLine()
             closeBurst();
             return lineBusyText();
         }
+        // No silent interval on the network: what came until now is gone.
+        if (isNetwork() && lineFreeAt() <= Clock::now())
+            return {};
         if (waitForInput(m_strayBurst.empty() ? lineFreeAt() : m_lastByteAt + m_silentInterval))
             continue;
         if (m_gone)
@@ -900,6 +980,9 @@ QString ModbusMaster::awaitSilentLine()
 // discarded.
 void ModbusMaster::guardLine()
 {
+    // A gateway's late answer carries the transaction id of its request.
+    if (m_transport == Transport::ModbusTcp)
+        return;
     const std::chrono::microseconds quiet = m_requestTimeout ? 2 * *m_requestTimeout
         : m_failureQuiet                                     ? m_responseTimeout + *m_failureQuiet
                                                              : 2 * m_responseTimeout;
@@ -944,13 +1027,225 @@ bool answerFits(const std::uint8_t *request, const std::uint8_t *answer, int adu
 
 } // namespace
 
+// A Modbus TCP stream out of step (an answer cut off by its deadline, a
+// header that cannot be one) is connected anew, so that the gateway's next
+// answer starts a frame; false, and the port gone, when that fails.
+bool ModbusMaster::resyncNetwork()
+{
+    m_resync = false;
+    closePort();
+    m_open = false;
+    if (connectNetwork().isEmpty())
+        return true;
+    markGone();
+    return false;
+}
+
+// Sends a request on a network port, framed by the master: the MBAP header
+// with the next transaction id, or the CRC. MSG_NOSIGNAL: a connection the
+// peer closed fails the send with EPIPE instead of raising SIGPIPE.
+int ModbusMaster::sendNetwork(const std::uint8_t *request, int length)
+{
+    std::uint8_t frame[6 + kAnswerCapacity];
+    int size = 0;
+    if (m_transport == Transport::ModbusTcp) {
+        ++m_transaction;
+        const std::uint8_t header[6]
+            = { static_cast<std::uint8_t>(m_transaction >> 8), static_cast<std::uint8_t>(m_transaction & 0xFF), 0, 0,
+                  static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length & 0xFF) };
+        std::memcpy(frame, header, sizeof header);
+        std::memcpy(frame + 6, request, static_cast<std::size_t>(length));
+        size = 6 + length;
+    } else {
+        const std::uint16_t crc = rtu::crc16(request, static_cast<std::size_t>(length));
+        std::memcpy(frame, request, static_cast<std::size_t>(length));
+        frame[length] = static_cast<std::uint8_t>(crc & 0xFF);
+        frame[length + 1] = static_cast<std::uint8_t>(crc >> 8);
+        size = length + 2;
+    }
+    const int fd = modbus_get_socket(m_ctx);
+    int sent = 0;
+    while (sent < size) {
+        const ssize_t n = ::send(fd, frame + sent, static_cast<std::size_t>(size - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        sent += static_cast<int>(n);
+    }
+    return sent;
+}
+
+// Reads at most `most` bytes of what has come, waiting for the first until
+// `deadline`: their count, 0 when nothing came by then, -1 and
+// `errorNumber` when the connection failed or the peer closed it.
+int ModbusMaster::receiveSome(std::uint8_t *into, int most, Clock::time_point deadline, int &errorNumber)
+{
+    const int fd = modbus_get_socket(m_ctx);
+    for (;;) {
+        const auto left = std::max(deadline - Clock::now(), Clock::duration::zero());
+        pollfd p { fd, POLLIN, 0 };
+        const timespec rest = timespecOf(left);
+        const int ready = ::ppoll(&p, 1, &rest, nullptr);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0) {
+            errorNumber = errno;
+            return -1;
+        }
+        if (ready == 0)
+            return 0;
+        const ssize_t n = ::recv(fd, into, static_cast<std::size_t>(most), MSG_DONTWAIT);
+        if (n > 0)
+            return static_cast<int>(n);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            continue;
+        errorNumber = n == 0 ? ECONNRESET : errno;
+        return -1;
+    }
+}
+
+// A whole Modbus TCP answer to another request than the one in progress,
+// `have` bytes of it read into `answer`: its remaining bytes are read and
+// dropped, and what was read beyond it moves to the front. A late answer to
+// a request that timed out shows the gateway answering after the time-out.
+void ModbusMaster::skipForeignAnswer(std::uint8_t *answer, int &have, int frameLength, Clock::time_point deadline)
+{
+    const auto transaction = static_cast<std::uint16_t>((answer[0] << 8) | answer[1]);
+    linetrace::reportStray(answer, static_cast<std::size_t>(std::min(have, frameLength)));
+    ++m_strayFrames;
+    if (have >= frameLength) {
+        std::memmove(answer, answer + frameLength, static_cast<std::size_t>(have - frameLength));
+        have -= frameLength;
+    } else {
+        std::uint8_t sink[kAnswerCapacity];
+        int missing = frameLength - have;
+        while (missing > 0) {
+            int errorNumber = 0;
+            const int n = receiveSome(sink, missing, deadline, errorNumber);
+            if (n <= 0)
+                break;
+            linetrace::reportStray(sink, static_cast<std::size_t>(n));
+            missing -= n;
+        }
+        // Its rest, if the deadline came first, would be read as a header.
+        m_resync = m_resync || missing > 0;
+        have = 0;
+    }
+    const auto behind = static_cast<std::uint16_t>(m_transaction - transaction);
+    if (behind == 0 || behind >= 0x8000)
+        return; // never asked: not a late answer
+    if (m_timedOutTransaction == transaction)
+        lengthenTimeout();
+    if (!m_lateGatewaySaid) {
+        m_lateGatewaySaid = true;
+        linkNotice(lateGatewayAnswerText());
+    }
+}
+
+// Receives the answer to the network request just sent, whole, by
+// `deadline`. A good answer is read in one step: its length is known from
+// the request. The header (Modbus TCP) or the function and byte count (RTU
+// frames) tell the length of another answer; one longer than the request
+// can have is refused unread. On a gateway an answer to another request is
+// skipped and the wait goes on; another protocol or unit fails the
+// request. `answerLength`: bytes of a good answer as an RTU frame.
+void ModbusMaster::receiveNetwork(
+    Exchange &result, std::uint8_t station, std::uint8_t *answer, int answerLength, Clock::time_point deadline)
+{
+    const bool tcp = m_transport == Transport::ModbusTcp;
+    const int most = tcp ? answerLength - 2 + 6 : answerLength;
+    int want = most;
+    int have = 0;
+    QString foreign; // why an answer seen meanwhile was not the one
+    auto refuse = [&](const QString &why, bool framesLost) {
+        linetrace::reportStray(answer, static_cast<std::size_t>(have));
+        drainNetwork();
+        m_inStrayFrame = true;
+        m_resync = m_resync || (tcp && framesLost);
+        result.lineError = why;
+    };
+    for (;;) {
+        if (have < want) {
+            const int n = receiveSome(answer + have, want - have, deadline, result.errorNumber);
+            if (n < 0)
+                return;
+            if (n == 0) {
+                result.errorNumber = ETIMEDOUT;
+                if (have > 0)
+                    linetrace::reportStray(answer, static_cast<std::size_t>(have));
+                else if (!foreign.isEmpty())
+                    result.lineError = foreign;
+                // The rest of an answer cut off by its deadline would come
+                // where the next answer's header is read.
+                m_resync = m_resync || (tcp && have > 0);
+                return;
+            }
+            have += n;
+        }
+        int frameLength = 0;
+        if (tcp) {
+            if (have < 8)
+                continue;
+            const int transaction = (answer[0] << 8) | answer[1];
+            const int protocol = (answer[2] << 8) | answer[3];
+            frameLength = 6 + ((answer[4] << 8) | answer[5]);
+            if (protocol != 0)
+                return refuse(notModbusText(protocol), true);
+            if (frameLength < 9 || frameLength > kAnswerCapacity)
+                return refuse(tooLongText(frameLength, most), true);
+            if (transaction != m_transaction) {
+                foreign = otherTransactionText(transaction, m_transaction);
+                skipForeignAnswer(answer, have, frameLength, deadline);
+                want = most;
+                continue;
+            }
+            if (answer[6] != station)
+                return refuse(otherUnitText(answer[6]), have < frameLength);
+        } else {
+            if (have < 3)
+                continue;
+            const std::uint8_t function = answer[1];
+            if (function & 0x80)
+                frameLength = 5;
+            else if (function == MODBUS_FC_READ_HOLDING_REGISTERS)
+                frameLength = 5 + answer[2];
+            else if (function == MODBUS_FC_WRITE_SINGLE_REGISTER || function == MODBUS_FC_WRITE_MULTIPLE_REGISTERS)
+                frameLength = 8;
+            else
+                return refuse(errorText(EMBBADDATA), false);
+        }
+        if (frameLength > most)
+            return refuse(tooLongText(frameLength, most), have < frameLength);
+        want = frameLength;
+        if (have >= want)
+            break;
+    }
+    if (have > want) {
+        // Bytes behind a short answer, read with it: another frame.
+        linetrace::reportStray(answer + want, static_cast<std::size_t>(have - want));
+        ++m_strayFrames;
+    }
+    if (!tcp && !rtu::crcMatches(answer, static_cast<std::size_t>(want))) {
+        result.errorNumber = EMBBADCRC;
+        m_inStrayFrame = true;
+        return;
+    }
+    result.length = want;
+}
+
 // `answerLength`: bytes of a good answer with CRC, for when it can come.
 ModbusMaster::Exchange ModbusMaster::exchange(
     const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength)
 {
     Exchange result;
     useFineTimer();
-    modbus_set_slave(m_ctx, request[0]);
+    if (!isNetwork())
+        modbus_set_slave(m_ctx, request[0]);
+    if (m_resync && !resyncNetwork()) {
+        result.lineError = serialport::goneText(m_device);
+        return result;
+    }
     result.lineError = awaitSilentLine();
     if (!result.lineError.isEmpty())
         return result;
@@ -961,13 +1256,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     m_requestSentAt = Clock::now();
     linetrace::Transaction trace(request, length);
     const int baud = wireBaudRate();
-    int sent = 0;
-    {
-        std::optional<netport::BrokenPipeGuard> pipeGuard;
-        if (isNetwork())
-            pipeGuard.emplace();
-        sent = modbus_send_raw_request(m_ctx, request, length);
-    }
+    const int sent = isNetwork() ? sendNetwork(request, length) : modbus_send_raw_request(m_ctx, request, length);
     if (sent < 0) {
         result.errorNumber = errno;
         m_lastByteAt = Clock::now();
@@ -978,88 +1267,100 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         trace.finish(answer, -1, result.errorNumber);
         return result;
     }
-    // Counted from before the write: a thread held up after writing must
-    // not take a timely answer for an early one. libmodbus reads the answer
-    // that has begun, and waits the rest of the time-out, counted from the
-    // request.
-    const auto requestOnLine = rtu::characterTime(length, baud, m_settings.DataBits, m_parity, m_settings.StopBits);
     const auto timeout = m_requestTimeout.value_or(m_responseTimeout);
-    const auto earliestAnswer = m_wireRule ? m_requestSentAt + requestOnLine : m_requestSentAt;
-    // Frames that came for others while this request waited for its answer.
-    bool passedOver = false;
-    for (;;) {
-        if (earlyInput(earliestAnswer, m_requestSentAt + timeout, answerLength)) {
-            // The drive cannot have had the whole request yet: whatever
-            // comes until it can is another device's, and looked at whole.
-            noteOtherTalker();
-            passedOver = true;
-            discardEarlyInput(earliestAnswer);
-            closeBurst();
-            continue;
-        }
-        if (m_gone) {
-            result.lineError = serialport::goneText(m_device);
-            trace.finish(answer, -1, EIO);
+    if (isNetwork()) {
+        receiveNetwork(result, request[0], answer, answerLength, m_requestSentAt + timeout);
+        m_lastByteAt = Clock::now();
+        if (!result.lineError.isEmpty() && result.errorNumber != ETIMEDOUT) {
+            ++m_counters.requests;
+            ++m_counters.faulty;
+            guardLine();
+            trace.finish(answer, -1, EMBBADDATA);
             return result;
         }
-        // Nothing came within the time-out: the line has been silent since
-        // the request ended (or since the last frame passed over), which
-        // counts towards the silence before the next one.
-        const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + timeout;
-        if (silent) {
-            // A port that hung up just now reads as silent too.
-            pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
-            const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
-            result.errorNumber = !hungUp ? ETIMEDOUT : isNetwork() ? ECONNRESET : EIO;
-            if (!passedOver)
-                m_lastByteAt = m_requestSentAt + requestOnLine;
-            break;
+    } else {
+        // Counted from before the write: a thread held up after writing must
+        // not take a timely answer for an early one. libmodbus reads the answer
+        // that has begun, and waits the rest of the time-out, counted from the
+        // request.
+        const auto requestOnLine = rtu::characterTime(length, baud, m_settings.DataBits, m_parity, m_settings.StopBits);
+        const auto earliestAnswer = m_wireRule ? m_requestSentAt + requestOnLine : m_requestSentAt;
+        // Frames that came for others while this request waited for its answer.
+        bool passedOver = false;
+        for (;;) {
+            if (earlyInput(earliestAnswer, m_requestSentAt + timeout, answerLength)) {
+                // The drive cannot have had the whole request yet: whatever
+                // comes until it can is another device's, and looked at whole.
+                noteOtherTalker();
+                passedOver = true;
+                discardEarlyInput(earliestAnswer);
+                closeBurst();
+                continue;
+            }
+            if (m_gone) {
+                result.lineError = serialport::goneText(m_device);
+                trace.finish(answer, -1, EIO);
+                return result;
+            }
+            // Nothing came within the time-out: the line has been silent since
+            // the request ended (or since the last frame passed over), which
+            // counts towards the silence before the next one.
+            const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + timeout;
+            if (silent) {
+                // A port that hung up just now reads as silent too.
+                pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
+                const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+                result.errorNumber = !hungUp ? ETIMEDOUT : EIO;
+                if (!passedOver)
+                    m_lastByteAt = m_requestSentAt + requestOnLine;
+                break;
+            }
+            const auto left
+                = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + timeout - Clock::now());
+            const auto wait = std::max(left, std::chrono::microseconds { 1 });
+            modbus_set_response_timeout(m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000),
+                static_cast<std::uint32_t>(wait.count() % 1000000));
+            result.length = modbus_receive_confirmation(m_ctx, answer);
+            result.errorNumber = errno;
+            m_lastByteAt = m_answerInAt && result.length == answerLength ? *m_answerInAt : Clock::now();
+            if (result.length <= 0)
+                break;
+            const auto frameLength = static_cast<std::size_t>(result.length);
+            if (answerFits(request, answer, result.length - 2)) {
+                m_lastAnswer.assign(answer, answer + frameLength);
+                // Counted towards the drive's answer time only once the line
+                // stayed clean behind it: a frame taken early in the true
+                // answer's place must not make the listening after reads short.
+                if (passedOver)
+                    m_unconfirmedTime.reset();
+                else
+                    m_unconfirmedTime = m_lastByteAt - m_requestSentAt;
+                break;
+            }
+            // A frame that cannot answer this request: a copy of the last
+            // answer, or the answer to a second master's request, is passed
+            // over and the answer awaited on; anything else fails the request.
+            const bool copy = isCopyOfLastAnswer(answer, frameLength);
+            const bool foreign = !copy && answersForeignRequest(answer, frameLength);
+            if (!copy && !foreign)
+                break;
+            ++m_strayFrames;
+            if (foreign) {
+                ++m_doubtfulFrames;
+                m_foreignRequest.reset();
+            }
+            linetrace::reportStray(answer, frameLength);
+            passedOver = true;
+            m_answerInAt.reset();
+            result.length = -1;
         }
-        const auto left
-            = std::chrono::duration_cast<std::chrono::microseconds>(m_requestSentAt + timeout - Clock::now());
-        const auto wait = std::max(left, std::chrono::microseconds { 1 });
-        modbus_set_response_timeout(m_ctx, static_cast<std::uint32_t>(wait.count() / 1000000),
-            static_cast<std::uint32_t>(wait.count() % 1000000));
-        result.length = modbus_receive_confirmation(m_ctx, answer);
-        result.errorNumber = errno;
-        m_lastByteAt = m_answerInAt && result.length == answerLength ? *m_answerInAt : Clock::now();
-        if (result.length <= 0 || m_transport == Transport::ModbusTcp)
-            break;
-        const auto frameLength = static_cast<std::size_t>(result.length);
-        if (answerFits(request, answer, result.length - 2)) {
-            m_lastAnswer.assign(answer, answer + frameLength);
-            // Counted towards the drive's answer time only once the line
-            // stayed clean behind it: a frame taken early in the true
-            // answer's place must not make the listening after reads short.
-            if (passedOver)
-                m_unconfirmedTime.reset();
-            else
-                m_unconfirmedTime = m_lastByteAt - m_requestSentAt;
-            break;
-        }
-        // A frame that cannot answer this request: a copy of the last
-        // answer, or the answer to a second master's request, is passed
-        // over and the answer awaited on; anything else fails the request.
-        const bool copy = isCopyOfLastAnswer(answer, frameLength);
-        const bool foreign = !copy && answersForeignRequest(answer, frameLength);
-        if (!copy && !foreign)
-            break;
-        ++m_strayFrames;
-        if (foreign) {
-            ++m_doubtfulFrames;
-            m_foreignRequest.reset();
-        }
-        linetrace::reportStray(answer, frameLength);
-        passedOver = true;
-        m_answerInAt.reset();
-        result.length = -1;
+        applyResponseTimeout();
     }
     result.adu = answerAdu(answer, result.length);
     if (linetrace::lineWatchReadsHere())
         ++m_counters.lineWatchReads;
     else
         countOutcome(result);
-    applyResponseTimeout();
     if (result.length < 0) {
         if (checkGone(result.errorNumber)) {
             result.lineError = serialport::goneText(m_device);
@@ -1070,6 +1371,8 @@ ModbusMaster::Exchange ModbusMaster::exchange(
         // Another station's answer after a shortened wait tells nothing of
         // the link's own time-out.
         m_lateAnswerPossible = result.errorNumber == ETIMEDOUT && !m_requestTimeout;
+        if (m_lateAnswerPossible && m_transport == Transport::ModbusTcp)
+            m_timedOutTransaction = m_transaction;
     }
     if (trace.recording()) {
         // The trace reads every answer as an RTU frame: a Modbus TCP answer
@@ -1122,7 +1425,7 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
     const std::uint8_t request[6] = { station, MODBUS_FC_READ_HOLDING_REGISTERS,
         static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
         static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count & 0xFF) };
-    std::uint8_t answer[MODBUS_MAX_ADU_LENGTH]; // a Modbus TCP answer can be 260 bytes long
+    std::uint8_t answer[kAnswerCapacity];
     const Exchange ex = exchange(request, sizeof request, answer, 5 + 2 * count);
     if (!ex.lineError.isEmpty()) {
         result.error = ex.lineError;
@@ -1139,6 +1442,11 @@ ReadResult ModbusMaster::readLocked(std::uint8_t station, std::uint16_t address,
         return result;
     }
     const int dataBytes = 2 * count;
+    if (ex.adu > 3 + dataBytes) {
+        guardLine();
+        result.error = tooLongText(ex.length, 5 + dataBytes + (m_transport == Transport::ModbusTcp ? 4 : 0));
+        return result;
+    }
     if (ex.adu != 3 + dataBytes || answer[0] != station || answer[1] != MODBUS_FC_READ_HOLDING_REGISTERS
         || answer[2] != dataBytes) {
         guardLine();
@@ -1171,6 +1479,10 @@ QString ModbusMaster::writeAnswerError(const Exchange &ex, const std::uint8_t *r
     if (ex.adu == 3 && answer[0] == station && answer[1] == (request[1] | 0x80))
         return exceptionText(answer[2]);
     const bool echoed = ex.adu == 6 && std::equal(request, request + 6, answer);
+    if (ex.adu > 6) {
+        guardLine();
+        return tooLongText(ex.length, m_transport == Transport::ModbusTcp ? 12 : 8);
+    }
     if (!echoed) {
         guardLine();
         return ex.adu <= 0 || answer[0] != station ? errorText(EMBBADSLAVE) : echoMismatchText();
@@ -1196,7 +1508,7 @@ QString ModbusMaster::writeMultipleRegisters(
         request[7 + 2 * i] = static_cast<std::uint8_t>(values[i] >> 8);
         request[8 + 2 * i] = static_cast<std::uint8_t>(values[i] & 0xFF);
     }
-    std::uint8_t answer[MODBUS_MAX_ADU_LENGTH]; // a Modbus TCP answer can be 260 bytes long
+    std::uint8_t answer[kAnswerCapacity];
     const Exchange ex = exchange(request, 7 + 2 * count, answer, 8);
     // The answer repeats station, function, start address and count.
     return writeAnswerError(ex, request, answer);
@@ -1212,7 +1524,7 @@ QString ModbusMaster::writeSingleRegister(std::uint8_t station, std::uint16_t ad
     const std::uint8_t request[6] = { station, MODBUS_FC_WRITE_SINGLE_REGISTER, static_cast<std::uint8_t>(address >> 8),
         static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(value >> 8),
         static_cast<std::uint8_t>(value & 0xFF) };
-    std::uint8_t answer[MODBUS_MAX_ADU_LENGTH]; // a Modbus TCP answer can be 260 bytes long
+    std::uint8_t answer[kAnswerCapacity];
     const Exchange ex = exchange(request, sizeof request, answer, 8);
     return writeAnswerError(ex, request, answer);
 }

@@ -34,9 +34,18 @@
 // ("tcp://HOST[:PORT]", the station as unit identifier) or a serial device
 // server carrying the RTU frames over a TCP stream ("rtu+tcp://HOST:PORT").
 // Its callers see no difference. On the network there is no time on the
-// line: no silent interval and no early answer; the frame checks, the
-// guard after a failure, stray frames and a second answer after a good one
-// hold as on the line. A connection that breaks marks the port gone.
+// line: no silent interval and no early answer; the frame checks, stray
+// frames and a second answer after a good one hold as on the line. The
+// master frames network requests itself and reads each answer whole, as
+// its header or function says how long it is. A Modbus TCP request carries
+// a transaction id of its own; an answer with another (a late one), another
+// protocol id or unit is discarded and counted, so a gateway needs no guard
+// after a failure, a device server does. A connection that breaks marks the
+// port gone.
+//
+// The response time-out is a deadline for the whole answer, counted from
+// the request, however slowly its bytes come; an answer longer than the
+// request can have is refused without being read past that length.
 #pragma once
 
 #include "modbus.h"
@@ -184,12 +193,26 @@ public:
     static QString otherTalkerText();
     // Said once per master when a second master's request is seen.
     static QString secondMasterText();
+    // Answers that are not the one asked for, on a Modbus TCP gateway.
+    static QString otherTransactionText(int transaction, int expected);
+    static QString notModbusText(int protocol);
+    static QString otherUnitText(int unit);
+    // An answer whose length cannot answer the request.
+    static QString tooLongText(int length, int most);
+    // Said once per master when a gateway's answer came after its request
+    // had timed out.
+    static QString lateGatewayAnswerText();
+    // Whether an error names what was wrong with an answer (the texts above).
+    static bool namesWrongAnswer(const QString &error);
     // Whether an error means the line failed (no answer, a corrupt answer,
     // a port that is gone) rather than the drive refusing one request.
     static bool isLineFailure(const QString &error);
     // Whether an error means an answer came but was corrupt (a CRC error,
     // a frame of another shape or from another station).
     static bool isCorruptAnswer(const QString &error);
+
+    // Room for the longest frame of any transport (a Modbus TCP ADU).
+    static constexpr int kAnswerCapacity = 260;
 
     // Largest read of several registers that this drive is known to take;
     // 0 while nothing is known. Learnt by the transfers, kept for the life
@@ -215,6 +238,13 @@ private:
     };
     enum class Transport { Serial, RtuOverTcp, ModbusTcp };
     Exchange exchange(const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength);
+    int sendNetwork(const std::uint8_t *request, int length);
+    void receiveNetwork(
+        Exchange &result, std::uint8_t station, std::uint8_t *answer, int answerLength, Clock::time_point deadline);
+    void skipForeignAnswer(std::uint8_t *answer, int &have, int frameLength, Clock::time_point deadline);
+    int receiveSome(std::uint8_t *into, int most, Clock::time_point deadline, int &errorNumber);
+    std::size_t drainNetwork(std::vector<std::uint8_t> *keep = nullptr);
+    bool resyncNetwork();
     QString closedText() const;
     void startFresh();
     QString writeAnswerError(const Exchange &ex, const std::uint8_t *request, const std::uint8_t *answer);
@@ -241,6 +271,7 @@ private:
     void guardLine();
     void lengthenTimeout();
     void applyResponseTimeout();
+    void disableByteTimeout();
     QString connectNetwork();
     int wireBaudRate() const;
     bool closedByPeer();
@@ -300,6 +331,10 @@ private:
     std::optional<std::chrono::microseconds> m_failureQuiet; // none: twice the response time-out
     // The wait of the request in progress where it is shorter than the link's.
     std::optional<std::chrono::microseconds> m_requestTimeout;
+    std::uint16_t m_transaction = 0; // of the last Modbus TCP request
+    std::optional<std::uint16_t> m_timedOutTransaction; // the last request, if it timed out
+    bool m_lateGatewaySaid = false;
+    bool m_resync = false; // the Modbus TCP stream is out of step: connect anew
     std::atomic<int> m_readBlockLimit { 0 };
     std::atomic<int> m_writeBlockLimit { 0 };
 };

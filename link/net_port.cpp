@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace netport {
 
@@ -50,52 +52,86 @@ int millisecondsLeft(Clock::time_point deadline)
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-// The name lookup bounded by the deadline: a resolver that does not answer
-// must not hold the link longer than the connection may take. A lookup
-// that cannot be cancelled keeps its request block, which is then left to it.
+std::mutex g_resolverMutex;
+Resolver g_resolver;
+
+Resolver currentResolver()
+{
+    std::lock_guard lock(g_resolverMutex);
+    return g_resolver ? g_resolver : Resolver(::getaddrinfo);
+}
+
+// One name lookup, run by a thread of its own so that the caller can give
+// up at its deadline; whoever finishes last frees it and what it found.
 struct Lookup {
-    addrinfo hints {};
-    gaicb request {};
-    QByteArray host;
-    QByteArray service;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    int state = EAI_AGAIN;
+    addrinfo *found = nullptr;
 };
 
+addrinfo hintsFor(int flags)
+{
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV | flags;
+    return hints;
+}
+
+QString lookupFailure(int state)
+{
+    return state == EAI_NONAME || state == EAI_FAIL || state == EAI_NODATA
+        ? QStringLiteral("host unknown")
+        : QStringLiteral("host name lookup failed (%1)").arg(QString::fromLocal8Bit(gai_strerror(state)));
+}
+
+// The name lookup bounded by the deadline: a resolver that does not answer
+// must not hold the link longer than the connection may take, and the
+// caller sleeps while it waits. A numeric address needs no lookup.
 addrinfo *lookUp(const Address &address, Clock::time_point deadline, QString &reason)
 {
-    auto lookup = std::make_unique<Lookup>();
-    lookup->host = address.host.toLocal8Bit();
-    lookup->service = QByteArray::number(address.port);
-    lookup->hints.ai_family = AF_UNSPEC;
-    lookup->hints.ai_socktype = SOCK_STREAM;
-    lookup->hints.ai_flags = AI_NUMERICSERV;
-    lookup->request.ar_name = lookup->host.constData();
-    lookup->request.ar_service = lookup->service.constData();
-    lookup->request.ar_request = &lookup->hints;
-    gaicb *list[1] = { &lookup->request };
-    if (getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0) {
+    const QByteArray host = address.host.toLocal8Bit();
+    const QByteArray service = QByteArray::number(address.port);
+    addrinfo *found = nullptr;
+    const addrinfo numeric = hintsFor(AI_NUMERICHOST);
+    if (::getaddrinfo(host.constData(), service.constData(), &numeric, &found) == 0)
+        return found;
+    auto lookup = std::make_shared<Lookup>();
+    const Resolver resolver = currentResolver();
+    try {
+        std::thread([lookup, resolver, host, service] {
+            const addrinfo hints = hintsFor(0);
+            addrinfo *result = nullptr;
+            const int state = resolver(host.constData(), service.constData(), &hints, &result);
+            std::lock_guard lock(lookup->mutex);
+            if (lookup->abandoned) {
+                if (state == 0 && result)
+                    ::freeaddrinfo(result);
+                return;
+            }
+            lookup->state = state;
+            lookup->found = state == 0 ? result : nullptr;
+            lookup->finished = true;
+            lookup->done.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
         reason = QStringLiteral("host name lookup failed");
         return nullptr;
     }
-    for (;;) {
-        const int left = millisecondsLeft(deadline);
-        const timespec wait { left / 1000, (left % 1000) * 1000000L };
-        const int waited = gai_suspend(list, 1, &wait);
-        const int state = gai_error(&lookup->request);
-        if (state == 0)
-            return lookup->request.ar_result;
-        if (state != EAI_INPROGRESS) {
-            reason = state == EAI_NONAME || state == EAI_FAIL || state == EAI_NODATA
-                ? QStringLiteral("host unknown")
-                : QStringLiteral("host name lookup failed (%1)").arg(QString::fromLocal8Bit(gai_strerror(state)));
-            return nullptr;
-        }
-        if (waited == EAI_AGAIN && millisecondsLeft(deadline) == 0) {
-            if (gai_cancel(&lookup->request) != EAI_CANCELED)
-                lookup.release(); // still written to by the resolver
-            reason = QStringLiteral("no answer to the host name lookup");
-            return nullptr;
-        }
+    std::unique_lock lock(lookup->mutex);
+    if (!lookup->done.wait_until(lock, deadline, [&lookup] { return lookup->finished; })) {
+        lookup->abandoned = true;
+        reason = QStringLiteral("no answer to the host name lookup");
+        return nullptr;
     }
+    if (lookup->state != 0 || !lookup->found) {
+        reason = lookupFailure(lookup->state);
+        return nullptr;
+    }
+    return lookup->found;
 }
 
 // One connection attempt to one resolved address; the socket or -1 and
@@ -208,8 +244,24 @@ std::optional<Address> parseAddress(const QString &portName, QString &error)
     return address;
 }
 
-int connectTo(const QString &portName, const Address &address, std::chrono::milliseconds timeout, QString &error)
+void setResolver(Resolver resolver)
 {
+    std::lock_guard lock(g_resolverMutex);
+    g_resolver = std::move(resolver);
+}
+
+QString addressText(const Address &address)
+{
+    const QString host
+        = address.host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(address.host) : address.host;
+    return QStringLiteral("%1%2:%3")
+        .arg(address.framing == Framing::ModbusTcp ? kTcpScheme : kRtuScheme, host)
+        .arg(address.port);
+}
+
+int connectTo(const Address &address, std::chrono::milliseconds timeout, QString &error)
+{
+    const QString portName = addressText(address);
     const auto deadline = Clock::now() + timeout;
     QString reason;
     addrinfo *found = lookUp(address, deadline, reason);
@@ -247,31 +299,6 @@ bool peerClosed(int fd)
     char byte = 0;
     const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
     return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-}
-
-BrokenPipeGuard::BrokenPipeGuard()
-{
-    sigset_t pipe, old, pending;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    sigpending(&pending);
-    m_wasPending = sigismember(&pending, SIGPIPE) == 1;
-    m_blocked = pthread_sigmask(SIG_BLOCK, &pipe, &old) == 0 && sigismember(&old, SIGPIPE) == 0;
-}
-
-BrokenPipeGuard::~BrokenPipeGuard()
-{
-    sigset_t pipe, pending;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    // A SIGPIPE raised by this thread's write is taken here, before the
-    // signal is let through again.
-    if (!m_wasPending && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
-        const timespec now { 0, 0 };
-        while (sigtimedwait(&pipe, nullptr, &now) < 0 && errno == EINTR) { }
-    }
-    if (m_blocked)
-        pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
 }
 
 } // namespace netport

@@ -10,7 +10,10 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+
+struct addrinfo;
 
 namespace netport {
 
@@ -38,10 +41,20 @@ std::optional<Address> parseAddress(const QString &portName, QString &error);
 // (-1: it is required).
 std::optional<std::pair<QString, int>> splitHostPort(const QString &text, int defaultPort);
 
+// The address with its port, whether the name gave it or not:
+// "tcp://[::1]:502".
+QString addressText(const Address &address);
+
 // Connects to `address` within `timeout` (the name lookup included); the
-// connected socket, or -1 and the error text "cannot connect to PORTNAME:
-// connection refused" (host unknown, no answer within N ms, ...).
-int connectTo(const QString &portName, const Address &address, std::chrono::milliseconds timeout, QString &error);
+// connected socket, or -1 and the error text "cannot connect to
+// tcp://HOST:PORT: connection refused" (host unknown, no answer within N
+// ms, ...).
+int connectTo(const Address &address, std::chrono::milliseconds timeout, QString &error);
+
+// How host names are looked up: getaddrinfo unless set (tests put in a
+// resolver that never answers); nullptr restores it.
+using Resolver = std::function<int(const char *host, const char *service, const addrinfo *hints, addrinfo **found)>;
+void setResolver(Resolver resolver);
 
 // Error numbers of a connection that broke (reset, closed by the peer).
 bool meansConnectionLost(int errorNumber);
@@ -49,20 +62,5 @@ bool meansConnectionLost(int errorNumber);
 // Whether the peer has closed the connection: input is signalled, but
 // nothing waits to be read.
 bool peerClosed(int fd);
-
-// While it lives, a write of this thread to a connection the peer has
-// closed fails with EPIPE instead of raising SIGPIPE, whatever the process
-// does with that signal (libmodbus writes RTU frames with write()).
-class BrokenPipeGuard {
-public:
-    BrokenPipeGuard();
-    ~BrokenPipeGuard();
-    BrokenPipeGuard(const BrokenPipeGuard &) = delete;
-    BrokenPipeGuard &operator=(const BrokenPipeGuard &) = delete;
-
-private:
-    bool m_wasPending = false;
-    bool m_blocked = false;
-};
 
 } // namespace netport

@@ -8,25 +8,35 @@
 
 namespace rtu {
 
+// libmodbus computes the CRC only inside its own send; the master frames
+// the requests it sends over a TCP stream itself.
+std::uint16_t crc16(const std::uint8_t *bytes, std::size_t length)
+{
+    std::uint16_t crc = 0xFFFF;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
+    }
+    return crc;
+}
+
+bool crcMatches(const std::uint8_t *frame, std::size_t length)
+{
+    if (length < 3)
+        return false;
+    const std::uint16_t crc = crc16(frame, length - 2);
+    return frame[length - 2] == (crc & 0xFF) && frame[length - 1] == (crc >> 8);
+}
+
 std::vector<std::uint8_t> frame(const std::uint8_t *adu, std::size_t length)
 {
-    // libmodbus computes the CRC only while sending: send into a pipe and
-    // read back what it wrote.
-    int p[2];
-    if (length == 0 || length > MODBUS_RTU_MAX_ADU_LENGTH - 2 || pipe(p) != 0)
+    if (length == 0 || length > MODBUS_RTU_MAX_ADU_LENGTH - 2)
         return {};
-    modbus_t *ctx = modbus_new_rtu("/dev/null", 9600, 'N', 8, 1);
-    std::vector<std::uint8_t> bytes(length + 2);
-    ssize_t n = -1;
-    if (ctx) {
-        modbus_set_socket(ctx, p[1]);
-        if (modbus_send_raw_request(ctx, adu, static_cast<int>(length)) > 0)
-            n = ::read(p[0], bytes.data(), bytes.size());
-        modbus_free(ctx);
-    }
-    ::close(p[0]);
-    ::close(p[1]);
-    bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::vector<std::uint8_t> bytes(adu, adu + length);
+    const std::uint16_t crc = crc16(adu, length);
+    bytes.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
     return bytes;
 }
 

@@ -8,8 +8,15 @@
 
 namespace rtu {
 
+// The frame's CRC (CRC-16 with the polynomial 0xA001 reflected, from
+// 0xFFFF), as it goes on the line: low byte first.
+std::uint16_t crc16(const std::uint8_t *bytes, std::size_t length);
+
+// Whether a whole frame (CRC included) ends in the CRC of what it holds.
+bool crcMatches(const std::uint8_t *frame, std::size_t length);
+
 // Frames `adu` (station, function and data, without CRC) as libmodbus
-// would send it; empty if the system refused the pipe it is framed through.
+// would send it; empty for nothing or more than a frame can hold.
 std::vector<std::uint8_t> frame(const std::uint8_t *adu, std::size_t length);
 inline std::vector<std::uint8_t> frame(const std::vector<std::uint8_t> &adu)
 {

@@ -272,33 +272,59 @@ bool Job::noteAnswer(const QString &error)
         DLOG() << m_summary.message;
         return true;
     }
-    if (error.isEmpty() || !ModbusMaster::isLineFailure(error)) {
-        m_silentInRow = 0;
+    if (error.isEmpty() || !ModbusMaster::isLineFailure(error))
         m_corruptInRow = false;
+    else
+        m_corruptInRow = m_corruptInRow || ModbusMaster::isCorruptAnswer(error);
+    if (!m_silent.note(error))
         return false;
-    }
-    m_corruptInRow = m_corruptInRow || ModbusMaster::isCorruptAnswer(error);
-    if (++m_silentInRow < std::max(1, settings().silentLimit))
-        return false;
+    const int inRow = m_silent.inRow();
     m_summary.end = End::DriveSilent;
     m_summary.answersCorrupt = m_corruptInRow;
     if (m_corruptInRow)
         m_summary.message = QStringLiteral(
             "the drive's answers are corrupt (%1 requests in a row failed: %2); check the wiring, the termination "
             "and the line settings")
-                                .arg(m_silentInRow)
+                                .arg(inRow)
                                 .arg(error);
     else if (meansNoAnswer(error))
         m_summary.message = QStringLiteral("the drive does not answer (%1 requests in a row without an answer: %2)")
-                                .arg(m_silentInRow)
+                                .arg(inRow)
                                 .arg(error);
     else
         m_summary.message
             = QStringLiteral("the drive does not answer correctly (%1 requests in a row failed on the line: %2)")
-                  .arg(m_silentInRow)
+                  .arg(inRow)
                   .arg(error);
     DLOG() << m_summary.message;
     return true;
+}
+
+bool triedAgainAfter(const QString &error)
+{
+    return !error.isEmpty() && ModbusMaster::isLineFailure(error) && !serialport::isGoneText(error)
+        && error != ModbusMaster::notOpenText();
+}
+
+ReadResult readRetried(const Link &link, std::uint16_t address, int count)
+{
+    ReadResult result = link.read(address, count);
+    if (!result.ok && triedAgainAfter(result.error)) {
+        DLOG() << QStringLiteral("read of 0x%1 failed (%2); trying it again")
+                      .arg(address, 4, 16, QLatin1Char('0'))
+                      .arg(result.error);
+        result = link.read(address, count);
+    }
+    return result;
+}
+
+bool SilentCount::note(const QString &error)
+{
+    if (error.isEmpty() || !ModbusMaster::isLineFailure(error)) {
+        m_inRow = 0;
+        return false;
+    }
+    return ++m_inRow >= std::max(1, settings().silentLimit);
 }
 
 Job::Round Job::readRound(const std::vector<std::uint16_t> &addresses, const Block &block, bool single)
@@ -308,7 +334,7 @@ Job::Round Job::readRound(const std::vector<std::uint16_t> &addresses, const Blo
     round.single = single || block.count == 1;
     if (!round.single) {
         const std::uint16_t start = addresses[static_cast<std::size_t>(block.first)];
-        const ReadResult answer = m_link.read(start, block.count);
+        const ReadResult answer = readRetried(m_link, start, block.count);
         if (answer.ok && answer.values.size() == block.count) {
             noteAnswer({});
             for (int k = 0; k < block.count; ++k)
@@ -327,7 +353,7 @@ Job::Round Job::readRound(const std::vector<std::uint16_t> &addresses, const Blo
             if (stopped())
                 return round;
             const int item = block.first + k;
-            const ReadResult one = m_link.read(addresses[static_cast<std::size_t>(item)], 1);
+            const ReadResult one = readRetried(m_link, addresses[static_cast<std::size_t>(item)], 1);
             allAnswered = allAnswered && one.ok;
             noteAnswer(one.error);
             round.readings.push_back({ item, one });
@@ -346,7 +372,7 @@ Job::Round Job::readRound(const std::vector<std::uint16_t> &addresses, const Blo
         if (k > 0 && stopped())
             return round;
         const int item = block.first + k;
-        const ReadResult one = m_link.read(addresses[static_cast<std::size_t>(item)], 1);
+        const ReadResult one = readRetried(m_link, addresses[static_cast<std::size_t>(item)], 1);
         noteAnswer(one.error);
         round.readings.push_back({ item, one });
     }
@@ -595,7 +621,7 @@ void Job::writeAll()
 Job::Summary Job::run()
 {
     m_summary = {};
-    m_silentInRow = 0;
+    m_silent = {};
     m_corruptInRow = false;
     if (m_kind != Kind::Upload) {
         std::vector<std::uint16_t> addresses;

@@ -33,7 +33,8 @@ struct Settings {
     // Registers per block read, 1 to kMaxBlockSize; 1 reads one at a time.
     int blockSize = kMaxBlockSize;
     // Requests in a row that failed for a line reason (no answer, a corrupt
-    // answer) after which the transfer ends.
+    // answer) twice, or once where they are not tried again, after which
+    // the transfer ends.
     int silentLimit = 3;
     // Reads of a doubtful block again, after the line fell quiet, before
     // the transfer ends for another device talking on the line.
@@ -80,6 +81,28 @@ struct Link {
     // Another drive on the current `client`'s line, at `station`; what is
     // learnt of its block reads and writes is kept with this Link.
     static Link atStation(std::uint8_t station);
+};
+
+// Whether a request that failed with `error` is tried once more: a line
+// failure (no answer, a corrupt or foreign one) may be one bad frame; a
+// refusal of the drive or a port that is gone or closed is not.
+bool triedAgainAfter(const QString &error);
+
+// A read, tried once more after a line failure: the transfers' reads,
+// the bounding reads of an Upload included.
+ReadResult readRetried(const Link &link, std::uint16_t address, int count);
+
+// Requests in a row that failed for a line reason, each after its second
+// try where it had one; settings().silentLimit of them mean the drive does
+// not answer.
+class SilentCount {
+public:
+    // Notes a request's outcome ("" for a good one); true at the limit.
+    bool note(const QString &error);
+    int inRow() const { return m_inRow; }
+
+private:
+    int m_inRow = 0;
 };
 
 // Whether an error means that no answer came (time-out, port gone).
@@ -187,7 +210,7 @@ private:
     std::vector<Step> m_steps;
     Link m_link;
     Summary m_summary;
-    int m_silentInRow = 0;
+    SilentCount m_silent;
     bool m_corruptInRow = false; // one of those failures was a corrupt answer
     int m_learntLimit = 0;
     int m_learntWriteLimit = 0;

@@ -1,5 +1,6 @@
 #include "upload_plan.h"
 
+#include "diag.h"
 #include "drv_comm.h"
 #include "drv_rules.h"
 #include "param_file.h"
@@ -348,20 +349,32 @@ std::vector<transfer::Job::Step> orderForUpload(
     }
     std::map<std::uint16_t, std::uint16_t> drive;
     const std::vector<std::uint16_t> wanted = boundingAddresses(steps, rows);
+    // A drive that does not answer ends the reads as it ends a transfer;
+    // what was not read counts as rising.
+    transfer::SilentCount silent;
     for (const auto &[start, count] : boundingReads(wanted, parameters)) {
-        const ReadResult block = count > 1 ? link.read(start, count) : ReadResult {};
+        const ReadResult block = count > 1 ? transfer::readRetried(link, start, count) : ReadResult {};
         if (block.ok && block.values.size() == count) {
+            silent.note({});
             for (int k = 0; k < count; ++k)
                 drive[static_cast<std::uint16_t>(start + k)] = block.values[k];
             continue;
         }
-        for (int k = 0; k < count; ++k) {
+        if (count > 1 && silent.note(block.error))
+            break;
+        bool ended = false;
+        for (int k = 0; k < count && !ended; ++k) {
             const auto address = static_cast<std::uint16_t>(start + k);
             if (!std::binary_search(wanted.begin(), wanted.end(), address))
                 continue;
-            const ReadResult result = link.read(address, 1);
+            const ReadResult result = transfer::readRetried(link, address, 1);
             if (result.ok && !result.values.isEmpty())
                 drive[address] = result.values.first();
+            ended = silent.note(result.error);
+        }
+        if (ended) {
+            DLOG() << "the drive does not answer; the bounding parameters were not all read";
+            break;
         }
     }
     return orderForUpload(std::move(steps), rows, [&drive](std::uint16_t address) -> std::optional<std::uint16_t> {

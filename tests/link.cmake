@@ -29,3 +29,6 @@ add_dependencies(tst_net_cli vfd-sim vfdctl)
 target_compile_definitions(tst_net_cli PRIVATE VFD_SIM_PATH="$<TARGET_FILE:vfd-sim>"
                                                VFDCTL_PATH="$<TARGET_FILE:vfdctl>")
 vfd_add_test(tst_tcp_server vfd_sim vfd_line)
+# Answers no honest drive gives, on every transport (run it under the
+# sanitizers with -DVFD_SANITIZE=ON).
+vfd_add_test(tst_master_receive vfd_link)

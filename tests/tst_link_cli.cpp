@@ -314,7 +314,12 @@ void TestLinkCli::lateAnswerIsNotTakenByTheNextRun()
     const QString device = startSimulator({ "--reply-delay", "950" });
     QVERIFY(!device.isEmpty());
     const Run first = vfdctl({ "read", "0xF00E", "--port", device });
-    QCOMPARE(first.exitCode, 1);
+    // Tried again after the late answer, with the longer wait it taught,
+    // the read gets its own answer; or it fails. Never another value.
+    if (first.exitCode == 0)
+        QCOMPARE(first.out, QStringLiteral("5000\n"));
+    else
+        QCOMPARE(first.exitCode, 1);
     const Run second = vfdctl({ "read", "0x3000", "--port", device });
     QVERIFY2(second.out != QStringLiteral("5000\n"), "the late answer to the first run was taken");
     if (second.exitCode == 0)
@@ -417,7 +422,9 @@ void TestLinkCli::pollPrintsWhatChanges()
     const Run run = vfdctl({ "poll", "--cycles", "3", "--slots", "0,4", "--port", device });
     QCOMPARE(run.exitCode, 0);
     QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.mid(0, 3), (QStringList { "lamp STOP on", "lamp RUN off", "lamp F_R off" }));
+    // Only what was read: nothing before the drive's first answer.
+    QCOMPARE(lines.mid(0, 2), (QStringList { "lamp COM on", "lamp Connect on" }));
+    QVERIFY(!lines.contains(QStringLiteral("lamp STOP on")));
     for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
              "lamp ERR off", "knob 0.00", "speed 0" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);

@@ -5,6 +5,8 @@
 #include "cli_fixture.h"
 #include "net_fixture.h"
 
+#include "scripted_peer.h"
+
 #include "catalogue.h"
 #include "master.h"
 #include "simulated_drive.h"
@@ -18,6 +20,7 @@
 #include <atomic>
 
 Q_DECLARE_METATYPE(sim::TcpFraming)
+Q_DECLARE_METATYPE(scripted::Carrier)
 
 namespace {
 
@@ -63,6 +66,8 @@ private slots:
     void resetMidTransfer();
     void severalDrivesBehindOneAddress_data();
     void severalDrivesBehindOneAddress();
+    void pollPrintsOnlyWhatWasRead_data();
+    void pollPrintsOnlyWhatWasRead();
     void simulatorPrintsWhatItServes_data();
     void simulatorPrintsWhatItServes();
     void stationTheGatewayLacks_data();
@@ -96,7 +101,7 @@ void TestNetCli::everyCommandOverTheNetwork_data()
     } commands[] = {
         { "read", { "read", "0xF00E" }, "^5000\\n$", "" },
         { "write", { "write", "0x1000", "2500" }, "^$", "" },
-        { "poll", { "poll", "--cycles", "3" }, "lamp STOP on\\n(.|\\n)*lamp COM on\\n", "" },
+        { "poll", { "poll", "--cycles", "3" }, "^lamp COM on\\n(.|\\n)*lamp STOP on\\n", "" },
         { "download", { "download", "--out", "{dir}/drive.txt" }, "", "drive.txt" },
         { "compare", { "compare", "{dir}/drive.txt" }, "^$", "" },
         { "upload", { "upload", "{dir}/drive.txt" }, "Upload: (\\d+) of \\1 written\\n", "" },
@@ -152,7 +157,7 @@ void TestNetCli::connectionFailures_data()
     QTest::newRow("device server refuses")
         << refusedRtu << 1 << QStringLiteral("vfdctl: cannot connect to %1: connection refused\n").arg(refusedRtu);
     QTest::newRow("unknown host") << "tcp://nohost.invalid" << 1
-                                  << "vfdctl: cannot connect to tcp://nohost.invalid: host unknown\n";
+                                  << "vfdctl: cannot connect to tcp://nohost.invalid:502: host unknown\n";
     QTest::newRow("device server without port")
         << "rtu+tcp://127.0.0.1" << 2 << "vfdctl: rtu+tcp://127.0.0.1: give the device server as rtu+tcp://HOST:PORT\n";
 }
@@ -168,6 +173,27 @@ void TestNetCli::connectionFailures()
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.err, message);
     }
+}
+
+void TestNetCli::pollPrintsOnlyWhatWasRead_data()
+{
+    QTest::addColumn<scripted::Carrier>("carrier");
+    QTest::newRow("gateway") << scripted::Carrier::ModbusTcp;
+    QTest::newRow("device server") << scripted::Carrier::RtuOverTcp;
+}
+
+// A drive that never answers: poll prints no lamp or gauge it never read
+// and ends with status 1.
+void TestNetCli::pollPrintsOnlyWhatWasRead()
+{
+    QFETCH(scripted::Carrier, carrier);
+    scripted::Peer silent(carrier, [](int, const scripted::Bytes &, int) { return std::vector<scripted::Chunk> {}; });
+    QVERIFY(!silent.portName().isEmpty());
+    const auto run
+        = clifixture::vfdctl({ "poll", "--cycles", "1", "--net-timeout", "50", "--port", silent.portName() });
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("vfdctl: the drive does not answer: nothing was read\n"));
 }
 
 void TestNetCli::resetMidTransfer_data()

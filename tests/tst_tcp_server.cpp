@@ -316,7 +316,7 @@ void TestTcpServer::capClosesTheConnectionIdleLongest()
     const int third = connectTo(server.port());
     QVERIFY(third >= 0);
     QVERIFY(closedByServer(second, 1000));
-    QCOMPARE(server.connectionsOpen(), std::size_t(2));
+    QTRY_COMPARE(server.connectionsOpen(), std::size_t(2));
     for (int fd : { first, third }) {
         sendBytes(fd, readRequest(sim::TcpFraming::ModbusTcp, 4));
         QCOMPARE(receive(fd, 11), readAnswer(sim::TcpFraming::ModbusTcp, 4));

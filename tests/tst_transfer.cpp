@@ -188,6 +188,8 @@ private slots:
     void lineThatNeverClearsEndsTheTransfer();
     void repeatedAnswersGiveNoWrongValue_data();
     void repeatedAnswersGiveNoWrongValue();
+    void driveAnsweringJustAfterTheTimeoutGivesEveryValue_data();
+    void driveAnsweringJustAfterTheTimeoutGivesEveryValue();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -274,13 +276,15 @@ void TestTransfer::planBlocks()
 void TestTransfer::refusedBlockIsReadSinglyAndRemembered_data()
 {
     QTest::addColumn<int>("refusal");
-    QTest::newRow("exception answer") << int(FakeDrive::Refusal::Exception);
-    QTest::newRow("no answer") << int(FakeDrive::Refusal::NoAnswer);
+    QTest::addColumn<int>("blockTries"); // a block without an answer is tried twice
+    QTest::newRow("exception answer") << int(FakeDrive::Refusal::Exception) << 1;
+    QTest::newRow("no answer") << int(FakeDrive::Refusal::NoAnswer) << 2;
 }
 
 void TestTransfer::refusedBlockIsReadSinglyAndRemembered()
 {
     QFETCH(int, refusal);
+    QFETCH(int, blockTries);
     const std::vector<std::uint16_t> addresses = joined(run(0xF000, 5), run(0xF100, 4));
     FakeDrive drive;
     drive.maxBlock = 1;
@@ -295,8 +299,8 @@ void TestTransfer::refusedBlockIsReadSinglyAndRemembered()
         QCOMPARE(values[i], int(addresses[i] ^ 0x5A5A));
     QCOMPARE(summary.end, transfer::End::Completed);
     QCOMPARE(summary.failed, 0);
-    QCOMPARE(drive.blockReads(), 1); // one failed block, then single reads
-    QCOMPARE(int(drive.reads.size()), 1 + int(addresses.size()));
+    QCOMPARE(drive.blockReads(), blockTries); // one failed block, then single reads
+    QCOMPARE(int(drive.reads.size()), blockTries + int(addresses.size()));
     QCOMPARE(drive.learnt, 1);
 
     drive.reads.clear();
@@ -342,7 +346,9 @@ void TestTransfer::silentDriveEndsTransfer()
     const Job::Summary summary = job.run();
     QCOMPARE(summary.end, transfer::End::DriveSilent);
     QVERIFY(summary.message.contains(QStringLiteral("does not answer")));
-    QCOMPARE(int(drive.reads.size() + drive.writes.size()), transfer::settings().silentLimit);
+    // Each read is tried twice before it counts; writes once.
+    QCOMPARE(int(drive.reads.size()), Job::Kind(kind) == Job::Kind::Upload ? 0 : 2 * transfer::settings().silentLimit);
+    QCOMPARE(int(drive.writes.size()), Job::Kind(kind) == Job::Kind::Upload ? transfer::settings().silentLimit : 0);
     QVERIFY(summary.done < 4);
 }
 
@@ -357,11 +363,14 @@ void TestTransfer::lineFailuresEndTransfer_data()
     const QString badCrc = QString::fromLocal8Bit(modbus_strerror(EMBBADCRC));
     const QString corrupt = QStringLiteral(": the drive's answers are corrupt");
     const QString noAnswer = QStringLiteral(": the drive does not answer");
-    QTest::newRow("bad CRC, download") << badCrc << int(Job::Kind::Download) << silent << 3 << corrupt;
+    // Each read is tried twice before it counts towards the three in a row.
+    QTest::newRow("bad CRC, download") << badCrc << int(Job::Kind::Download) << silent << 6 << corrupt;
     QTest::newRow("bad CRC, upload") << badCrc << int(Job::Kind::Upload) << silent << 3 << corrupt;
     QTest::newRow("answer of another shape")
-        << QString::fromLocal8Bit(modbus_strerror(EMBBADDATA)) << int(Job::Kind::Download) << silent << 3 << corrupt;
-    QTest::newRow("answer too early") << ModbusMaster::earlyAnswerText() << int(Job::Kind::Download) << silent << 3
+        << QString::fromLocal8Bit(modbus_strerror(EMBBADDATA)) << int(Job::Kind::Download) << silent << 6 << corrupt;
+    QTest::newRow("an answer to another request")
+        << ModbusMaster::otherTransactionText(17, 18) << int(Job::Kind::Download) << silent << 6 << corrupt;
+    QTest::newRow("answer too early") << ModbusMaster::earlyAnswerText() << int(Job::Kind::Download) << silent << 6
                                       << noAnswer;
     QTest::newRow("babbling line") << ModbusMaster::lineBusyText() << int(Job::Kind::Upload) << silent << 3 << noAnswer;
     QTest::newRow("port gone, download") << serialport::goneText(QStringLiteral("/dev/ttyUSB0"))
@@ -439,17 +448,23 @@ void TestTransfer::silentCountResetByAnAnswer_data()
     QTest::addColumn<QList<int>>("unanswered"); // requests without an answer, counted from 1
     QTest::addColumn<int>("failed");
     QTest::addColumn<bool>("completed");
-    QTest::newRow("2, 5 and 8") << QList<int> { 2, 5, 8 } << 3 << true;
-    QTest::newRow("two in a row") << QList<int> { 4, 5 } << 2 << true;
-    QTest::newRow("three in a row") << QList<int> { 4, 5, 6 } << 3 << false;
+    QTest::addColumn<int>("reads");
+    QTest::newRow("2, 5 and 8: each answers when tried again") << QList<int> { 2, 5, 8 } << 0 << true << 13;
+    QTest::newRow("one parameter without an answer twice") << QList<int> { 4, 5 } << 1 << true << 11;
+    QTest::newRow("three requests in a row, the third answered when tried again")
+        << QList<int> { 4, 5, 6 } << 1 << true << 12;
+    QTest::newRow("two parameters without an answer twice") << QList<int> { 4, 5, 6, 7 } << 2 << true << 12;
+    QTest::newRow("three parameters without an answer twice") << QList<int> { 4, 5, 6, 7, 8, 9 } << 3 << false << 9;
 }
 
-// Requests without an answer end a transfer only when they come in a row.
+// Requests without an answer end a transfer only when three parameters in a
+// row got none, each tried twice.
 void TestTransfer::silentCountResetByAnAnswer()
 {
     QFETCH(QList<int>, unanswered);
     QFETCH(int, failed);
     QFETCH(bool, completed);
+    QFETCH(int, reads);
     transfer::settings().blockSize = 1;
     FakeDrive drive;
     for (std::uint16_t a : run(0xF000, 10))
@@ -460,7 +475,7 @@ void TestTransfer::silentCountResetByAnAnswer()
     download(rows, drive.link(), &summary);
     QCOMPARE(summary.end == transfer::End::Completed, completed);
     QCOMPARE(summary.failed, failed);
-    QCOMPARE(int(drive.reads.size()), completed ? 10 : unanswered.last());
+    QCOMPARE(int(drive.reads.size()), reads);
 }
 
 // The read back of an upload checks the rows that were written, also when
@@ -768,6 +783,44 @@ void TestTransfer::repeatedAnswersGiveNoWrongValue()
     // cannot answer it for its length, costs nothing.
     if (repeatMs == 5)
         QCOMPARE(summary.end, transfer::End::Completed);
+}
+
+void TestTransfer::driveAnsweringJustAfterTheTimeoutGivesEveryValue_data()
+{
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<int>("delayPercent"); // of the response time-out
+    QTest::newRow("single reads, 1.05 times the time-out") << 1 << 105;
+    QTest::newRow("single reads, 1.5 times the time-out") << 1 << 150;
+    QTest::newRow("block reads, 1.05 times the time-out") << 16 << 105;
+    QTest::newRow("block reads, 1.5 times the time-out") << 16 << 150;
+}
+
+// The first request times out, its answer comes late and the master waits
+// longer from then on: tried again, the first parameter is read too.
+void TestTransfer::driveAnsweringJustAfterTheTimeoutGivesEveryValue()
+{
+    QFETCH(int, blockSize);
+    QFETCH(int, delayPercent);
+    transfer::settings().blockSize = blockSize;
+    const auto timeout = 100ms;
+    linkTimings().responseTimeout = timeout;
+    startDrive();
+    linkTimings().responseTimeout = 1000ms;
+    m_drive->setReplyDelay(timeout * delayPercent / 100);
+    const DRV_data *profile = DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"));
+    std::vector<Job::Step> steps = transfer::stepsFor(Job::Kind::Download, *profile->DRV_code);
+    steps.resize(6);
+    Job job(Job::Kind::Download, steps, transfer::Link::current());
+    int good = 0;
+    job.onRead = [&](int step, const ReadResult &result) {
+        const auto address = drv::parameterAddress(job.steps()[std::size_t(step)].parameter);
+        if (result.ok && result.values == QList<std::uint16_t> { *m_drive->registerValue(address) })
+            ++good;
+    };
+    const Job::Summary summary = job.run();
+    QCOMPARE(summary.end, transfer::End::Completed);
+    QCOMPARE(summary.failed, 0);
+    QCOMPARE(good, int(steps.size()));
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

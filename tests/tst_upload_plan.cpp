@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 using namespace std::chrono_literals;
 using transfer::Job;
@@ -91,6 +92,8 @@ private slots:
     void restoresDependentValues_data();
     void restoresDependentValues();
     void refusedValueInsideBlockFoundExactly();
+    void boundingReadsTryAgainAndEndOnASilentDrive_data();
+    void boundingReadsTryAgainAndEndOnASilentDrive();
     void refusalText_data();
     void refusalText();
 
@@ -439,6 +442,52 @@ void TestUploadPlan::refusedValueInsideBlockFoundExactly()
     // The block, each register alone, and P0.15 once more at the end.
     QCOMPARE(int(requests.size()), 1 + 6 + 1);
     QVERIFY(m_drive->registerValue(0xF00F) != std::uint16_t(99));
+}
+
+void TestUploadPlan::boundingReadsTryAgainAndEndOnASilentDrive_data()
+{
+    QTest::addColumn<int>("failEvery"); // every n-th read gets no answer; 1: none ever
+    QTest::addColumn<bool>("ordered"); // the bounding values were all read
+    QTest::newRow("one read in three lost") << 3 << true;
+    QTest::newRow("a drive that never answers") << 1 << false;
+}
+
+// A read of a bounding parameter that got no answer is tried once more; a
+// drive that never answers ends the reads after three parameters in a row,
+// each tried twice, instead of costing a time-out for every one.
+void TestUploadPlan::boundingReadsTryAgainAndEndOnASilentDrive()
+{
+    QFETCH(int, failEvery);
+    QFETCH(bool, ordered);
+    // The whole set, so that many parameters bound others.
+    DRV_code_list rows = rb650mRows();
+    for (DRV_code &row : rows)
+        row.CurrentValueValid = !row.FirstMenu;
+    mergeParameterFile(rows, readParameterFile(fileOf(kLowered)));
+    const paramset::UploadPlan plan = paramset::planUpload(rows, { QStringLiteral("RB650M"), false, {} });
+    const std::vector<std::uint16_t> bounding = paramset::boundingAddresses(plan.steps, rows);
+    QVERIFY(bounding.size() > 3);
+    int reads = 0;
+    std::set<std::uint16_t> answered;
+    transfer::Link link;
+    link.read = [&](std::uint16_t address, int count) {
+        ++reads;
+        if (failEvery == 1 || reads % failEvery == 0)
+            return ReadResult { false, {}, ModbusMaster::timeoutText() };
+        for (int k = 0; k < count; ++k)
+            answered.insert(std::uint16_t(address + k));
+        // The drive holds 60.00 Hz in every bounding parameter: above the file.
+        return ReadResult { true, QList<std::uint16_t>(count, 6000), {} };
+    };
+    const QStringList codes = codesOfSteps(paramset::orderForUpload(plan.steps, rows, link));
+    if (ordered) {
+        for (const std::uint16_t address : bounding)
+            QVERIFY2(answered.count(address), qPrintable(QString::number(address, 16)));
+        // The falling maximum goes after the rows under it.
+        QVERIFY(codes.indexOf(QStringLiteral("P0.14")) > codes.indexOf(QStringLiteral("P0.16")));
+    } else {
+        QCOMPARE(reads, 2 * transfer::settings().silentLimit);
+    }
 }
 
 void TestUploadPlan::refusalText_data()
