@@ -65,11 +65,6 @@ QString lampName(Lamp lamp)
     return {};
 }
 
-QString faultCodeText(std::uint16_t code)
-{
-    return code == 0 ? QString() : QStringLiteral("Fault %1").arg(code);
-}
-
 QString formatMonitorValue(std::uint16_t value, const QString &style)
 {
     return drv::scaledText(value, drv::scaleDecimals(style));

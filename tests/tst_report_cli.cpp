@@ -55,7 +55,7 @@ void TestReportCli::reportOfATrippedDrive()
     QCOMPARE(run.exitCode, 0);
     const QString report = pdfText(pdf);
     QVERIFY2(report.contains(QStringLiteral("Service report RB650M")), qPrintable(report.left(2000)));
-    QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+17\\s+0\\s+0"))));
+    QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+Fault 17: Contactor fault\\s+—\\s+—"))));
     const int differences = report.indexOf(QStringLiteral("Parameters that differ from commissioning.txt"));
     const int list = report.indexOf(QStringLiteral("Parameter list"));
     QVERIFY(differences >= 0 && list > differences);

@@ -38,7 +38,6 @@ FaultRecordWindow::FaultRecordWindow(QWidget *parent)
     setObjectName(QStringLiteral("FaultRecordWindow"));
     setWindowTitle(uiText("FAULT RECORD", "故障记录"));
     setWindowIcon(programIcon());
-    setFixedSize(kWidth, kHeight);
 
     stateLabel = new QLabel(this);
     stateLabel->setObjectName(QStringLiteral("faultRecordState"));
@@ -49,13 +48,24 @@ FaultRecordWindow::FaultRecordWindow(QWidget *parent)
 
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("faultRecordTable"));
-    table->setGeometry(10, 46, kWidth - 20, kHeight - 56);
+    table->setGeometry(10, kTableTop, kWidth - 20, 0);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The window is as tall as the longest record: every row in sight.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    std::size_t mostRows = 0;
+    for (const faultrec::Layout &layout : faultrec::layouts())
+        mostRows = std::max(mostRows, layout.rows.size());
+    const int tableHeight = table->horizontalHeader()->sizeHint().height()
+        + int(mostRows) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
+    table->setFixedHeight(tableHeight);
+    setFixedSize(kWidth, kTableTop + tableHeight + 10);
 
     connect(refreshButton, &QPushButton::clicked, this, &FaultRecordWindow::refresh);
+    closeOnEscape(this);
 }
 
 void FaultRecordWindow::showEvent(QShowEvent *event)
@@ -116,7 +126,7 @@ void FaultRecordWindow::showRecord(const faultrec::Record &record)
 void FaultRecordWindow::showState()
 {
     if (m_record.model.isEmpty()) {
-        stateLabel->setText(uiText("No drive model chosen yet (PORT SET)", "尚未选择驱动器型号（端口设置）"));
+        stateLabel->setText(uiText("No drive model chosen yet (PORT SET)", "尚未选择变频器型号（端口设置）"));
         return;
     }
     if (!m_record.known) {
@@ -128,10 +138,14 @@ void FaultRecordWindow::showState()
         return;
     }
     const int failed = m_record.failed();
-    stateLabel->setText(failed == 0 ? uiText("%1: fault record read", "%1：故障记录已读取").arg(m_record.model)
-                                    : uiText("%1: %2 of the record's registers did not answer", "%1：%2 个寄存器无应答")
-                                          .arg(m_record.model)
-                                          .arg(failed));
+    const QString time = m_record.readAt.toString(QStringLiteral("HH:mm:ss"));
+    stateLabel->setText(failed == 0
+            ? uiText("%1: fault record read at %2", "%1：故障记录读取于 %2").arg(m_record.model, time)
+            : uiText(
+                "%1: %2 of the record's registers did not answer (read at %3)", "%1：%2 个寄存器无应答（读取于 %3）")
+                  .arg(m_record.model)
+                  .arg(failed)
+                  .arg(time));
 }
 
 FaultRecordWindow *faultRecordWindow()

@@ -16,7 +16,7 @@ class FaultRecordWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 760;
-    static constexpr int kHeight = 340;
+    static constexpr int kTableTop = 46;
 
     explicit FaultRecordWindow(QWidget *parent = nullptr);
 
