@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,7 @@ private slots:
     void dialogOptionSelectors();
     void dialogCleanUpAndCancel();
     void enterAndEscapeKeys();
+    void enterActsOnTheFocusedButton();
     void typingGoesIntoFreshEditor_data();
     void typingGoesIntoFreshEditor();
     void closesWhenListIsRebuilt();
@@ -435,6 +437,9 @@ void TestValueEditor::dialogStoresNumericEntry()
     edit_text->setText(QStringLiteral("49.99"));
     QCOMPARE(err_text->text(), QStringLiteral("Data small!"));
     QCOMPARE(err_text->palette().color(QPalette::WindowText), bgrColor(kVerdictRed));
+    // Stored all the same, for the drive to refuse: the outcome says so.
+    QVERIFY(err_outcome->isVisible());
+    QCOMPARE(err_outcome->text(), QStringLiteral("OK stores it, but the drive will refuse it"));
     edit_text->setText(QStringLiteral("0.29"));
     btn_OK->click();
     QVERIFY(ValueSetForm->isHidden());
@@ -459,6 +464,14 @@ void TestValueEditor::dialogRefusesEntryOutsideRegister()
     QCOMPARE(err_text->text(), QStringLiteral("Big data!"));
     QVERIFY(err_text->isVisible());
     QCOMPARE(int((*m_rows)[P0_16].CurrentValue), 100);
+    // The same message as for a value that OK stores; the outcome tells them apart.
+    QVERIFY(err_outcome->isVisible());
+    QCOMPARE(err_outcome->text(), QStringLiteral("OK does not store it: it does not fit the register"));
+    // After the message, inside the dialog.
+    QVERIFY(err_outcome->x() > err_text->x() + QFontMetrics(err_text->font()).horizontalAdvance(err_text->text()));
+    QVERIFY(err_outcome->geometry().right() < ValueSetForm->width());
+    edit_text->setText(QStringLiteral("60"));
+    QVERIFY(err_outcome->isHidden());
     edit_text->setText(QStringLiteral("600"));
     btn_OK->click();
     QVERIFY(ValueSetForm->isHidden());
@@ -617,6 +630,28 @@ void TestValueEditor::enterAndEscapeKeys()
     QVERIFY(ValueSetForm->isHidden());
     QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 5000);
     QCOMPARE(m_traces.filter(QStringLiteral("快捷键")), QStringList { QStringLiteral("27 0 ValueSetForm快捷键触发") });
+}
+
+// Enter with Cancel focused cancels: the entry is not stored.
+void TestValueEditor::enterActsOnTheFocusedButton()
+{
+    (*m_rows)[P0_14].CurrentValue = 5000;
+    (*m_rows)[P0_14].CurrentValueValid = true;
+    openEditor(P0_14);
+    edit_text->setText(QStringLiteral("60"));
+    btn_Cancel->setFocus();
+    QTRY_VERIFY(btn_Cancel->hasFocus());
+    QTest::keyClick(btn_Cancel, Qt::Key_Return);
+    QVERIFY(ValueSetForm->isHidden());
+    QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 5000);
+
+    openEditor(P0_14);
+    edit_text->setText(QStringLiteral("60"));
+    btn_OK->setFocus();
+    QTRY_VERIFY(btn_OK->hasFocus());
+    QTest::keyClick(btn_OK, Qt::Key_Enter);
+    QVERIFY(ValueSetForm->isHidden());
+    QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 6000);
 }
 
 void TestValueEditor::closesWhenListIsRebuilt()
