@@ -60,7 +60,7 @@ QString headerSection(const ServiceReport &report)
                     esc(report.linkCounters.isEmpty() ? uiText("no link", "未连接") : report.linkCounters));
     if (!report.notRead.isEmpty()) {
         html += QStringLiteral("<p><b>%1</b></p><ul>")
-                    .arg(uiText("Could not be read from the drive:", "未能从驱动器读取："));
+                    .arg(uiText("Could not be read from the drive:", "未能从变频器读取："));
         for (const QString &item : report.notRead)
             html += QStringLiteral("<li>%1</li>").arg(esc(item));
         html += QStringLiteral("</ul>");
