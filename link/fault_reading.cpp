@@ -50,12 +50,21 @@ QString driveStatusText(std::uint16_t raw, const QString &plain, bool cn)
     }
 }
 
-// A slot whose fault code is 0 has held no fault: what its other registers
-// hold means nothing.
+// A slot of the history whose fault code is 0 has held no fault: what its
+// other registers hold means nothing. The current fault's information stays
+// with the drive after a reset and is shown.
 void markEmptySlots(Record &record)
 {
     for (int c = 0; c < record.columns(); ++c) {
         bool empty = false;
+        if (!record.history) {
+            for (RecordRow &row : record.rows) {
+                Cell &cell = row.cells[std::size_t(c)];
+                if (row.quantity == Quantity::FaultInformation && cell.state == Cell::State::Value && cell.raw == 0)
+                    cell.text = kEmptySlotText;
+            }
+            continue;
+        }
         for (const RecordRow &row : record.rows) {
             const Cell &cell = row.cells[std::size_t(c)];
             if (row.quantity == Quantity::FaultCode)
@@ -63,8 +72,7 @@ void markEmptySlots(Record &record)
         }
         for (RecordRow &row : record.rows) {
             Cell &cell = row.cells[std::size_t(c)];
-            const bool noInformation = row.quantity == Quantity::FaultInformation && cell.raw == 0;
-            if (cell.state == Cell::State::Value && (empty || noInformation))
+            if (cell.state == Cell::State::Value && empty)
                 cell.text = kEmptySlotText;
         }
     }
@@ -103,6 +111,7 @@ Record emptyRecord(const DRV_data &profile, const QString &language)
     if (!layout)
         return record;
     record.known = true;
+    record.history = layout->history;
     for (int c = 0; c < layout->columns(); ++c)
         record.columnTitles << columnTitle(*layout, c, language);
     for (const Row &source : layout->rows) {

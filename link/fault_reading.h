@@ -45,6 +45,7 @@ struct RecordRow {
 struct Record {
     QString model;
     bool known = false; // the model has a record
+    bool history = false; // the last faults, not the current one
     QStringList columnTitles;
     std::vector<RecordRow> rows;
     QDateTime readAt; // when the reading ended; invalid while unread

@@ -55,16 +55,9 @@ FaultRecordWindow::FaultRecordWindow(QWidget *parent)
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // The window is as tall as the longest record: every row in sight.
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    std::size_t mostRows = 0;
-    for (const faultrec::Layout &layout : faultrec::layouts())
-        mostRows = std::max(mostRows, layout.rows.size());
-    const int tableHeight = table->horizontalHeader()->sizeHint().height()
-        + int(mostRows) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
-    table->setFixedHeight(tableHeight);
-    setFixedSize(kWidth, kTableTop + tableHeight + 10);
+    fitTable();
 
     connect(refreshButton, &QPushButton::clicked, this, &FaultRecordWindow::refresh);
     closeOnEscape(this);
@@ -123,6 +116,21 @@ void FaultRecordWindow::showRecord(const faultrec::Record &record)
         }
     }
     showState();
+    fitTable();
+}
+
+// The window is as tall as the longest record: every row in sight, with the
+// header as tall as its titles make it.
+void FaultRecordWindow::fitTable()
+{
+    std::size_t mostRows = 0;
+    for (const faultrec::Layout &layout : faultrec::layouts())
+        mostRows = std::max(mostRows, layout.rows.size());
+    const QHeaderView *header = table->horizontalHeader();
+    const int tableHeight = std::max(header->height(), header->sizeHint().height())
+        + int(mostRows) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth() + 2;
+    table->setFixedHeight(tableHeight);
+    setFixedSize(kWidth, kTableTop + tableHeight + 10);
 }
 
 void FaultRecordWindow::showState()

@@ -39,6 +39,7 @@ protected:
 private:
     void showRecord(const faultrec::Record &record);
     void showState();
+    void fitTable();
 
     faultrec::Record m_record;
     int m_generation = 0;
