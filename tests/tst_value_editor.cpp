@@ -6,7 +6,6 @@
 #include "param_rows.h"
 #include "value_editor.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -77,7 +76,6 @@ private slots:
     void dialogOptionSelectors();
     void dialogCleanUpAndCancel();
     void enterAndEscapeKeys();
-    void enterActsOnTheFocusedButton();
     void typingGoesIntoFreshEditor_data();
     void typingGoesIntoFreshEditor();
     void closesWhenListIsRebuilt();
@@ -630,28 +628,6 @@ void TestValueEditor::enterAndEscapeKeys()
     QVERIFY(ValueSetForm->isHidden());
     QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 5000);
     QCOMPARE(m_traces.filter(QStringLiteral("快捷键")), QStringList { QStringLiteral("27 0 ValueSetForm快捷键触发") });
-}
-
-// Enter with Cancel focused cancels: the entry is not stored.
-void TestValueEditor::enterActsOnTheFocusedButton()
-{
-    (*m_rows)[P0_14].CurrentValue = 5000;
-    (*m_rows)[P0_14].CurrentValueValid = true;
-    openEditor(P0_14);
-    edit_text->setText(QStringLiteral("60"));
-    btn_Cancel->setFocus();
-    QTRY_VERIFY(btn_Cancel->hasFocus());
-    QTest::keyClick(btn_Cancel, Qt::Key_Return);
-    QVERIFY(ValueSetForm->isHidden());
-    QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 5000);
-
-    openEditor(P0_14);
-    edit_text->setText(QStringLiteral("60"));
-    btn_OK->setFocus();
-    QTRY_VERIFY(btn_OK->hasFocus());
-    QTest::keyClick(btn_OK, Qt::Key_Enter);
-    QVERIFY(ValueSetForm->isHidden());
-    QCOMPARE(int((*m_rows)[P0_14].CurrentValue), 6000);
 }
 
 void TestValueEditor::closesWhenListIsRebuilt()

@@ -478,7 +478,7 @@ CommMonitor::CommMonitor(QWidget *parent)
     place(new QLabel(uiText("register", "寄存器"), this), 60);
     registerFilter = new QLineEdit(this);
     registerFilter->setObjectName(QStringLiteral("registerFilter"));
-    registerFilter->setPlaceholderText(QStringLiteral("0x2000"));
+    registerFilter->setPlaceholderText(QStringLiteral("2000")); // hexadecimal, with or without 0x
     place(registerFilter, 90);
     failedOnlyFilter = new QCheckBox(uiText("failed transactions", "失败的事务"), this);
     failedOnlyFilter->setObjectName(QStringLiteral("failedOnlyFilter"));
