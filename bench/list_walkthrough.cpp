@@ -158,6 +158,7 @@ int main(int argc, char **argv)
     btn_Save->click();
     settle();
 
+    listConfirmReset = [](const QString &) { return true; };
     btn_Reset2->click();
     shoot("after_reset");
 

@@ -7,6 +7,7 @@
 #include "modbus.h"
 #include "net_port.h"
 #include "serial_port.h"
+#include "station_list.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
@@ -121,8 +122,8 @@ QString LinkOptions::apply(const QCommandLineParser &parser, const QString &mode
     if (!stops || *stops < 1 || *stops > 2)
         return QStringLiteral("--stop-bits takes 1 or 2");
     const auto stationNumber = parseNumber(parser.value(station));
-    if (!stationNumber || *stationNumber < 1 || *stationNumber > 32)
-        return QStringLiteral("--station takes 1 to 32");
+    if (!stationNumber || *stationNumber < 1 || *stationNumber > stationlist::kHighestStation)
+        return QStringLiteral("--station takes 1 to %1").arg(stationlist::kHighestStation);
     const auto waitMs = parseDecimal(parser.value(timeout));
     if (!waitMs || *waitMs < 1 || *waitMs > 60000)
         return QStringLiteral("--timeout takes 1 to 60000 ms");
@@ -212,6 +213,7 @@ QString parseSlotIndexes(const QString &text, std::array<int, kSlotCount> &index
 QString PollOptions::apply(const QCommandLineParser &parser)
 {
     cycleCount = 0;
+    watchOnly = parser.isSet(watch);
     if (parser.isSet(cycles)) {
         const QString text = parser.value(cycles);
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));

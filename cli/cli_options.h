@@ -39,7 +39,7 @@ struct LinkOptions {
         QStringLiteral("N") };
     QCommandLineOption stopBits { QStringLiteral("stop-bits"), QStringLiteral("Stop bits, 1 or 2."),
         QStringLiteral("N"), QStringLiteral("1") };
-    QCommandLineOption station { QStringLiteral("station"), QStringLiteral("Station address of the drive, 1 to 32."),
+    QCommandLineOption station { QStringLiteral("station"), QStringLiteral("Station address of the drive, 1 to 247."),
         QStringLiteral("N"), QStringLiteral("1") };
     QCommandLineOption model { QStringLiteral("model"),
         QStringLiteral("Drive model by display name: RX210, RX230, RB650M, RX650S or RX750."), QStringLiteral("NAME"),
@@ -88,10 +88,15 @@ struct PollOptions {
     QCommandLineOption slotList { QStringLiteral("slots"),
         QStringLiteral("Monitor index of slot 1, 2, ... (comma-separated)."), QStringLiteral("a,b,...") };
 
+    QCommandLineOption watch { QStringLiteral("watch"),
+        QStringLiteral("Only read: write nothing, so that a drive a PLC or its keypad controls keeps its run-command "
+                       "and frequency sources.") };
+
     std::uint64_t cycleCount = 0; // 0: no limit
     std::array<int, kSlotCount> slotIndexes {};
+    bool watchOnly = false;
 
-    void addTo(QCommandLineParser &parser) const { parser.addOptions({ cycles, slotList }); }
+    void addTo(QCommandLineParser &parser) const { parser.addOptions({ cycles, slotList, watch }); }
     // Takes the values given; "" or the usage error.
     QString apply(const QCommandLineParser &parser);
     // What the UI would publish for the task: the control panel visible and

@@ -5,6 +5,7 @@
 #include "cli_options.h"
 
 #include "catalogue.h"
+#include "fault_names.h"
 #include "master.h"
 #include "modbus.h"
 #include "poll_task.h"
@@ -68,7 +69,12 @@ public:
             return;
         m_faultCode = code;
         QTextStream out(stdout);
-        out << "fault " << code << '\n';
+        out << "fault " << code;
+        if (const QString name
+            = faultrec::faultName(activeProfileSnapshot().DRV_model_name, code, QStringLiteral("en"));
+            !name.isEmpty())
+            out << ": " << name;
+        out << '\n';
         out.flush();
     }
 
@@ -215,6 +221,11 @@ int cmdPoll(const QStringList &arguments)
     link.addTo(parser);
     PollOptions poll;
     poll.addTo(parser);
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads the drive as the control panel does and prints a line whenever something shown there changes.\n"
+        "Before the first read it hands run commands and the set-point to the serial link, as the program does:\n"
+        "it writes 2 to the run-command source (P0.04 on RB650M and RX750, P0.02 on the others) and the\n"
+        "communication setting to the frequency source (P0.06, or P0.03). --watch writes nothing."));
     QString error;
     const QStringList words = parse(parser, arguments, QStringLiteral("poll"), error);
     if (error == QLatin1String("help"))
@@ -235,6 +246,7 @@ int cmdPoll(const QStringList &arguments)
     PrintingView view;
     PollTask task(&view, ui);
     task.setEndWhenPortGone(true);
+    task.setWatchOnly(poll.watchOnly);
     task.run(poll.cycleCount);
     if (task.portGone())
         return linkError(serialport::goneText(client()->deviceName()));

@@ -103,7 +103,11 @@ int cmdReport(const QStringList &arguments)
         return QString();
     };
     command.run = [&](const QCommandLineParser &parser, const QStringList &) {
-        // The list names each parameter, as Export List does.
+        // The UI language throughout, as the program's list: the option texts
+        // of the model's profile in that language where it has one, and the
+        // names of every parameter, as Export List does.
+        if (const DRV_data *profile = DRV_profile_for(DRV_data_main.DRV_model_name, DRV_language))
+            setActiveProfile(*profile);
         DRV_name_overlay(DRV_data_main, DRV_language);
         ServiceReport report;
         if (parser.isSet(referenceOption)) {

@@ -110,6 +110,10 @@ QString readErrorText(const ReadResult &result)
 
 // Runs a job with the progress line; an early end is reported on standard
 // error. Returns whether the job ran to its end.
+// With --stations each drive's summary is its "station N: ..." line on
+// standard output, and nothing repeats it on standard error.
+bool g_summaryOnStationLine = false;
+
 bool runJob(transfer::Job &job, const QString &action)
 {
     ProgressLine progress(action);
@@ -118,7 +122,8 @@ bool runJob(transfer::Job &job, const QString &action)
     progress.finish();
     if (summary.end == transfer::End::Completed)
         return true;
-    printError(QStringLiteral("vfdctl: ") + transfer::summaryText(job.kind(), summary, job.total()));
+    if (!g_summaryOnStationLine)
+        printError(QStringLiteral("vfdctl: ") + transfer::summaryText(job.kind(), summary, job.total()));
     return false;
 }
 
@@ -377,7 +382,7 @@ int uploadRows(const QCommandLineParser &parser, const DRV_code_list &rows, cons
     for (const QString &line : failures)
         printError(line);
     summary = transfer::summaryText(job.kind(), done, job.total());
-    if (complete) {
+    if (complete && !g_summaryOnStationLine) {
         printError(summary);
         if (const QString part = paramset::partOfSetText(rows, DRV_data_main.DRV_model_name); !part.isEmpty())
             printError(part);
@@ -515,9 +520,10 @@ QString stationDrives(const QCommandLineParser &parser, const LinkOptions &link,
 {
     if (parser.isSet(link.station))
         return QStringLiteral("give --station or --stations, not both");
-    const auto stations = stationlist::parse(parser.value(stationsOption), 32, true);
+    const auto stations = stationlist::parse(parser.value(stationsOption), stationlist::kHighestStation, true);
     if (!stations)
-        return QStringLiteral("--stations takes distinct stations 1 to 32, e.g. 1-5, 1,2,5 or 1-3,7");
+        return QStringLiteral("--stations takes distinct stations 1 to %1, e.g. 1-5, 1,2,5 or 1-3,7")
+            .arg(stationlist::kHighestStation);
     const QStringList models = parser.value(link.model).split(QLatin1Char(','));
     if (models.size() != 1 && std::size_t(models.size()) != stations->size())
         return QStringLiteral("--model takes one model for all stations or one per station (%1 stations, %2 models)")
@@ -570,6 +576,7 @@ int runOnStations(const QStringList &arguments, const QString &syntax, QList<QCo
     if (const QString failed = openLink(); !failed.isEmpty())
         return linkError(failed);
     applyBlockOption(parser);
+    g_summaryOnStationLine = true;
     bool anyFailed = false;
     for (const StationDrive &drive : drives) {
         setActiveProfile(*drive.profile);

@@ -15,29 +15,54 @@
 
 namespace {
 
+constexpr const char *kUsage
+    = "usage: vfdctl [options] COMMAND [options]\n"
+      "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
+      "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B,\n"
+      "          record [--trigger WHEN --before S --after S], setup [--power KW ... --tune HOW],\n"
+      "          download --stations LIST --out-dir DIR, upload|compare --stations LIST --dir DIR,\n"
+      "          faults, report --out FILE.pdf [--reference FILE]\n"
+      "run 'vfdctl COMMAND --help' for the options of a command\n"
+      "--trace (with any command) prints every frame on the line on standard error\n"
+      "--verbose (with any command) also prints the diagnostic log on standard error\n"
+      "--version prints the version\n";
+
+// A usage error: the usage on standard error, exit status 2.
 int usage()
 {
-    QTextStream(stderr)
-        << "usage: vfdctl [options] COMMAND [options]\n"
-           "commands: ports, read ADDR, write ADDR VALUE, poll, profiles, dump PROFILE, scan,\n"
-           "          download --out FILE, upload FILE, compare FILE, diff FILE_A FILE_B,\n"
-           "          record [--trigger WHEN --before S --after S], setup [--power KW ... --tune HOW],\n"
-           "          download --stations LIST --out-dir DIR, upload|compare --stations LIST --dir DIR,\n"
-           "          faults, report --out FILE.pdf [--reference FILE]\n"
-           "run 'vfdctl COMMAND --help' for the options of a command\n"
-           "--trace (with any command) prints every frame on the line on standard error\n"
-           "--verbose (with any command) also prints the diagnostic log on standard error\n"
-           "--version prints the version\n";
+    QTextStream(stderr) << kUsage;
     return 2;
 }
 
+// Asked for: the usage on standard output, exit status 0.
+int help()
+{
+    QTextStream(stdout) << kUsage;
+    return 0;
+}
+
+bool asksForHelp(const QString &word)
+{
+    return word == QLatin1String("--help") || word == QLatin1String("-h") || word == QLatin1String("help");
+}
+
 // Without --verbose the diagnostic log (a line per polling cycle and per
-// transaction) stays out of the output; warnings of the toolkit still show,
-// and every error that decides the exit status is printed by the command.
+// transaction) and the toolkit's warnings about its surroundings (no
+// XDG_RUNTIME_DIR under cron or ssh, fonts) stay out of the output: every
+// error that decides the exit status is printed by the command itself.
 void quietLog(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtCriticalMsg || type == QtFatalMsg)
         QTextStream(stderr) << message << '\n';
+}
+
+bool verboseAsked(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--verbose") == 0)
+            return true;
+    }
+    return false;
 }
 
 // Options may stand before the command too ("vfdctl --port P read 0x3000").
@@ -103,6 +128,10 @@ int listCommands()
 
 int main(int argc, char **argv)
 {
+    // Before the application object, whose making may warn already.
+    const bool verbose = verboseAsked(argc, argv);
+    if (!verbose)
+        qInstallMessageHandler(quietLog);
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vfdctl"));
     QStringList arguments = QCoreApplication::arguments();
@@ -112,10 +141,9 @@ int main(int argc, char **argv)
     }
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--commands"))
         return listCommands();
-    if (arguments.removeAll(QStringLiteral("--verbose")) > 0)
+    arguments.removeAll(QStringLiteral("--verbose"));
+    if (verbose)
         installDiagnosticLog();
-    else
-        qInstallMessageHandler(quietLog);
     DRV_catalogue_init();
     // What the link says once (another device on the line, the port back)
     // reaches the user; a port that is gone ends the command, which says so.
@@ -127,6 +155,8 @@ int main(int argc, char **argv)
     arguments = commandFirst(takeTraceOption(arguments));
     if (arguments.size() < 2)
         return usage();
+    if (asksForHelp(arguments.at(1)))
+        return help();
     const CommandTable &commands = commandTable();
     const auto command = commands.find(arguments.at(1));
     if (command == commands.end())

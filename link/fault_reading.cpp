@@ -1,5 +1,6 @@
 #include "fault_reading.h"
 
+#include "fault_names.h"
 #include "poll.h"
 #include "transfer.h"
 
@@ -18,6 +19,63 @@ QString styleOf(const DRV_data &profile, std::uint16_t address)
             return entry.style;
     }
     return {};
+}
+
+QString terminalsText(std::uint16_t raw, const QString &prefix, bool cn)
+{
+    if (raw == 0)
+        return cn ? QStringLiteral("无") : QStringLiteral("none");
+    QStringList on;
+    for (int bit = 0; bit < 16; ++bit) {
+        if (raw & (1u << bit))
+            on << prefix + QString::number(bit + 1);
+    }
+    return QStringLiteral("%1 (0x%2)").arg(on.join(QLatin1Char(' '))).arg(raw, 4, 16, QLatin1Char('0'));
+}
+
+// The drive's own words for its state at a fault (P9.55 of the RX650S).
+QString driveStatusText(std::uint16_t raw, const QString &plain, bool cn)
+{
+    switch (raw) {
+    case 0:
+        return cn ? QStringLiteral("停机") : QStringLiteral("Stopped");
+    case 1:
+        return cn ? QStringLiteral("正转运行") : QStringLiteral("Forward running");
+    case 2:
+        return cn ? QStringLiteral("反转运行") : QStringLiteral("Reverse running");
+    case 3:
+        return cn ? QStringLiteral("故障") : QStringLiteral("Fault");
+    default:
+        return plain;
+    }
+}
+
+// A slot of the history whose fault code is 0 has held no fault: what its
+// other registers hold means nothing. The current fault's information stays
+// with the drive after a reset and is shown.
+void markEmptySlots(Record &record)
+{
+    for (int c = 0; c < record.columns(); ++c) {
+        bool empty = false;
+        if (!record.history) {
+            for (RecordRow &row : record.rows) {
+                Cell &cell = row.cells[std::size_t(c)];
+                if (row.quantity == Quantity::FaultInformation && cell.state == Cell::State::Value && cell.raw == 0)
+                    cell.text = kEmptySlotText;
+            }
+            continue;
+        }
+        for (const RecordRow &row : record.rows) {
+            const Cell &cell = row.cells[std::size_t(c)];
+            if (row.quantity == Quantity::FaultCode)
+                empty = cell.state == Cell::State::Value && cell.raw == 0;
+        }
+        for (RecordRow &row : record.rows) {
+            Cell &cell = row.cells[std::size_t(c)];
+            if (cell.state == Cell::State::Value && empty)
+                cell.text = kEmptySlotText;
+        }
+    }
 }
 
 QString padded(const QString &text, int width)
@@ -53,6 +111,7 @@ Record emptyRecord(const DRV_data &profile, const QString &language)
     if (!layout)
         return record;
     record.known = true;
+    record.history = layout->history;
     for (int c = 0; c < layout->columns(); ++c)
         record.columnTitles << columnTitle(*layout, c, language);
     for (const Row &source : layout->rows) {
@@ -74,6 +133,7 @@ Record readRecord(
     const DRV_data &profile, const QString &language, const ReadRegister &read, const std::function<bool()> &cancelled)
 {
     Record record = emptyRecord(profile, language);
+    const QString noAnswer = language == QLatin1String("cn") ? QStringLiteral("无应答") : kNoAnswerText;
     int silentReads = 0;
     // Column by column: the last fault first, so that what a silent drive
     // leaves unread is the oldest.
@@ -86,7 +146,7 @@ Record readRecord(
                 return record;
             if (silentReads >= kSilentReadsToGiveUp) {
                 cell.state = Cell::State::NoAnswer;
-                cell.text = kNoAnswerText;
+                cell.text = noAnswer;
                 continue;
             }
             const std::uint16_t address = row.registers[std::size_t(c)];
@@ -94,16 +154,37 @@ Record readRecord(
             if (!answer.ok || answer.values.isEmpty()) {
                 silentReads = !answer.ok && transfer::meansNoAnswer(answer.error) ? silentReads + 1 : 0;
                 cell.state = Cell::State::NoAnswer;
-                cell.text = kNoAnswerText;
+                cell.text = noAnswer;
                 continue;
             }
             silentReads = 0;
             cell.state = Cell::State::Value;
             cell.raw = answer.values.first();
-            cell.text = formatMonitorValue(cell.raw, styleOf(profile, address));
+            cell.text = decodedText(row.quantity, cell.raw, formatMonitorValue(cell.raw, styleOf(profile, address)),
+                profile.DRV_model_name, language);
         }
     }
+    markEmptySlots(record);
+    record.readAt = QDateTime::currentDateTime();
     return record;
+}
+
+QString decodedText(
+    Quantity quantity, std::uint16_t raw, const QString &plain, const QString &model, const QString &language)
+{
+    const bool cn = language == QLatin1String("cn");
+    switch (quantity) {
+    case Quantity::FaultCode:
+        return raw == 0 ? kEmptySlotText : faultText(model, raw, language);
+    case Quantity::DriveStatus:
+        return driveStatusText(raw, plain, cn);
+    case Quantity::InputTerminals:
+        return terminalsText(raw, QStringLiteral("DI"), cn);
+    case Quantity::OutputTerminals:
+        return terminalsText(raw, QStringLiteral("DO"), cn);
+    default:
+        return plain;
+    }
 }
 
 QString rowTitle(const RecordRow &row)
@@ -140,6 +221,8 @@ QString recordText(const Record &record)
             cells << row.cells[std::size_t(c)].text;
         text += line(rowTitle(row), cells) + QLatin1Char('\n');
     }
+    if (record.readAt.isValid())
+        text += QStringLiteral("Read %1\n").arg(record.readAt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return text;
 }
 

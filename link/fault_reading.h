@@ -8,6 +8,7 @@
 #include "fault_record.h"
 #include "modbus.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +19,19 @@
 
 namespace faultrec {
 
-// Shown in a cell whose register did not answer.
+// Shown in a cell whose register did not answer ("无应答" in Chinese).
 inline const QString kNoAnswerText = QStringLiteral("no answer");
+// Shown in every cell of a slot that holds no fault (its code is 0).
+inline const QString kEmptySlotText = QStringLiteral("—");
 
 struct Cell {
     enum class State { Absent, Unread, Value, NoAnswer };
     State state = State::Absent;
     std::uint16_t raw = 0;
-    QString text; // the value as the monitor entry formats it, or "no answer"
+    // The value as the engineer reads it: a fault code with its name, the
+    // drive status and terminals decoded, other values as their monitor
+    // entry formats them; "—" in an empty slot, or "no answer".
+    QString text;
 };
 
 struct RecordRow {
@@ -39,8 +45,10 @@ struct RecordRow {
 struct Record {
     QString model;
     bool known = false; // the model has a record
+    bool history = false; // the last faults, not the current one
     QStringList columnTitles;
     std::vector<RecordRow> rows;
+    QDateTime readAt; // when the reading ended; invalid while unread
 
     int columns() const { return int(columnTitles.size()); }
     int answered() const;
@@ -62,7 +70,15 @@ Record readRecord(const DRV_data &profile, const QString &language, const ReadRe
 
 // "Frequency (Hz)": a row's title with its unit.
 QString rowTitle(const RecordRow &row);
-// The record as a plain table, one line per quantity, columns aligned.
+// The text of a recorded value of a quantity in the UI language: the fault
+// code's name ("Fault 17: Contactor fault"), the drive status ("Forward
+// running") and the terminals that were on ("DI1 DI3 (0x0005)", "none");
+// other quantities keep `plain`, their monitor entry's text.
+QString decodedText(
+    Quantity quantity, std::uint16_t raw, const QString &plain, const QString &model, const QString &language);
+
+// The record as a plain table, one line per quantity, columns aligned, and
+// the time of the read.
 QString recordText(const Record &record);
 
 } // namespace faultrec

@@ -1,6 +1,7 @@
 #include "line_watch.h"
 
 #include "master.h"
+#include "serial_port.h"
 
 #include <algorithm>
 
@@ -42,6 +43,13 @@ bool isRefusal(const QString &error)
             return true;
     }
     return false;
+}
+
+// The master cannot ask at all (the port is closed for a scan or while the
+// link starts anew, or it is gone): that says nothing of the station.
+bool isLinkDown(const QString &error)
+{
+    return error == ModbusMaster::notOpenText() || error == noLinkText() || serialport::isGoneText(error);
 }
 
 } // namespace
@@ -142,7 +150,9 @@ bool LineWatch::readNext(std::uint16_t frequencyRegister, const ReadAt &read, st
         if (!state)
             return true; // no longer listed
         ++state->reads;
-        if (answer.ok && !answer.values.isEmpty()) {
+        if (!answer.ok && isLinkDown(answer.error)) {
+            // Known as before; the same value is asked at the next turn.
+        } else if (answer.ok && !answer.values.isEmpty()) {
             state->silent = false;
             state->refusal.clear();
             valueOf(*state, value) = answer.values.first();

@@ -331,7 +331,7 @@ ReadResult linkReadRegisters(std::uint16_t address, int count)
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return { false, {}, QStringLiteral("No link to a drive") };
+        return { false, {}, noLinkText() };
     r.reopenIfBack();
     return r.master->readHoldingRegisters(r.master->station(), address, count);
 }
@@ -341,7 +341,7 @@ ReadResult linkReadStationRegister(std::uint8_t station, std::uint16_t address, 
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return { false, {}, QStringLiteral("No link to a drive") };
+        return { false, {}, noLinkText() };
     r.reopenIfBack();
     return r.master->readHoldingRegistersWithin(station, address, timeout);
 }
@@ -351,7 +351,7 @@ ReadResult linkReadRegistersAt(std::uint8_t station, std::uint16_t address, int 
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return { false, {}, QStringLiteral("No link to a drive") };
+        return { false, {}, noLinkText() };
     r.reopenIfBack();
     return r.master->readHoldingRegisters(station, address, count);
 }
@@ -361,7 +361,7 @@ QString linkWriteRegisterAt(std::uint8_t station, std::uint16_t address, std::ui
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return QStringLiteral("No link to a drive");
+        return noLinkText();
     r.reopenIfBack();
     return r.master->writeSingleRegister(station, address, value);
 }
@@ -371,7 +371,7 @@ QString linkWriteRegistersAt(std::uint8_t station, std::uint16_t address, const 
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return QStringLiteral("No link to a drive");
+        return noLinkText();
     return r.master->writeMultipleRegisters(station, address, values);
 }
 
@@ -413,7 +413,7 @@ QString linkWriteRegisterError(std::uint16_t address, std::uint16_t value)
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return QStringLiteral("No link to a drive");
+        return noLinkText();
     r.reopenIfBack();
     return r.master->writeSingleRegister(r.master->station(), address, value);
 }
@@ -423,7 +423,7 @@ QString linkWriteRegisters(std::uint16_t address, const QList<std::uint16_t> &va
     LinkRuntime &r = runtime();
     std::lock_guard lock(r.linkMutex);
     if (!r.master)
-        return QStringLiteral("No link to a drive");
+        return noLinkText();
     return r.master->writeMultipleRegisters(r.master->station(), address, values);
 }
 

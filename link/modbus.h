@@ -98,6 +98,11 @@ void setLinkOpenStateHandler(std::function<void(const QString &error)> handler);
 // Modbusini.InverterAddress, under the link lock. Without a master nothing
 // is sent and the result is a failure.
 ReadResult linkReadRegister(std::uint16_t address);
+// The error of a transaction asked for while there is no master.
+inline QString noLinkText()
+{
+    return QStringLiteral("No link to a drive");
+}
 bool linkWriteRegister(std::uint16_t address, std::uint16_t value);
 bool linkHasClient();
 // A read at another station on the line (the line window's drives),

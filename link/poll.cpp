@@ -111,11 +111,6 @@ QString lampName(Lamp lamp)
     return {};
 }
 
-QString faultCodeText(std::uint16_t code)
-{
-    return code == 0 ? QString() : QStringLiteral("Fault %1").arg(code);
-}
-
 QString formatMonitorValue(std::uint16_t value, const QString &style)
 {
     return drv::scaledText(value, drv::scaleDecimals(style));
@@ -192,6 +187,8 @@ void PollTask::runStartSteps()
     v->setLamp(Lamp::STOP, true);
     v->setLamp(Lamp::RUN, false);
     v->setLamp(Lamp::F_R, false);
+    if (m_watchOnly)
+        return;
     const DRV_data profile = activeProfileSnapshot();
     if (profile.DRV_RUN_command_source == 0 && profile.DRV_Frequency_source == 0) {
         // Without a profile both addresses would be 0x0000, a parameter.

@@ -48,9 +48,5 @@ PollUiState &pollUiState();
 // The view the polling task reports to; set once before the link starts.
 void setPollView(PollView *view);
 
-// "Fault 17" for a code other than 0, "" for 0: the code as the drive
-// gives it.
-QString faultCodeText(std::uint16_t code);
-
 // Text of a monitor value by its style ("0.1" ... "0.0001", else integer).
 QString formatMonitorValue(std::uint16_t value, const QString &style);

@@ -21,8 +21,11 @@ public:
     explicit PollTask(PollView *view = nullptr, PollUiState &ui = pollUiState());
 
     // Start steps: lamps to the stopped state, then the writes that hand run
-    // commands and the set-point to the serial link.
+    // commands and the set-point to the serial link (unless only watching).
     void runStartSteps();
+    // Watching only: the start steps write nothing, so that a drive that a
+    // PLC or its keypad controls keeps its sources.
+    void setWatchOnly(bool watchOnly) { m_watchOnly = watchOnly; }
     // One polling cycle with its waits, and at most one read of the line
     // watch's stations: between the active drive's reads, or spread over
     // the cycle's long wait.
@@ -73,6 +76,7 @@ private:
     std::array<std::uint16_t, kSlotCount> m_slotData {};
     std::atomic<bool> m_startStepsDue { false };
     bool m_endWhenPortGone = false;
+    bool m_watchOnly = false;
     std::atomic<bool> m_portGone { false };
     std::uint64_t m_reopeningsSeen = 0;
     std::atomic<std::uint64_t> m_cycles { 0 };

@@ -14,7 +14,6 @@ namespace scan {
 namespace {
 
 constexpr std::uint8_t kUsualHighestStation = 32;
-constexpr int kHighestStation = 247;
 // Station, function, address and count, and the CRC.
 constexpr double kReadRequestCharacters = 8;
 
@@ -101,7 +100,7 @@ std::vector<std::uint8_t> stationsToTry(std::vector<std::uint8_t> wanted, std::u
 
 std::optional<std::vector<std::uint8_t>> parseStations(const QString &text)
 {
-    return stationlist::parse(text, kHighestStation);
+    return stationlist::parse(text, stationlist::kHighestStation);
 }
 
 std::optional<QList<int>> parseBaudRates(const QString &text)

@@ -780,7 +780,9 @@ FaultHistory::Moment DriveModel::tripMomentLocked(std::uint16_t code) const
     moment.hz = m_runHz / 100.0;
     moment.amps = monitorPhysical(Monitor::OutputCurrent);
     moment.volts = monitorPhysical(Monitor::BusVoltage);
-    moment.status = m_status;
+    // The record keeps the drive's own state word: 0 stopped, 1 forward,
+    // 2 reverse (not the status register's 3 for stopped).
+    moment.status = m_status == reg::StatusStopped ? 0 : m_status;
     moment.powerOnMinutes = std::chrono::duration<double>(m_lastTick - m_started).count() / 60.0;
     moment.runningMinutes = m_runSeconds / 60.0;
     return moment;

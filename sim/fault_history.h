@@ -23,7 +23,7 @@ public:
         double volts = 0;
         std::uint16_t inputTerminals = 0;
         std::uint16_t outputTerminals = 0;
-        std::uint16_t status = 0; // the status register before the trip
+        std::uint16_t status = 0; // 0 stopped, 1 forward, 2 reverse, before the trip
         double powerOnMinutes = 0;
         double runningMinutes = 0;
     };

@@ -40,9 +40,11 @@ struct Run {
     QString err;
 };
 
-inline Run vfdctl(const QStringList &arguments, int timeoutMs = 20000)
+inline Run vfdctl(const QStringList &arguments, int timeoutMs = 20000, const QProcessEnvironment &environment = {})
 {
     QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VFDCTL_PATH), arguments);
     Run run;
     if (!process.waitForFinished(timeoutMs))

@@ -2,6 +2,9 @@
 // the captions the drive tool has always shown in English.
 #include "catalogue.h"
 #include "comm_monitor.h"
+#include "fault_names.h"
+#include "fault_reading.h"
+#include "fault_record_window.h"
 #include "gui.h"
 #include "gui_globals.h"
 #include "gui_list.h"
@@ -25,7 +28,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <modbus/modbus.h>
@@ -157,7 +162,8 @@ void TestChineseUi::windowsShowNoEnglish_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *name : { "main window", "parameter page", "port settings", "value editor, number",
-             "value editor, options", "communication monitor", "trend", "line", "transfer summary", "scan result" })
+             "value editor, options", "communication monitor", "trend", "line", "transfer summary", "scan result",
+             "fault record", "fault names" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -249,8 +255,30 @@ void TestChineseUi::windowsShowNoEnglish()
         scan::Result cancelled;
         cancelled.cancelled = true;
         texts << portScanResultText(found) << portScanResultText(none) << portScanResultText(cancelled);
+    } else if (window == QLatin1String("fault record")) {
+        FaultRecordWindow *record = faultRecordWindow();
+        QSignalSpy read(record, &FaultRecordWindow::recordRead);
+        showFaultRecordWindow();
+        QVERIFY(read.wait(5000));
+        texts = textsOf(record);
+        for (int r = 0; r < record->table->rowCount(); ++r) {
+            addText(texts, record->table->verticalHeaderItem(r)->text());
+            for (int c = 0; c < record->table->columnCount(); ++c)
+                addText(texts, record->table->item(r, c)->text());
+        }
+        record->close();
+    } else if (window == QLatin1String("fault names")) {
+        for (std::uint16_t code : { 2, 17, 45, 99 })
+            texts << faultrec::faultText(DRV_data_main.DRV_model_name, code, DRV_language);
+        texts << faultrec::decodedText(
+            faultrec::Quantity::DriveStatus, 1, QStringLiteral("1"), DRV_data_main.DRV_model_name, DRV_language)
+              << faultrec::decodedText(faultrec::Quantity::InputTerminals, 0, QStringLiteral("0"),
+                     DRV_data_main.DRV_model_name, DRV_language);
     }
     QVERIFY(!texts.isEmpty());
+    // One word for the drive: 变频器, as the drive's own tables say.
+    for (const QString &text : texts)
+        QVERIFY2(!text.contains(QStringLiteral("驱动器")), qPrintable(text));
     QStringList english;
     for (const QString &text : texts) {
         if (readsAsEnglish(text) && !excepted(text))

@@ -10,11 +10,14 @@
 #include "scan.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +47,8 @@ private slots:
     void modelKeepsTheNewestTransactions();
     void tenThousandTransactionsAtMost();
     void showsTheLiveLinkWithCounters();
+    void filterFindsTheTransactions_data();
+    void filterFindsTheTransactions();
     void blockTransfersAreDecoded();
     void listensOnlyWhileShown();
     void pauseAndClear();
@@ -165,6 +170,57 @@ void TestCommMonitor::showsTheLiveLinkWithCounters()
     QCOMPARE(c.timeouts, 1u);
     QVERIFY(m_monitor->countersLabel->text().startsWith(
         QStringLiteral("Requests 4   Answers 3   Time-outs 1   CRC errors 0   Exceptions 1   Stray frames 0")));
+}
+
+void TestCommMonitor::filterFindsTheTransactions_data()
+{
+    QTest::addColumn<int>("station");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("failedOnly");
+    QTest::addColumn<QStringList>("frames"); // of the lines shown
+    QTest::newRow("no filter") << 0 << -1 << "" << false
+                               << QStringList { "01 03 30 00", "01 03 02 00", "01 06 20 00", "01 06 20 00",
+                                      "01 06 F0 0E", "01 86 03", "01 03 30 00", "" };
+    QTest::newRow("the one write of the command")
+        << 0 << 0x06 << "0x2000" << false << QStringList { "01 06 20 00", "01 06 20 00" };
+    QTest::newRow("register without 0x") << 0 << -1 << "f00e" << false << QStringList { "01 06 F0 0E", "01 86 03" };
+    QTest::newRow("reads of the status") << 1 << 0x03 << "3000" << false
+                                         << QStringList { "01 03 30 00", "01 03 02 00", "01 03 30 00", "" };
+    QTest::newRow("failed only") << 0 << -1 << "" << true
+                                 << QStringList { "01 06 F0 0E", "01 86 03", "01 03 30 00", "" };
+    QTest::newRow("another station") << 2 << -1 << "" << false << QStringList {};
+}
+
+// Among the status reads, the write to the command register, the refused
+// write and the time-out, the filter shows whole transactions.
+void TestCommMonitor::filterFindsTheTransactions()
+{
+    QFETCH(int, station);
+    QFETCH(int, function);
+    QFETCH(QString, address);
+    QFETCH(bool, failedOnly);
+    QFETCH(QStringList, frames);
+    m_monitor->show();
+    QVERIFY(linkReadRegister(reg::Status).ok);
+    QVERIFY(linkWriteRegister(reg::Command, reg::CmdCoastStop));
+    QVERIFY(!linkWriteRegister(0xF00E, 0));
+    m_drive->setSilent(true);
+    QVERIFY(!linkReadRegister(reg::Status).ok);
+    m_monitor->takePending();
+    m_monitor->stationFilter->setValue(station);
+    m_monitor->functionFilter->setCurrentIndex(m_monitor->functionFilter->findData(function));
+    m_monitor->registerFilter->setText(address);
+    m_monitor->failedOnlyFilter->setChecked(failedOnly);
+    QAbstractItemModel *shown = m_monitor->table->model();
+    QStringList seen;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        seen << shown->index(row, TraceModel::FrameColumn).data().toString().left(frames.value(row).size());
+    QCOMPARE(seen, frames);
+    m_monitor->stationFilter->setValue(0);
+    m_monitor->functionFilter->setCurrentIndex(0);
+    m_monitor->registerFilter->clear();
+    m_monitor->failedOnlyFilter->setChecked(false);
 }
 
 // A Download or Upload in blocks shows what it read and wrote, with the

@@ -6,6 +6,7 @@
 #include "gui_globals.h"
 #include "gui_setform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ private slots:
     void pollViewPostsInOrder();
     void longSlotNamesAreElided_data();
     void longSlotNamesAreElided();
+    void tabFollowsThePage();
 
 private:
     MainForm *m_form = nullptr;
@@ -249,6 +251,25 @@ void TestControlPage::pollViewPostsInOrder()
     end.movePosition(QTextCursor::End);
     QCOMPARE(end.charFormat().fontPointSize(), 20.0);
     QCOMPARE(data_display_out1->textCursor().position(), 0);
+}
+
+// From the set-point, Tab reaches every command button, then the gauge's
+// range and the slots, in the order of the page; the outputs take no stop.
+void TestControlPage::tabFollowsThePage()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    editSetPoint->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editSetPoint));
+    QStringList reached;
+    for (int i = 0; i < 15; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached,
+        (QStringList { "btn_RUN_FWD", "btn_RUN_REV", "btn_JOG_FWD", "btn_JOG_REV", "btn_COAST_STOP",
+            "btn_Decelerate_STOP", "btn_RESET", "editSpeed", "RangeSet", "data_display_set1", "data_display_set2",
+            "data_display_set3", "data_display_set4", "data_display_set5", "data_display_set6" }));
 }
 
 QTEST_MAIN(TestControlPage)

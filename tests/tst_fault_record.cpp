@@ -160,12 +160,19 @@ void TestFaultRecord::valuesAreFormattedByTheirMonitor_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("raw");
     QTest::addColumn<QString>("text");
-    QTest::newRow("fault code") << "RX650" << 0x7000 << 17 << "17";
+    QTest::newRow("fault code with its name") << "RX650" << 0x7000 << 17 << "Fault 17: Contactor fault";
+    QTest::newRow("code the drive names itself") << "RX650S" << 0x703E << 25 << "Fault 25: Motor overheat";
     QTest::newRow("frequency, 0.01 Hz") << "RX650" << 0x700D << 2500 << "25.00";
     QTest::newRow("bus voltage, 0.1 V") << "RX750" << 0x7019 << 5402 << "540.2";
     QTest::newRow("current, 0.01 A") << "RX650" << 0x7004 << 5 << "0.05";
-    QTest::newRow("fault register") << "RX210" << 0x8000 << 42 << "42";
-    QTest::newRow("current fault entry") << "RX230" << 0x1028 << 9 << "9";
+    QTest::newRow("fault register, code without a name") << "RX210" << 0x8000 << 99 << "Fault 99";
+    QTest::newRow("current fault entry") << "RX230" << 0x1028 << 9 << "Fault 9: Undervoltage";
+    QTest::newRow("drive status") << "RX650" << 0x7008 << 1 << "Forward running";
+    QTest::newRow("drive status, faulted") << "RX750" << 0x7012 << 3 << "Fault";
+    QTest::newRow("drive status, unknown") << "RX750" << 0x701C << 7 << "7";
+    QTest::newRow("input terminals") << "RX650" << 0x7006 << 5 << "DI1 DI3 (0x0005)";
+    QTest::newRow("output terminals, none") << "RX650" << 0x7011 << 0 << "none";
+    QTest::newRow("no fault information") << "RX650S" << 0x702D << 0 << "—";
 }
 
 void TestFaultRecord::valuesAreFormattedByTheirMonitor()
@@ -255,12 +262,17 @@ void TestFaultRecord::textLaysOutOneLinePerQuantity()
     drive.values[0x7003] = 1000;
     drive.values[0x700D] = 2500;
     const QStringList lines = faultrec::recordText(readWith(profile, drive)).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 1 + 9 + 1); // titles, quantities, the empty end
+    QCOMPARE(lines.size(), 1 + 9 + 2); // titles, quantities, time of the read, the empty end
     QVERIFY(lines.at(0).contains(QRegularExpression(QStringLiteral("Last fault +Previous fault +Fault before$"))));
-    QVERIFY2(
-        lines.at(1).contains(QRegularExpression(QStringLiteral("^Fault code +5 +17 +0$"))), qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(2).contains(QRegularExpression(QStringLiteral("^Frequency \\(Hz\\) +10\\.00 +25\\.00 +0\\.00$"))),
+    QVERIFY2(lines.at(1).contains(QRegularExpression(QStringLiteral(
+                 "^Fault code +Fault 5: Overvoltage during acceleration +Fault 17: Contactor fault +—$"))),
+        qPrintable(lines.at(1)));
+    // The slot that never held a fault shows no values.
+    QVERIFY2(lines.at(2).contains(QRegularExpression(QStringLiteral("^Frequency \\(Hz\\) +10\\.00 +25\\.00 +—$"))),
         qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(5).contains(QRegularExpression(QStringLiteral("^Input terminals +none +none +—$"))),
+        qPrintable(lines.at(5)));
+    QVERIFY(lines.at(10).startsWith(QStringLiteral("Read ")));
     // Columns line up: each value starts where its title starts.
     QCOMPARE(lines.at(2).indexOf(QStringLiteral("25.00")), lines.at(0).indexOf(QStringLiteral("Previous fault")));
 }

@@ -108,9 +108,16 @@ void TestFaultWindow::faultCodeInTooltipAndStatusLine()
     QVERIFY(img_ERR && statusLine);
     QCOMPARE(statusLine->text(), QString());
     m_drive->setFault(17);
-    QTRY_COMPARE_WITH_TIMEOUT(statusLine->text(), QStringLiteral("Fault 17"), 5000);
-    QCOMPARE(img_ERR->toolTip(), QStringLiteral("Fault 17"));
+    QTRY_COMPARE_WITH_TIMEOUT(statusLine->text(), QStringLiteral("Fault 17: Contactor fault"), 5000);
+    QCOMPARE(img_ERR->toolTip(), QStringLiteral("Fault 17: Contactor fault"));
     QTRY_VERIFY(img_ERR->isVisible());
+    // The drive refuses to run while faulted, and the status line says why.
+    auto *runForward = m_form->findChild<QAbstractButton *>(QStringLiteral("btn_RUN_FWD"));
+    QVERIFY(runForward);
+    runForward->click();
+    QVERIFY2(statusLine->text().contains(QStringLiteral("Fault 17: Contactor fault"))
+            && statusLine->text().contains(QStringLiteral("reset the fault first")),
+        qPrintable(statusLine->text()));
     m_drive->setFault(0);
     QTRY_COMPARE_WITH_TIMEOUT(statusLine->text(), QString(), 5000);
     QCOMPARE(img_ERR->toolTip(), QString());
@@ -125,12 +132,15 @@ void TestFaultWindow::windowShowsTheRecord_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
-    QTest::newRow("RB650M last code") << "RB650M" << 0 << 0 << "5";
-    QTest::newRow("RB650M previous code") << "RB650M" << 0 << 1 << "17";
-    QTest::newRow("RB650M code before") << "RB650M" << 0 << 2 << "0";
+    QTest::newRow("RB650M last code") << "RB650M" << 0 << 0 << "Fault 5: Overvoltage during acceleration";
+    QTest::newRow("RB650M previous code") << "RB650M" << 0 << 1 << "Fault 17: Contactor fault";
+    QTest::newRow("RB650M code before") << "RB650M" << 0 << 2 << "—";
+    QTest::newRow("RB650M frequency before") << "RB650M" << 1 << 2 << "—";
+    QTest::newRow("RB650M input terminals") << "RB650M" << 4 << 0 << "none";
+    QTest::newRow("RB650M drive status") << "RB650M" << 6 << 1 << "Stopped";
     QTest::newRow("RB650M previous frequency") << "RB650M" << 1 << 1 << "25.00";
     QTest::newRow("RB650M last frequency") << "RB650M" << 1 << 0 << "10.00";
-    QTest::newRow("RX650S current fault") << "RX650S" << 0 << 0 << "0";
+    QTest::newRow("RX650S current fault") << "RX650S" << 0 << 0 << "—";
     QTest::newRow("RX650S fault information") << "RX650S" << 1 << 0 << "5";
 }
 
@@ -165,12 +175,18 @@ void TestFaultWindow::refreshReadsAgain()
     connectTo(QStringLiteral("RB650M"));
     FaultRecordWindow *window = readRecord();
     QVERIFY(window);
-    QCOMPARE(window->table->item(0, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(window->table->item(0, 0)->text(), QStringLiteral("—"));
     m_drive->setFault(23);
     QSignalSpy read(window, &FaultRecordWindow::recordRead);
     QTest::mouseClick(window->refreshButton, Qt::LeftButton);
     QVERIFY(read.wait(5000));
-    QCOMPARE(window->table->item(0, 0)->text(), QStringLiteral("23"));
+    QCOMPARE(window->table->item(0, 0)->text(), QStringLiteral("Fault 23: Short circuit to ground"));
+    // When it was read, and every row in sight without scrolling.
+    QVERIFY2(window->stateLabel->text().contains(window->record().readAt.toString(QStringLiteral("HH:mm:ss"))),
+        qPrintable(window->stateLabel->text()));
+    const int lastRow = window->table->rowCount() - 1;
+    QVERIFY(window->table->rowViewportPosition(lastRow) + window->table->rowHeight(lastRow)
+        <= window->table->viewport()->height());
 }
 
 void TestFaultWindow::silentDriveGivesNoAnswerCells()
@@ -220,7 +236,7 @@ void TestFaultWindow::serviceReportFromTheProgram()
     QCOMPARE(serviceReportTo(path), QString());
     const QString text = pdfText(path);
     QVERIFY2(text.contains(QStringLiteral("Service report RB650M")), qPrintable(text.left(1500)));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Fault code\\s+17\\s+0\\s+0"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Fault code\\s+Fault 17: Contactor fault\\s+—\\s+—"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("P0\\.14\\s+Maximum output frequency\\s+50\\.00"))));
     QVERIFY(text.contains(QStringLiteral("requests ")));
     QVERIFY(!text.contains(QStringLiteral("Could not be read")));

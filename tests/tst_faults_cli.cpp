@@ -24,17 +24,19 @@ void TestFaultsCli::faultsPrintsTheRecord_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("line"); // a line of the table, as a pattern
     QTest::newRow("RB650M last fault") << "RB650M"
-                                       << "^Fault code +17 +0 +0$";
+                                       << "^Fault code +Fault 17: Contactor fault +— +—$";
     QTest::newRow("RB650M frequency at it") << "RB650M"
-                                            << "^Frequency \\(Hz\\) +0\\.00 +0\\.00 +0\\.00$";
+                                            << "^Frequency \\(Hz\\) +0\\.00 +— +—$";
     QTest::newRow("RB650M status at it") << "RB650M"
-                                         << "^Drive status +3 +0 +0$";
+                                         << "^Drive status +Stopped +— +—$";
     QTest::newRow("RX650S current fault") << "RX650S"
-                                          << "^Fault code +17$";
+                                          << "^Fault code +Fault 17: Contactor fault$";
     QTest::newRow("RX650S information") << "RX650S"
                                         << "^Fault information +17$";
     QTest::newRow("RX650S one column") << "RX650S"
                                        << "^ +Now$";
+    QTest::newRow("time of the read") << "RX210"
+                                      << "^Read \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$";
 }
 
 void TestFaultsCli::faultsPrintsTheRecord()
@@ -73,7 +75,8 @@ void TestFaultsCli::pollPrintsTheFaultCode()
         { QStringLiteral("poll"), QStringLiteral("--cycles"), QStringLiteral("3"), QStringLiteral("--port"), device });
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(QLatin1Char('\n'));
-    QCOMPARE(lines.count(QStringLiteral("fault 17")), 1); // once, though every cycle reads it
+    // Once, though every cycle reads it.
+    QCOMPARE(lines.count(QStringLiteral("fault 17: Contactor fault")), 1);
     QVERIFY(lines.contains(QStringLiteral("lamp ERR on")));
 }
 

@@ -429,7 +429,21 @@ void TestGuiList::resetCollapsesAndForgets()
     doubleClickAt(0, 100);
     QCOMPARE(lv1Model->index(3, 1).data().toString(), QStringLiteral("600.00"));
 
+    // Asked first; No keeps every value.
+    QStringList questions;
+    bool answer = false;
+    const auto ask = listConfirmReset;
+    listConfirmReset = [&](const QString &text) {
+        questions << text;
+        return answer;
+    };
     btn_Reset2->click();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QStringLiteral("Clear the values of all ")), qPrintable(questions.first()));
+    QVERIFY((*m_rows)[P0_14].CurrentValueValid);
+    answer = true;
+    btn_Reset2->click();
+    listConfirmReset = ask;
     QCOMPARE(lv1Model->rowCount(), 8);
     for (const TTempItem &item : tempData) {
         QVERIFY(!item.Checked);

@@ -91,6 +91,7 @@ private slots:
     void stationsTakeTurns_data();
     void stationsTakeTurns();
     void silentStationSitsOutTurns();
+    void closedLinkIsNoSilence();
     void refusalIsNotSilence();
     void newListKeepsKnownStations();
     void oneExtraRequestPerCycle_data();
@@ -202,6 +203,27 @@ void TestLineWatch::silentStationSitsOutTurns()
         watch.readNext(0x1002, std::ref(line), now);
     QVERIFY(!watch.states()[1].silent);
     QCOMPARE(watch.states()[1].status, std::optional<std::uint16_t>(0x00));
+}
+
+// While the link is closed (a scan, the switch to another active drive) no
+// station is taken for silent: each keeps what was known.
+void TestLineWatch::closedLinkIsNoSilence()
+{
+    linewatch::LineWatch watch;
+    watch.setStations({ 3 });
+    for (const QString &error : { ModbusMaster::notOpenText(), noLinkText() }) {
+        QVERIFY(watch.readNext(0x1002, [&error](std::uint8_t, std::uint16_t) {
+            return ReadResult { false, {}, error };
+        }));
+        const linewatch::StationState state = watch.states().front();
+        QVERIFY2(!state.silent, qPrintable(error));
+        QVERIFY(!state.status); // shown as not read yet
+        QCOMPARE(state.askAgainAt, std::chrono::steady_clock::time_point {});
+    }
+    // The link back, the station is asked for its run state, not made to wait.
+    ScriptedLine line;
+    QVERIFY(watch.readNext(0x1002, std::ref(line)));
+    QCOMPARE(line.asked, (std::vector<Asked> { { 3, 0x3000 } }));
 }
 
 void TestLineWatch::refusalIsNotSilence()

@@ -78,6 +78,10 @@ private slots:
     void instantSlaveOnAVirtualPort();
     void repeatedAnswersNeverGiveAWrongBackup_data();
     void repeatedAnswersNeverGiveAWrongBackup();
+    void helpIsNoError_data();
+    void helpIsNoError();
+    void pollWatchWritesNothing();
+    void stationAbove32();
 
 private:
     QString startSimulator(const QStringList &arguments = {});
@@ -996,6 +1000,58 @@ void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
     }
+}
+
+void TestLinkCli::helpIsNoError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("--help") << QStringList { "--help" } << "usage: vfdctl";
+    QTest::newRow("-h") << QStringList { "-h" } << "usage: vfdctl";
+    QTest::newRow("help") << QStringList { "help" } << "usage: vfdctl";
+    QTest::newRow("a command's help") << QStringList { "poll", "--help" } << "--watch";
+    QTest::newRow("help before the command") << QStringList { "--help", "poll" } << "hands run commands";
+}
+
+void TestLinkCli::helpIsNoError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    const Run run = vfdctl(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(text), qPrintable(run.out));
+    QCOMPARE(run.err, QString());
+}
+
+// A drive that its keypad controls (P0.04 = 0) keeps its sources when only
+// watched; a plain poll hands them to the link.
+void TestLinkCli::pollWatchWritesNothing()
+{
+    const QString device = startSimulator();
+    QCOMPARE(vfdctl({ "write", "0xF004", "0", "--port", device }).exitCode, 0);
+    const Run watch = vfdctl({ "poll", "--watch", "--cycles", "3", "--trace", "--port", device });
+    QCOMPARE(watch.exitCode, 0);
+    QVERIFY(watch.err.contains(QStringLiteral("-> 01 03 30 00"))); // it did read
+    static const QRegularExpression write(QStringLiteral("^-> 01 (06|10) "), QRegularExpression::MultilineOption);
+    QVERIFY2(!write.match(watch.err).hasMatch(), qPrintable(watch.err));
+    QCOMPARE(vfdctl({ "read", "0xF004", "--port", device }).out, QStringLiteral("0\n"));
+
+    const Run poll = vfdctl({ "poll", "--cycles", "3", "--trace", "--port", device });
+    QCOMPARE(poll.exitCode, 0);
+    QVERIFY(write.match(poll.err).hasMatch());
+    QCOMPARE(vfdctl({ "read", "0xF004", "--port", device }).out, QStringLiteral("2\n"));
+}
+
+// Every command takes the stations the scan finds, up to 247.
+void TestLinkCli::stationAbove32()
+{
+    const QString device = startSimulator({ QStringLiteral("--station"), QStringLiteral("100") });
+    const Run read = vfdctl({ "read", "0x3000", "--station", "100", "--port", device });
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.out, QStringLiteral("3\n"));
+    const Run beyond = vfdctl({ "read", "0x3000", "--station", "248", "--port", device });
+    QCOMPARE(beyond.exitCode, 2);
+    QVERIFY2(beyond.err.contains(QStringLiteral("--station takes 1 to 247")), qPrintable(beyond.err));
 }
 
 QTEST_GUILESS_MAIN(TestLinkCli)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -30,6 +31,8 @@ private slots:
     void shortcutsSwitchPages();
     void shortcutsFromToolWindow_data();
     void shortcutsFromToolWindow();
+    void escapeClosesEveryToolWindow_data();
+    void escapeClosesEveryToolWindow();
     void aboutCarriesVersion();
     void closeConfirmation_data();
     void closeConfirmation();
@@ -182,6 +185,31 @@ void TestMainWindow::shortcutsFromToolWindow()
     QTest::keyClick(tool, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
     tool->close();
+}
+
+void TestMainWindow::escapeClosesEveryToolWindow_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action : { "commMonitorAction", "trendAction", "lineAction", "faultRecordAction" })
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// Opened from the menu as the engineer opens it; Escape, wherever the focus
+// is in the window, closes it.
+void TestMainWindow::escapeClosesEveryToolWindow()
+{
+    QFETCH(QString, action);
+    const QMap<QString, QAction *> actions { { QStringLiteral("commMonitorAction"), m_form->commMonitorAction },
+        { QStringLiteral("trendAction"), m_form->trendAction }, { QStringLiteral("lineAction"), m_form->lineAction },
+        { QStringLiteral("faultRecordAction"), m_form->faultRecordAction } };
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    actions.value(action)->trigger();
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != m_form);
+    QWidget *tool = QApplication::activeWindow();
+    QWidget *focus = tool->focusWidget() ? tool->focusWidget() : tool;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY2(!tool->isVisible(), qPrintable(tool->objectName()));
 }
 
 void TestMainWindow::aboutCarriesVersion()

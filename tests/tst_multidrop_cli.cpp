@@ -140,6 +140,8 @@ void TestMultidropCli::silentStationFailsAlone()
     const QString saved = QStringLiteral("%1 parameters saved").arg(parameterCount("RB650M"));
     QCOMPARE(out[0], QStringLiteral("station 1: ") + saved);
     QVERIFY2(out[1].startsWith("station 2: ") && out[1].contains("the drive does not answer"), qPrintable(out[1]));
+    // Its summary once: not again on standard error.
+    QVERIFY2(!run.err.contains(out[1].mid(QStringLiteral("station 2: ").size())), qPrintable(run.err));
     QCOMPARE(out[2], QStringLiteral("station 3: ") + saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList { "station-1.txt", "station-3.txt" }));
 }
@@ -172,6 +174,8 @@ void TestMultidropCli::uploadReachesOnlyItsStation()
     QCOMPARE(out.size(), 2);
     QVERIFY2(out[0].startsWith("station 1: Upload: "), qPrintable(out[0]));
     QVERIFY2(out[1].startsWith("station 5: Upload: "), qPrintable(out[1]));
+    // Each summary once: not again on standard error.
+    QVERIFY2(!upload.err.contains(QStringLiteral("Upload: ")), qPrintable(upload.err));
     auto valueAt = [&device](const char *station) {
         const clifixture::Run read = clifixture::vfdctl({ "read", "0xF017", "--station", station, "--port", device });
         return read.out.trimmed();
@@ -185,7 +189,7 @@ void TestMultidropCli::stationUsageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     const QStringList port { "--port", "x" };
     QTest::newRow("station 0") << QStringList { "download", "--stations", "0-3", "--out-dir", "d" } + port;
-    QTest::newRow("station 33") << QStringList { "download", "--stations", "1,33", "--out-dir", "d" } + port;
+    QTest::newRow("station 248") << QStringList { "download", "--stations", "1,248", "--out-dir", "d" } + port;
     QTest::newRow("backwards") << QStringList { "download", "--stations", "5-1", "--out-dir", "d" } + port;
     QTest::newRow("empty item") << QStringList { "download", "--stations", "1,,2", "--out-dir", "d" } + port;
     QTest::newRow("twice") << QStringList { "download", "--stations", "1-3,2", "--out-dir", "d" } + port;

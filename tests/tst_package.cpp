@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,6 +67,9 @@ private slots:
     void completion();
     void lintianFindsNoError();
     void installedVfdctlFindsItsReportWriter();
+    void reportHasEveryGlyphWithTheDependedFonts();
+    void helpNeedsNoDisplay_data();
+    void helpNeedsNoDisplay();
 
 private:
     QString root(const QString &path) const { return m_root.filePath(path); }
@@ -121,6 +125,8 @@ void TestPackage::control_data()
                                                   << "libmodbus5";
     QTest::newRow("platform plugin") << "Depends"
                                      << "qt6-qpa-plugins";
+    QTest::newRow("Hei font") << "Depends"
+                              << "fonts-wqy-zenhei";
 }
 
 void TestPackage::control()
@@ -332,6 +338,90 @@ void TestPackage::installedVfdctlFindsItsReportWriter()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.out.contains(QStringLiteral("--reference <FILE>")), qPrintable(run.out));
     QVERIFY2(run.out.contains(QStringLiteral("usr/bin/vfdctl [options]")), qPrintable(run.out));
+}
+
+// The service report of the installed programs, with no fonts but those
+// of the packages the package depends on (as on a clean installation): its
+// text has the ideographic full stop of the option values, drawn in one of
+// those fonts, and no font stands in for a glyph they lack.
+void TestPackage::reportHasEveryGlyphWithTheDependedFonts()
+{
+    for (const char *name : { "pdftotext", "pdffonts", "dpkg-query" })
+        QVERIFY2(!tool(name).isEmpty(), name);
+    const Run depends
+        = runProgram(QStringLiteral("dpkg-deb"), { QStringLiteral("-f"), m_deb, QStringLiteral("Depends") });
+    QStringList fontDirectories;
+    for (QString dependency : depends.out.split(QLatin1Char(','))) {
+        dependency = dependency.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!dependency.startsWith(QLatin1String("fonts-")))
+            continue;
+        const Run files = runProgram(QStringLiteral("dpkg-query"), { QStringLiteral("-L"), dependency });
+        QVERIFY2(files.exitCode == 0, qPrintable(dependency + QStringLiteral(" is not installed: run tools/setup")));
+        for (const QString &file : files.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (file.endsWith(QLatin1String(".ttc")) || file.endsWith(QLatin1String(".ttf"))
+                || file.endsWith(QLatin1String(".otf")))
+                fontDirectories << QFileInfo(file).absolutePath();
+        }
+    }
+    QVERIFY2(!fontDirectories.isEmpty(), qPrintable(QStringLiteral("no font among: ") + depends.out));
+    fontDirectories.removeDuplicates();
+
+    QString config = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n");
+    for (const QString &directory : fontDirectories)
+        config += QStringLiteral("<dir>%1</dir>\n").arg(directory);
+    config
+        += QStringLiteral("<cachedir>%1</cachedir>\n</fontconfig>\n").arg(m_work.filePath(QStringLiteral("fc-cache")));
+    QFile configFile(m_work.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(configFile.open(QIODevice::WriteOnly));
+    configFile.write(config.toUtf8());
+    configFile.close();
+
+    QProcess drive;
+    drive.start(root(QStringLiteral("usr/bin/vfd-sim")), {});
+    QVERIFY(drive.waitForStarted(5000));
+    QVERIFY(drive.waitForReadyRead(10000));
+    const QString device = QString::fromUtf8(drive.readLine()).trimmed();
+    QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(device));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), configFile.fileName());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString pdf = m_work.filePath(QStringLiteral("report.pdf"));
+    const Run report = runProgram(root(QStringLiteral("usr/bin/vfdctl")),
+        { QStringLiteral("report"), QStringLiteral("--out"), pdf, QStringLiteral("--port"), device }, environment,
+        120000);
+    drive.terminate();
+    drive.waitForFinished(5000);
+    QVERIFY2(report.exitCode == 0, qPrintable(report.err));
+
+    const Run text = runProgram(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    QVERIFY2(text.out.contains(QStringLiteral("。")), qPrintable(text.out.left(2000)));
+    const Run fonts = runProgram(QStringLiteral("pdffonts"), { pdf });
+    QCOMPARE(fonts.exitCode, 0);
+    const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!rows.isEmpty());
+    for (const QString &row : rows)
+        QVERIFY2(row.contains(QStringLiteral("WenQuanYi")), qPrintable(fonts.out));
+}
+
+void TestPackage::helpNeedsNoDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("vfd-service") << "vfd-service";
+    QTest::newRow("vfdctl") << "vfdctl";
+}
+
+void TestPackage::helpNeedsNoDisplay()
+{
+    QFETCH(QString, program);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const Run run
+        = runProgram(root(QStringLiteral("usr/bin/") + program), { QStringLiteral("--help") }, environment, 20000);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(QStringLiteral("usage: ") + program), qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

@@ -1,4 +1,5 @@
 #include "drv_rules.h"
+#include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_list.h"
 #include "list_fixture.h"
@@ -65,6 +66,10 @@ private slots:
     void saveAfterIncompleteDownloadAsks();
     void compareMarksFollowClearedRowsAndSkipUnread();
     void compareWithFileMarksDifferingRows();
+    void uploadChangedNamesWhatItSkips();
+    void saveSaysWhereItWrote();
+    void uploadToARunningDriveAsksFirst_data();
+    void uploadToARunningDriveAsksFirst();
 
 private:
     std::unique_ptr<sim::SimulatedDrive> m_drive;
@@ -264,7 +269,10 @@ void TestParamTransfer::uploadWritesValuedRows()
 void TestParamTransfer::uploadAfterResetSendsNothing()
 {
     give(*m_rows, P0_14, 60000);
+    const auto ask = listConfirmReset;
+    listConfirmReset = [](const QString &) { return true; };
     btn_Reset2->click();
+    listConfirmReset = ask;
     btn_Upload->click();
     QVERIFY(!m_drive->waitForRequests(1, 50ms));
 }
@@ -609,6 +617,71 @@ void TestParamTransfer::compareWithFileMarksDifferingRows()
     QVERIFY2(lv1Model->index(0, 1).data().toString().endsWith(QStringLiteral("   (drive: 70.00)")),
         qPrintable(lv1Model->index(0, 1).data().toString()));
     listOnlyDifferences->setChecked(false);
+}
+
+// A value outside its bounds that differs from the drive is named, with
+// its bounds, though nothing else was left to write.
+void TestParamTransfer::uploadChangedNamesWhatItSkips()
+{
+    btn_Download->click();
+    give(*m_rows, B6_00, 60000);
+    btn_Compare->click();
+    m_drive->clearRequests();
+    btn_UploadChanged->click();
+    QVERIFY(requestsOf(0x06).empty() && requestsOf(0x10).empty());
+    QVERIFY2(listTransferText->text().contains(QStringLiteral("nothing written, 1 outside its bounds")),
+        qPrintable(listTransferText->text()));
+    auto *progress = mainForm->findChild<QProgressDialog *>(QStringLiteral("transferProgress"));
+    QVERIFY(progress && progress->isVisible());
+    QVERIFY2(progress->labelText().contains(QStringLiteral("B6.00 6000.0 kW: outside 0.1 to 3000.0 kW")),
+        qPrintable(progress->labelText()));
+    progress->cancel();
+}
+
+void TestParamTransfer::saveSaysWhereItWrote()
+{
+    give(*m_rows, P0_14, 60000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("set.txt");
+    listSaveTo(path);
+    QVERIFY(QFile::exists(path));
+    QVERIFY2(listTransferText->text().startsWith(QStringLiteral("Saved ")) && listTransferText->text().endsWith(path),
+        qPrintable(listTransferText->text()));
+}
+
+void TestParamTransfer::uploadToARunningDriveAsksFirst_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("stopped") << false << false << 0 << true;
+    QTest::newRow("running, declined") << true << false << 1 << false;
+    QTest::newRow("running, confirmed") << true << true << 1 << true;
+}
+
+// The RUN lamp, as the polling shows it, says whether the drive runs.
+void TestParamTransfer::uploadToARunningDriveAsksFirst()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, confirmed);
+    QFETCH(int, asked);
+    QFETCH(bool, written);
+    QLabel lamp;
+    lamp.setHidden(!running);
+    img_RUN = &lamp;
+    give(*m_rows, P0_14, 60000);
+    int questions = 0;
+    const auto ask = listConfirmRunningUpload;
+    listConfirmRunningUpload = [&](const QString &) {
+        ++questions;
+        return confirmed;
+    };
+    btn_Upload->click();
+    listConfirmRunningUpload = ask;
+    img_RUN = nullptr;
+    QCOMPARE(questions, asked);
+    QCOMPARE(!requestsOf(0x06).empty() || !requestsOf(0x10).empty(), written);
 }
 
 QTEST_MAIN(TestParamTransfer)

@@ -17,6 +17,7 @@ private slots:
     void cleanup() { stopSimulator(m_sim); }
     void reportOfATrippedDrive();
     void silentDriveStillGivesAReport();
+    void noToolkitNoiseUnderCron();
     void outIsRequired();
     void optionsBeforeTheCommandReachTheReport();
     void otherCommandsLoadNoGuiLibrary_data();
@@ -55,7 +56,7 @@ void TestReportCli::reportOfATrippedDrive()
     QCOMPARE(run.exitCode, 0);
     const QString report = pdfText(pdf);
     QVERIFY2(report.contains(QStringLiteral("Service report RB650M")), qPrintable(report.left(2000)));
-    QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+17\\s+0\\s+0"))));
+    QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+Fault 17: Contactor fault\\s+—\\s+—"))));
     const int differences = report.indexOf(QStringLiteral("Parameters that differ from commissioning.txt"));
     const int list = report.indexOf(QStringLiteral("Parameter list"));
     QVERIFY(differences >= 0 && list > differences);
@@ -82,6 +83,26 @@ void TestReportCli::silentDriveStillGivesAReport()
     QVERIFY(report.contains(QStringLiteral("Could not be read from the drive:")));
     QVERIFY(report.contains(QStringLiteral("526 of 526 parameters")));
     QVERIFY(report.contains(QRegularExpression(QStringLiteral("Fault code\\s+no answer"))));
+}
+
+// Under cron or ssh there is no XDG_RUNTIME_DIR and no display: the report
+// is written and standard error says nothing of the toolkit's surroundings.
+void TestReportCli::noToolkitNoiseUnderCron()
+{
+    const QString device = startSimulator(m_sim);
+    QVERIFY(!device.isEmpty());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("VFD_TEST_CRON"), QStringLiteral("1")); // never an empty environment
+    const QString pdf = m_dir.filePath(QStringLiteral("cron.pdf"));
+    const Run run = vfdctl({ QStringLiteral("report"), QStringLiteral("--out"), pdf, QStringLiteral("--port"), device },
+        60000, environment);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(
+        !run.err.contains(QStringLiteral("QStandardPaths")) && !run.err.contains(QStringLiteral("XDG_RUNTIME_DIR")),
+        qPrintable(run.err));
+    QVERIFY(QFile::exists(pdf));
 }
 
 void TestReportCli::outIsRequired()

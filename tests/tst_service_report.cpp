@@ -145,7 +145,7 @@ void TestServiceReport::pdfHoldsModelFaultsAndDifferences()
     QVERIFY(text.contains(QStringLiteral("Service report RB650M")));
     QVERIFY(text.contains(QStringLiteral("ttyUSB0, 9600 baud, 8N1, station 1")));
     QVERIFY(text.contains(QStringLiteral("requests 3, answered 3")));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Fault code\\s+17\\s+0\\s+0"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Fault code\\s+Fault 17: Contactor fault\\s+—\\s+—"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Frequency \\(Hz\\)\\s+42\\.10"))));
     // The difference first, with both values; then the whole list, the row marked.
     const int differences = text.indexOf(QStringLiteral("Parameters that differ from commissioning.txt"));

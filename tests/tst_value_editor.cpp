@@ -6,8 +6,8 @@
 #include "param_rows.h"
 #include "value_editor.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -435,6 +435,9 @@ void TestValueEditor::dialogStoresNumericEntry()
     edit_text->setText(QStringLiteral("49.99"));
     QCOMPARE(err_text->text(), QStringLiteral("Data small!"));
     QCOMPARE(err_text->palette().color(QPalette::WindowText), bgrColor(kVerdictRed));
+    // Stored all the same, for the drive to refuse: the outcome says so.
+    QVERIFY(err_outcome->isVisible());
+    QCOMPARE(err_outcome->text(), QStringLiteral("OK stores it, but the drive will refuse it"));
     edit_text->setText(QStringLiteral("0.29"));
     btn_OK->click();
     QVERIFY(ValueSetForm->isHidden());
@@ -459,6 +462,14 @@ void TestValueEditor::dialogRefusesEntryOutsideRegister()
     QCOMPARE(err_text->text(), QStringLiteral("Big data!"));
     QVERIFY(err_text->isVisible());
     QCOMPARE(int((*m_rows)[P0_16].CurrentValue), 100);
+    // The same message as for a value that OK stores; the outcome tells them apart.
+    QVERIFY(err_outcome->isVisible());
+    QCOMPARE(err_outcome->text(), QStringLiteral("OK does not store it: it does not fit the register"));
+    // After the message, inside the dialog.
+    QVERIFY(err_outcome->x() > err_text->x() + QFontMetrics(err_text->font()).horizontalAdvance(err_text->text()));
+    QVERIFY(err_outcome->geometry().right() < ValueSetForm->width());
+    edit_text->setText(QStringLiteral("60"));
+    QVERIFY(err_outcome->isHidden());
     edit_text->setText(QStringLiteral("600"));
     btn_OK->click();
     QVERIFY(ValueSetForm->isHidden());

@@ -9,15 +9,18 @@
 
 #include <modbus/modbus.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
@@ -379,9 +382,58 @@ public:
     std::vector<std::vector<linetrace::TraceRow>> pending;
 };
 
+bool TraceFilter::matches(const linetrace::Bytes &request, const QString &error) const
+{
+    if (failedOnly && error.isEmpty())
+        return false;
+    if (station < 0 && function < 0 && address < 0)
+        return true;
+    if (request.size() < 2)
+        return false; // a stray frame belongs to no request
+    if ((station >= 0 && request[0] != station) || (function >= 0 && request[1] != function))
+        return false;
+    if (address < 0)
+        return true;
+    if (request.size() < 6)
+        return false;
+    const int start = request[2] << 8 | request[3];
+    // Write single register: the value; reads and multiple writes: a count.
+    const int count = request[1] == 0x06 ? 1 : std::max(1, request[4] << 8 | request[5]);
+    return address >= start && address < start + count;
+}
+
+TraceFilterModel::TraceFilterModel(TraceModel *source, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_source(source)
+{
+    setSourceModel(source);
+}
+
+void TraceFilterModel::setFilter(const TraceFilter &filter)
+{
+    m_filter = filter;
+    invalidateFilter();
+}
+
+bool TraceFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    if (m_filter.isEmpty())
+        return true;
+    const linetrace::TraceRow &row = m_source->row(sourceRow);
+    // The last line of the transaction tells how it ended.
+    QString error = row.error;
+    if (row.direction == linetrace::Direction::Sent && sourceRow + 1 < m_source->rowCount()) {
+        const linetrace::TraceRow &next = m_source->row(sourceRow + 1);
+        if (next.request == row.request)
+            error = next.error;
+    }
+    return m_filter.matches(row.request.empty() ? row.frame : row.request, error);
+}
+
 CommMonitor::CommMonitor(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_model(new TraceModel(this))
+    , m_shown(new TraceFilterModel(m_model, this))
     , m_listener(std::make_shared<Listener>())
     , m_timer(new QTimer(this))
 {
@@ -404,10 +456,42 @@ CommMonitor::CommMonitor(QWidget *parent)
     saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setGeometry(900, 10, 90, 28);
 
+    int left = 10;
+    auto place = [this, &left](QWidget *widget, int width) {
+        widget->setGeometry(left, 44, width, 26);
+        left += width + 6;
+    };
+    place(new QLabel(uiText("Show only: station", "只显示：站号"), this), 130);
+    stationFilter = new QSpinBox(this);
+    stationFilter->setObjectName(QStringLiteral("stationFilter"));
+    stationFilter->setRange(0, 247);
+    stationFilter->setSpecialValueText(uiText("any", "全部"));
+    place(stationFilter, 70);
+    place(new QLabel(uiText("function", "功能码"), this), 60);
+    functionFilter = new QComboBox(this);
+    functionFilter->setObjectName(QStringLiteral("functionFilter"));
+    functionFilter->addItem(uiText("any", "全部"), -1);
+    functionFilter->addItem(uiText("03 read", "03 读"), 0x03);
+    functionFilter->addItem(uiText("06 write", "06 写"), 0x06);
+    functionFilter->addItem(uiText("10 write several", "10 写多个"), 0x10);
+    place(functionFilter, 150);
+    place(new QLabel(uiText("register", "寄存器"), this), 60);
+    registerFilter = new QLineEdit(this);
+    registerFilter->setObjectName(QStringLiteral("registerFilter"));
+    registerFilter->setPlaceholderText(QStringLiteral("2000")); // hexadecimal, with or without 0x
+    place(registerFilter, 90);
+    failedOnlyFilter = new QCheckBox(uiText("failed transactions", "失败的事务"), this);
+    failedOnlyFilter->setObjectName(QStringLiteral("failedOnlyFilter"));
+    place(failedOnlyFilter, 200);
+    connect(stationFilter, &QSpinBox::valueChanged, this, &CommMonitor::applyFilter);
+    connect(functionFilter, &QComboBox::currentIndexChanged, this, &CommMonitor::applyFilter);
+    connect(registerFilter, &QLineEdit::textChanged, this, &CommMonitor::applyFilter);
+    connect(failedOnlyFilter, &QCheckBox::toggled, this, &CommMonitor::applyFilter);
+
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("trace"));
-    table->setGeometry(10, 46, kWidth - 20, kHeight - 56);
-    table->setModel(m_model);
+    table->setGeometry(10, 78, kWidth - 20, kHeight - 88);
+    table->setModel(m_shown);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
@@ -425,9 +509,7 @@ CommMonitor::CommMonitor(QWidget *parent)
     table->setColumnWidth(TraceModel::RoundTripColumn, digit * 11);
     table->setColumnWidth(TraceModel::ErrorColumn, digit * 16);
     table->horizontalHeader()->setSectionResizeMode(TraceModel::MeaningColumn, QHeaderView::Stretch);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(this);
 
     connect(pauseButton, &QPushButton::toggled, this, &CommMonitor::setPaused);
     connect(clearButton, &QPushButton::clicked, this, &CommMonitor::clear);
@@ -509,11 +591,31 @@ void CommMonitor::showCounters()
     countersLabel->setText(countersText(counters(), m_perSecond, pauseButton->isChecked()));
 }
 
+void CommMonitor::applyFilter()
+{
+    TraceFilter filter;
+    filter.station = stationFilter->value() > 0 ? stationFilter->value() : -1;
+    filter.function = functionFilter->currentData().toInt();
+    bool ok = false;
+    const QString text = registerFilter->text().trimmed();
+    const int address
+        = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16) : text.toInt(&ok, 16);
+    filter.address = ok && address >= 0 && address <= 0xFFFF ? address : -1;
+    filter.failedOnly = failedOnlyFilter->isChecked();
+    m_shown->setFilter(filter);
+}
+
 void CommMonitor::setPaused(bool paused)
 {
     {
         std::lock_guard lock(m_listener->mutex);
         m_listener->paused = paused;
+    }
+    // The rate counts from the resume: the paused time carried no requests
+    // of the window's.
+    if (!paused) {
+        m_rateRequests = counters().requests;
+        m_rateClock.start();
     }
     if (pauseButton->isChecked() != paused)
         pauseButton->setChecked(paused);

@@ -7,13 +7,18 @@
 
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
+#include <QSortFilterProxyModel>
 #include <QWidget>
 
 #include <deque>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTableView;
 class QTimer;
 
@@ -43,6 +48,37 @@ private:
     std::deque<linetrace::TraceRow> m_rows;
     std::deque<std::size_t> m_sizes; // lines of each transaction held
     std::size_t m_limit;
+};
+
+// What the monitor shows of the lines: a station, a function, a register
+// (a request that reads or writes it) and failed transactions only, each
+// when set. A transaction's lines go together.
+struct TraceFilter {
+    int station = -1; // 1 to 247, -1 any
+    int function = -1; // 0x03, 0x06, 0x10, ...; -1 any
+    int address = -1; // register, -1 any
+    bool failedOnly = false;
+
+    bool isEmpty() const { return station < 0 && function < 0 && address < 0 && !failedOnly; }
+    // The transaction of `request` (its first line) with the error of its
+    // last line ("" when it was answered).
+    bool matches(const linetrace::Bytes &request, const QString &error) const;
+};
+
+// The monitor's lines that pass its filter.
+class TraceFilterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit TraceFilterModel(TraceModel *source, QObject *parent = nullptr);
+    void setFilter(const TraceFilter &filter);
+    const TraceFilter &filter() const { return m_filter; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    TraceModel *m_source;
+    TraceFilter m_filter;
 };
 
 // The meaning and the error of a line in the UI language, with the names of
@@ -75,6 +111,12 @@ public:
     QPushButton *saveButton = nullptr;
     QLabel *countersLabel = nullptr;
     QTableView *table = nullptr;
+    // The filter row: station (0 any), function, register (hex), failures only.
+    QSpinBox *stationFilter = nullptr;
+    QComboBox *functionFilter = nullptr;
+    QLineEdit *registerFilter = nullptr;
+    QCheckBox *failedOnlyFilter = nullptr;
+    TraceFilterModel *shown() const { return m_shown; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,7 +127,10 @@ private:
     void save();
     void showCounters();
 
+    void applyFilter();
+
     TraceModel *m_model;
+    TraceFilterModel *m_shown;
     std::shared_ptr<Listener> m_listener;
     QTimer *m_timer;
     QElapsedTimer m_rateClock;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<FaultRecordWindow> theWindow;
@@ -39,7 +41,6 @@ FaultRecordWindow::FaultRecordWindow(QWidget *parent)
     setObjectName(QStringLiteral("FaultRecordWindow"));
     setWindowTitle(uiText("FAULT RECORD", "故障记录"));
     setWindowIcon(programIcon());
-    setFixedSize(kWidth, kHeight);
 
     stateLabel = new QLabel(this);
     stateLabel->setObjectName(QStringLiteral("faultRecordState"));
@@ -50,16 +51,18 @@ FaultRecordWindow::FaultRecordWindow(QWidget *parent)
 
     table = new QTableWidget(this);
     table->setObjectName(QStringLiteral("faultRecordTable"));
-    table->setGeometry(10, 46, kWidth - 20, kHeight - 56 - kCapturesHeight);
+    table->setGeometry(10, kTableTop, kWidth - 20, 0);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    captures = new CapturesPanel(programTripRecorder(), this);
+    fitTable();
 
     connect(refreshButton, &QPushButton::clicked, this, &FaultRecordWindow::refresh);
-
-    captures = new CapturesPanel(programTripRecorder(), this);
-    captures->setGeometry(10, kHeight - kCapturesHeight, kWidth - 20, kCapturesHeight - 10);
+    closeOnEscape(this);
 }
 
 void FaultRecordWindow::showEvent(QShowEvent *event)
@@ -115,12 +118,29 @@ void FaultRecordWindow::showRecord(const faultrec::Record &record)
         }
     }
     showState();
+    fitTable();
+}
+
+// The window is as tall as the longest record: every row in sight, with the
+// header as tall as its titles make it, and the captures below.
+void FaultRecordWindow::fitTable()
+{
+    std::size_t mostRows = 0;
+    for (const faultrec::Layout &layout : faultrec::layouts())
+        mostRows = std::max(mostRows, layout.rows.size());
+    const QHeaderView *header = table->horizontalHeader();
+    const int tableHeight = std::max(header->height(), header->sizeHint().height())
+        + int(mostRows) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth() + 2;
+    table->setFixedHeight(tableHeight);
+    const int capturesTop = kTableTop + tableHeight + 10;
+    captures->setGeometry(10, capturesTop, kWidth - 20, kCapturesHeight - 10);
+    setFixedSize(kWidth, capturesTop + kCapturesHeight);
 }
 
 void FaultRecordWindow::showState()
 {
     if (m_record.model.isEmpty()) {
-        stateLabel->setText(uiText("No drive model chosen yet (PORT SET)", "尚未选择驱动器型号（端口设置）"));
+        stateLabel->setText(uiText("No drive model chosen yet (PORT SET)", "尚未选择变频器型号（端口设置）"));
         return;
     }
     if (!m_record.known) {
@@ -132,10 +152,14 @@ void FaultRecordWindow::showState()
         return;
     }
     const int failed = m_record.failed();
-    stateLabel->setText(failed == 0 ? uiText("%1: fault record read", "%1：故障记录已读取").arg(m_record.model)
-                                    : uiText("%1: %2 of the record's registers did not answer", "%1：%2 个寄存器无应答")
-                                          .arg(m_record.model)
-                                          .arg(failed));
+    const QString time = m_record.readAt.toString(QStringLiteral("HH:mm:ss"));
+    stateLabel->setText(failed == 0
+            ? uiText("%1: fault record read at %2", "%1：故障记录读取于 %2").arg(m_record.model, time)
+            : uiText(
+                "%1: %2 of the record's registers did not answer (read at %3)", "%1：%2 个寄存器无应答（读取于 %3）")
+                  .arg(m_record.model)
+                  .arg(failed)
+                  .arg(time));
 }
 
 FaultRecordWindow *faultRecordWindow()

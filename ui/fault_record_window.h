@@ -17,7 +17,7 @@ class FaultRecordWindow : public QWidget {
 public:
     static constexpr int kWidth = 760;
     static constexpr int kCapturesHeight = 190; // the captures under the record
-    static constexpr int kHeight = 340 + kCapturesHeight;
+    static constexpr int kTableTop = 46;
 
     explicit FaultRecordWindow(QWidget *parent = nullptr);
 
@@ -41,6 +41,7 @@ protected:
 private:
     void showRecord(const faultrec::Record &record);
     void showState();
+    void fitTable();
 
     faultrec::Record m_record;
     int m_generation = 0;

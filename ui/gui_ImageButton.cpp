@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTextEdit>
@@ -65,8 +66,24 @@ void ImageButton::paintEvent(QPaintEvent *)
     if (size.isEmpty())
         return;
     QPainter painter(this);
-    const QRect source(shownCell() * size.width(), 0, size.width(), size.height());
+    // Reached with Tab, it looks as under the mouse and carries a focus frame.
+    const int cell = hasFocus() && shownCell() == Resting ? std::min<int>(Hover, m_cellCount - 1) : shownCell();
+    const QRect source(cell * size.width(), 0, size.width(), size.height());
     painter.drawImage(QRect(QPoint(0, 0), size), m_strip, source);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        painter.drawRect(QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2));
+    }
+}
+
+void ImageButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses a focused button as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ImageButton::enterEvent(QEnterEvent *event)
@@ -180,6 +197,8 @@ QTextEdit *NewRichEdit(QWidget *pnl)
     edit->setLineWrapMode(QTextEdit::NoWrap);
     edit->setReadOnly(true);
     edit->setUndoRedoEnabled(false);
+    // An output: a click selects its text for copying, Tab passes it by.
+    edit->setFocusPolicy(Qt::ClickFocus);
     // A 20-point line fills the 36-pixel field; the document's own margin
     // would push it out of sight.
     edit->document()->setDocumentMargin(1);

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "diag.h"
+#include "fault_names.h"
 #include "gauge_geometry.h"
 #include "gui_ImageButton.h"
 #include "gui_globals.h"
@@ -141,6 +142,20 @@ constexpr CommandButton kCommandButtons[] = {
     {"btn_Decelerate_STOP", {290, 540}, reg::CmdDecelerateStop},
     {"btn_RESET", {540, 540}, reg::CmdFaultReset},
 };
+
+bool startsTheMotor(std::uint16_t code)
+{
+    return code == reg::CmdRunForward || code == reg::CmdRunReverse || code == reg::CmdJogForward
+        || code == reg::CmdJogReverse;
+}
+
+// The fault code the ERR lamp shows; a drive in fault refuses to run.
+std::uint16_t g_shownFaultCode = 0;
+
+QString faultDisplayText(std::uint16_t code)
+{
+    return faultrec::faultText(DRV_data_main.DRV_model_name, code, DRV_language);
+}
 
 constexpr QPoint kSlotPositions[kSlotCount] = {{835, 80}, {1050, 80}, {835, 195}, {1050, 195}, {835, 310}, {1050, 310}};
 
@@ -387,17 +402,35 @@ void Gui_control(QWidget *page)
     img_STOP = placeLamp(page, 278, "img_STOP");
     img_COM = placeLamp(page, 351, "img_COM");
 
+    // Tab follows the page: set-point, the command buttons, the gauge's
+    // range, the monitor slots.
+    QWidget *tabbedBefore = editSetPoint;
+    auto tabTo = [&tabbedBefore](QWidget *next) {
+        QWidget::setTabOrder(tabbedBefore, next);
+        tabbedBefore = next;
+    };
     for (const CommandButton &command : kCommandButtons) {
         ImageButton *button = NewImageButton(page, QString::fromLatin1(command.name));
         button->move(command.position);
+        button->setFocusPolicy(Qt::TabFocus);
+        tabTo(button);
         const std::uint16_t code = command.code;
         QObject::connect(button, &QAbstractButton::clicked, button, [code] {
             if (!linkHasClient())
                 return;
             linkWriteRegister(reg::Command, code);
             canvas_QC = true;
+            if (startsTheMotor(code) && g_shownFaultCode != 0 && statusLine)
+                statusLine->setText(uiText("The drive does not run while it is faulted (%1): reset the fault first",
+                    "变频器故障中不能运行（%1）：请先复位故障")
+                                        .arg(faultDisplayText(g_shownFaultCode)));
         });
     }
+
+    tabTo(editSpeed);
+    tabTo(RangeSet);
+    for (const data_display &slot : data_display_s)
+        tabTo(slot.set);
 
     setPollView(controlPanelPollView());
 
@@ -452,7 +485,8 @@ QRect controlCommandButtonsArea()
 
 void showFaultCode(std::uint16_t code)
 {
-    const QString text = faultCodeText(code);
+    g_shownFaultCode = code;
+    const QString text = faultDisplayText(code);
     if (img_ERR)
         img_ERR->setToolTip(text);
     if (statusLine)

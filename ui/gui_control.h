@@ -101,8 +101,8 @@ struct SetPointEntry {
 };
 SetPointEntry parseSetPoint(const QString &text);
 
-// Shows the fault register's code in the ERR lamp's tooltip and the status
-// line ("Fault 17"); 0 clears both.
+// Shows the fault register's code with its name in the ERR lamp's tooltip
+// and the status line ("Fault 17: Contactor fault"); 0 clears both.
 void showFaultCode(std::uint16_t code);
 
 // Why the link's port could not be opened, in the status line; "" once it

@@ -41,6 +41,8 @@ inline QColor bgrColor(unsigned value)
 class QIcon;
 // Centres a window on the primary screen.
 void centreOnScreen(QWidget *window);
+// Escape anywhere in a tool window closes it, as in a dialog.
+void closeOnEscape(QWidget *window);
 
 // Loads the toolkit's translations of its own texts (standard buttons, file
 // dialogs) for the Chinese UI; true when they are in place.

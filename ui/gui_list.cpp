@@ -4,6 +4,7 @@
 #include "diag.h"
 #include "eliding_label.h"
 #include "gui_ImageButton.h"
+#include "gui_control.h"
 #include "gui_globals.h"
 #include "gui_setValue.h"
 #include "modbus.h"
@@ -32,6 +33,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <optional>
 
@@ -152,6 +154,12 @@ QPointer<QFileDialog> openDialog;
 
 QString chosenFile(QFileDialog *dialog)
 {
+    // The name box keeps the last choice: selected, the first key typed
+    // replaces it instead of adding to it.
+    QTimer::singleShot(0, dialog, [dialog] {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->selectAll();
+    });
     if (dialog->exec() != QDialog::Accepted)
         return {};
     const QStringList files = dialog->selectedFiles();
@@ -167,6 +175,12 @@ void runSave()
 
 // Whether the last Download of the rows now shown missed parameters.
 std::shared_ptr<const DRV_code_list> incompleteDownload;
+
+bool askYesNo(const QString &title, const QString &text)
+{
+    return QMessageBox::question(mainForm, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
 
 bool askPartialSave(const QString &text)
 {
@@ -257,7 +271,7 @@ QString transferReport(
         QStringList codes;
         for (const int row : keptOnDrive)
             codes << listParameterCode((*DRV_data_main.DRV_code)[static_cast<std::size_t>(row)]);
-        lines << uiText("%1: kept on the drive", "%1: 保留驱动器上的值").arg(codes.join(QStringLiteral(", ")));
+        lines << uiText("%1: kept on the drive", "%1: 保留变频器上的值").arg(codes.join(QStringLiteral(", ")));
     }
     for (int i = 0; i < failures.size() && i < kShown; ++i)
         lines << failures[i];
@@ -279,7 +293,8 @@ void setComparedFile(const QString &path)
 // Runs a transfer behind the modal progress dialog; the window keeps
 // painting while the worker waits for the drive. The list and the dialog
 // are refreshed at most every 100 ms, and only the rows that changed.
-void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr,
+// False when there was nothing to transfer.
+bool runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nullptr,
     const paramset::UploadChoice *choice = nullptr)
 {
     const std::shared_ptr<DRV_code_list> rows = pageRows();
@@ -297,7 +312,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     const QString action = actionName(kind);
     if (transfer.total() == 0) {
         showTransferText(uiText("%1: no parameter to transfer", "%1：没有可传送的参数").arg(action));
-        return;
+        return false;
     }
     QProgressDialog *progress = transferDialog();
     QObject guard; // the connections below end with this transfer
@@ -355,6 +370,7 @@ void runTransfer(ParamTransfer::Kind kind, const std::vector<int> *onlyRows = nu
     } else {
         progress->hide();
     }
+    return true;
 }
 
 // Whether the page knows any drive value of the rows: before the first
@@ -382,7 +398,7 @@ void updateCompareText()
     const std::size_t differing = listDriveValues.markedRows(false).size();
     const std::size_t unread = listDriveValues.markedRows(true).size() - differing;
     QString text = comparedFile.isEmpty()
-        ? uiText("%1 differ from the drive", "%1 个与驱动器不同").arg(differing)
+        ? uiText("%1 differ from the drive", "%1 个与变频器不同").arg(differing)
         : uiText("%1 differ from %2", "%1 个与 %2 不同").arg(differing).arg(QFileInfo(comparedFile).fileName());
     if (unread > 0)
         text += uiText(", %1 not read", "，%1 个未读到").arg(unread);
@@ -448,9 +464,33 @@ void listRedraw()
     updateCompareText();
 }
 
+std::function<bool(const QString &text)> listConfirmReset
+    = [](const QString &text) { return askYesNo(uiText("Reset", "复位"), text); };
+std::function<bool(const QString &text)> listConfirmRunningUpload
+    = [](const QString &text) { return askYesNo(uiText("Upload", "更新"), text); };
+
+void listAskAndReset()
+{
+    const auto held = std::count_if(DRV_data_main.DRV_code->begin(), DRV_data_main.DRV_code->end(),
+        [](const DRV_code &row) { return !row.FirstMenu && row.CurrentValueValid; });
+    if (held > 0 && listConfirmReset
+        && !listConfirmReset(uiText("Clear the values of all %1 parameters on this page? The drive keeps its own.",
+            "清除本页全部 %1 个参数的值吗？变频器上的参数不变。")
+                                 .arg(held)))
+        return;
+    listReset();
+}
+
+void listShowWritten(const QString &what, const QString &path, const QString &error)
+{
+    showTransferText(error.isEmpty() ? uiText("%1 written to %2", "%1已写入 %2").arg(what, path)
+                                     : uiText("%1 not written: %2: %3", "%1未写入：%2：%3").arg(what, path, error));
+}
+
 void listReset()
 {
     incompleteDownload = nullptr;
+    showTransferText({});
     for (TTempItem &item : tempData) {
         if (item.FirstMenu)
             item.Checked = false;
@@ -509,32 +549,63 @@ std::optional<paramset::UploadChoice> uploadChoice()
 
 } // namespace
 
+// Values outside their bounds are never sent: after an Upload of `onlyRows`
+// (every row when null) they are listed first, with their bounds, also when
+// nothing else was left to write.
+void reportOutsideBounds(const paramset::UploadChoice &choice, const std::vector<int> *onlyRows, bool transferred)
+{
+    const DRV_code_list &rows = *DRV_data_main.DRV_code;
+    QStringList outside;
+    for (const int row : choice.excludedRows) {
+        if (!onlyRows || std::find(onlyRows->begin(), onlyRows->end(), row) != onlyRows->end())
+            outside << paramset::outOfRangeText(rows[static_cast<std::size_t>(row)], rows);
+    }
+    if (outside.isEmpty())
+        return;
+    QProgressDialog *progress = transferDialog();
+    if (transferred) {
+        lastFailures = outside + lastFailures;
+        progress->setLabelText(progress->labelText() + QLatin1Char('\n') + outside.join(QLatin1Char('\n')));
+    } else {
+        lastFailures = outside;
+        const QString text = uiText("Upload: nothing written, %1 outside its bounds", "更新：未写入，%1 个参数超出范围")
+                                 .arg(outside.size());
+        showTransferText(text);
+        progress->setWindowTitle(actionName(ParamTransfer::Kind::Upload));
+        progress->setRange(0, 1);
+        progress->setValue(0);
+        progress->setLabelText(text + QLatin1Char('\n') + outside.join(QLatin1Char('\n')));
+    }
+    progress->setCancelButtonText(uiText("Close", "关闭"));
+    progress->show();
+}
+
+// A running drive gets the whole set only when the engineer says so.
+bool uploadWhileRunningConfirmed()
+{
+    if (!img_RUN || img_RUN->isHidden() || !listConfirmRunningUpload)
+        return true;
+    return listConfirmRunningUpload(
+        uiText("The drive is running. Write the parameter set to it now?", "变频器正在运行。现在写入参数吗？"));
+}
+
 void listUpload()
 {
-    if (linkHasClient()) {
+    if (linkHasClient() && uploadWhileRunningConfirmed()) {
         if (const auto choice = uploadChoice()) {
-            runTransfer(ParamTransfer::Kind::Upload, nullptr, &*choice);
+            const bool transferred = runTransfer(ParamTransfer::Kind::Upload, nullptr, &*choice);
             const DRV_code_list &rows = *DRV_data_main.DRV_code;
             // A file of part of the set leaves the rest of the drive alone.
             const paramset::HeldParameters count = paramset::heldParameters(rows);
-            if (openedFile.rows == DRV_data_main.DRV_code && count.held < count.total && listTransferText)
+            if (transferred && openedFile.rows == DRV_data_main.DRV_code && count.held < count.total
+                && listTransferText)
                 showTransferText(listTransferText->text()
                     + uiText("; the file holds %1 of %2's %3 parameters; the rest were left as they are",
                         "；文件只含 %2 的 %3 个参数中的 %1 个，其余参数保持不变")
                           .arg(count.held)
                           .arg(DRV_data_main.DRV_model_name)
                           .arg(count.total));
-            // Values outside their bounds were never sent: listed first.
-            QStringList outside;
-            for (const int row : choice->excludedRows)
-                outside << paramset::outOfRangeText(rows[static_cast<std::size_t>(row)], rows);
-            if (!outside.isEmpty()) {
-                lastFailures = outside + lastFailures;
-                QProgressDialog *progress = transferDialog();
-                progress->setLabelText(progress->labelText() + QLatin1Char('\n') + outside.join(QLatin1Char('\n')));
-                progress->setCancelButtonText(uiText("Close", "关闭"));
-                progress->show();
-            }
+            reportOutsideBounds(*choice, nullptr, transferred);
         }
     }
     listRedraw();
@@ -543,7 +614,7 @@ void listUpload()
 void listCompare()
 {
     if (!linkHasClient()) {
-        showTransferText(uiText("Compare: no link to a drive", "比较：未连接驱动器"));
+        showTransferText(uiText("Compare: no link to a drive", "比较：未连接变频器"));
         return;
     }
     if (transfer::stepsFor(ParamTransfer::Kind::Compare, *pageRows()).empty()) {
@@ -561,11 +632,13 @@ void listUploadChanged()
     const std::vector<int> changed = (pageRows(), listDriveValues.markedRows(false));
     if (!linkHasClient() || changed.empty() || !comparedFile.isEmpty()) {
         showTransferText(
-            uiText("Upload changed: no parameter differs from the drive", "更新更改：没有与驱动器不同的参数"));
+            uiText("Upload changed: no parameter differs from the drive", "更新更改：没有与变频器不同的参数"));
         return;
     }
-    if (const auto choice = uploadChoice())
-        runTransfer(ParamTransfer::Kind::Upload, &changed, &*choice);
+    if (const auto choice = uploadChoice()) {
+        const bool transferred = runTransfer(ParamTransfer::Kind::Upload, &changed, &*choice);
+        reportOutsideBounds(*choice, &changed, transferred);
+    }
     listRedraw();
 }
 
@@ -661,8 +734,13 @@ void listSaveTo(const QString &path)
                                        .arg(path)))
         return;
     const QString error = saveParameterFileBytes(path, writeParameterFile(*DRV_data_main.DRV_code));
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         DLOG() << path << error;
+        return;
+    }
+    const auto saved = std::count_if(DRV_data_main.DRV_code->begin(), DRV_data_main.DRV_code->end(),
+        [](const DRV_code &row) { return !row.FirstMenu && row.CurrentValueValid; });
+    showTransferText(uiText("Saved %1 parameters to %2", "已保存 %1 个参数到 %2").arg(saved).arg(path));
 }
 
 void listOpenFrom(const QString &path)
@@ -687,11 +765,11 @@ namespace {
 // the outcome of the last transfer; beside Save: writing what differs.
 void makeCompareBar(QWidget *page, QWidget *side)
 {
-    btn_Compare = new QPushButton(uiText("Compare with drive", "与驱动器比较"), page);
+    btn_Compare = new QPushButton(uiText("Compare with drive", "与变频器比较"), page);
     btn_Compare->setObjectName(QStringLiteral("compareButton"));
     btn_Compare->setToolTip(uiText("Reads the drive's value of every parameter that holds one and marks those that "
                                    "differ",
-        "读取驱动器的参数值并标出不同的参数"));
+        "读取变频器的参数值并标出不同的参数"));
     btn_Compare->setGeometry(30, 591, 150, 26);
     QObject::connect(btn_Compare, &QPushButton::clicked, [] { listCompare(); });
 
@@ -715,7 +793,7 @@ void makeCompareBar(QWidget *page, QWidget *side)
     btn_UploadChanged = new QPushButton(uiText("Upload changed", "更新更改"), side);
     btn_UploadChanged->setObjectName(QStringLiteral("uploadChangedButton"));
     btn_UploadChanged->setToolTip(
-        uiText("Writes only the parameters that differ from the drive", "只写入与驱动器不同的参数"));
+        uiText("Writes only the parameters that differ from the drive", "只写入与变频器不同的参数"));
     btn_UploadChanged->setGeometry(150, 374, 135, 30);
     btn_UploadChanged->setEnabled(false);
     QObject::connect(btn_UploadChanged, &QPushButton::clicked, [] { listUploadChanged(); });
@@ -789,12 +867,12 @@ void Gui_list(QWidget *form, QWidget *page)
     listCommBox->setObjectName(QStringLiteral("commBox"));
     listCommBox->setToolTip(uiText("Upload writes the communication parameters too (baud rate, data format, station "
                                    "address); unchecked, the drive keeps its own and the link stays up",
-        "更新时也写入通信参数（波特率、数据格式、本机地址）；不选时保留驱动器的设置，通讯不中断"));
+        "更新时也写入通信参数（波特率、数据格式、本机地址）；不选时保留变频器的设置，通讯不中断"));
     listCommBox->move(168, 268);
     listCommBox->adjustSize();
 
     btn_Reset2 = makeImageButton(side, QStringLiteral("btn_Reset2"), { 15, 31 });
-    QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listReset(); });
+    QObject::connect(btn_Reset2, &QAbstractButton::clicked, [] { listAskAndReset(); });
     btn_Upload = makeImageButton(side, QStringLiteral("btn_Upload"), { 15, 72 });
     QObject::connect(btn_Upload, &QAbstractButton::clicked, [] { listUpload(); });
     btn_Download = makeImageButton(side, QStringLiteral("btn_Download"), { 165, 72 });
@@ -908,7 +986,7 @@ QString listTransferSummaryText(transfer::Job::Kind kind, const transfer::Job::S
                    .arg(action)
                    .arg(summary.done)
                    .arg(total)
-                   .arg(summary.answersCorrupt ? QStringLiteral("驱动器应答损坏") : QStringLiteral("驱动器无应答"));
+                   .arg(summary.answersCorrupt ? QStringLiteral("变频器应答损坏") : QStringLiteral("变频器无应答"));
         break;
     case transfer::End::LineShared:
         text = QStringLiteral("%1中止：完成 %2 个，共 %3 个，线路上有其他设备在发送")

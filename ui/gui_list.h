@@ -81,6 +81,11 @@ void OnListView1DblClick();
 
 // The page's actions; the buttons call these, tests call them directly.
 void listReset();
+// Reset as its button does it: asks first when the page holds values.
+void listAskAndReset();
+// Says in the page's status text what was written where ("Parameter list
+// written to PATH"), or why it was not.
+void listShowWritten(const QString &what, const QString &path, const QString &error);
 void listDownload();
 void listUpload();
 // Reads the drive's value of every parameter holding a value and marks the
@@ -98,6 +103,10 @@ void listOpenFrom(const QString &path);
 // whose last line is cut: `text` says which; true uploads. Tests put in
 // their own answer.
 extern std::function<bool(const QString &text)> listConfirmUpload;
+// Asked before Reset clears the values of the page, and before an Upload to
+// a drive whose RUN lamp is on; true goes on. Tests put in their own answer.
+extern std::function<bool(const QString &text)> listConfirmReset;
+extern std::function<bool(const QString &text)> listConfirmRunningUpload;
 // Asked before Save writes a set that the last Download read only in part;
 // true saves. Tests put in their own answer.
 extern std::function<bool(const QString &text)> listConfirmPartialSave;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ QPushButton *btn_Cancel = nullptr;
 QPushButton *btn_clean_up = nullptr;
 QLineEdit *edit_text = nullptr;
 QLabel *err_text = nullptr;
+QLabel *err_outcome = nullptr;
 QFont *err_font = nullptr;
 
 namespace {
@@ -69,7 +71,7 @@ TTempItem &boundItem()
     return tempData[static_cast<std::size_t>(binding.index)];
 }
 
-void showVerdict(const QString &message, unsigned colour)
+void showVerdict(const QString &message, unsigned colour, const QString &outcome = {})
 {
     err_font->setBold(true);
     QPalette palette = err_text->palette();
@@ -78,13 +80,19 @@ void showVerdict(const QString &message, unsigned colour)
     err_text->setFont(*err_font);
     err_text->setText(message);
     err_text->show();
+    // The outcome in small type after the message, on the message's line.
+    const int left = err_text->x() + QFontMetrics(*err_font).horizontalAdvance(message) + 12;
+    err_outcome->setGeometry(left, err_text->y() - 4, kDialogWidth - 10 - left, err_text->height() + 8);
+    err_outcome->setPalette(palette);
+    err_outcome->setText(outcome);
+    err_outcome->setVisible(!outcome.isEmpty());
 }
 
 void runLiveCheck(const QString &text)
 {
     if (const DRV_code *row = boundRow()) {
         const LiveVerdict verdict = liveCheck(*row, text);
-        showVerdict(verdict.message, verdict.colour);
+        showVerdict(verdict.message, verdict.colour, verdict.outcome);
     }
 }
 
@@ -105,7 +113,7 @@ void storeNumeric(DRV_code &row)
     case StoreAction::Ignore:
         break;
     case StoreAction::Refuse:
-        showVerdict(store.message, kVerdictRed);
+        showVerdict(store.message, kVerdictRed, liveCheck(row, edit_text->text()).outcome);
         return; // the dialog stays open
     }
     listRedraw();
@@ -168,9 +176,13 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         const int code = traceKeyCode(key);
         trace(QStringLiteral("%1 %2 ValueSetForm快捷键触发").arg(code).arg(traceShiftState(key)));
-        if (code == 13)
-            btn_OK->click();
-        else if (code == 27)
+        if (code == 13) {
+            // A focused button acts (Cancel cancels); elsewhere Enter is OK.
+            auto *button = qobject_cast<QPushButton *>(focus);
+            (button && ValueSetForm->isAncestorOf(button) ? button : btn_OK)->click();
+            return true;
+        }
+        if (code == 27)
             ValueSetForm->hide();
         return false;
     }
@@ -347,6 +359,12 @@ void Gui_setValue()
     err_text = new QLabel(QStringLiteral("err"), content);
     err_text->setObjectName(QStringLiteral("err_text"));
     err_text->setGeometry(10, 10, 380, 24);
+    err_outcome = new QLabel(content);
+    err_outcome->setObjectName(QStringLiteral("err_outcome"));
+    err_outcome->setWordWrap(true);
+    QFont outcomeFont = err_outcome->font();
+    outcomeFont.setPointSize(9);
+    err_outcome->setFont(outcomeFont);
     showVerdict(QStringLiteral("err"), kVerdictRed);
 
     btn_OK = new QPushButton(QStringLiteral("OK"), form);
@@ -403,6 +421,7 @@ void SetValue(int index)
     QObject::disconnect(liveCheckConnection);
     edit_text->hide();
     err_text->hide();
+    err_outcome->hide();
     for (const setValue_display &selector : setValue_display_s) {
         selector.test->hide();
         selector.set->hide();

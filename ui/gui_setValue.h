@@ -21,6 +21,8 @@ extern QPushButton *btn_Cancel;
 extern QPushButton *btn_clean_up;
 extern QLineEdit *edit_text;
 extern QLabel *err_text;
+// What OK will do with an entry outside the bounds, beside err_text.
+extern QLabel *err_outcome;
 extern QFont *err_font;
 
 // Builds the dialog, hidden.

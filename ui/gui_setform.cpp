@@ -162,7 +162,7 @@ PortSetDialog::PortSetDialog(QWidget *parent)
     scanButton->setGeometry(154, 420, 50, 28);
     scanButton->setAutoDefault(false);
     scanButton->setToolTip(uiText("Find the station and line settings at which a drive answers on this port",
-        "查找此端口上驱动器应答的站号和通讯参数"));
+        "查找此端口上变频器应答的站号和通讯参数"));
     connect(scanButton, &QPushButton::clicked, this, [this] { runPortScan(*this); });
     // The other free corner: settings an engineer seldom needs.
     advancedButton = new QPushButton(QStringLiteral("..."), panel);
@@ -213,7 +213,11 @@ void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
 {
     combo1->clear();
     for (const SerialPortDetails &port : ports) {
-        const QString text = port.description + QLatin1Char('=') + port.name;
+        // The program's own entry in the UI language; the system's in its words.
+        const QString description = port.name == kSimulatedPortName
+            ? uiText("Simulated drive (no hardware)", "模拟变频器（无硬件）")
+            : port.description;
+        const QString text = description + QLatin1Char('=') + port.name;
         combo1->addEntry(text, port.name);
     }
     combo1->setCurrentIndex(ports.isEmpty() ? -1 : 0);

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -126,7 +125,7 @@ LineWindow::LineWindow(QWidget *parent)
     scanButton->setObjectName(QStringLiteral("lineScan"));
     scanButton->setGeometry(450, 10, 100, 28);
     scanButton->setToolTip(uiText("Find the drives on this line: stations 1 to 32 at the link's line settings",
-        "查找此线路上的驱动器：按当前通讯参数查找站号 1 至 32"));
+        "查找此线路上的变频器：按当前通讯参数查找站号 1 至 32"));
 
     table = new QTableWidget(0, ColumnCount, this);
     table->setObjectName(QStringLiteral("lineTable"));
@@ -145,9 +144,7 @@ LineWindow::LineWindow(QWidget *parent)
     stateLabel->setGeometry(10, kHeight - 38, kWidth - 20, 28);
     showHint();
 
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(this);
     connect(watchButton, &QPushButton::clicked, this, &LineWindow::applyTypedStations);
     connect(stationsEdit, &QLineEdit::returnPressed, this, &LineWindow::applyTypedStations);
     connect(scanButton, &QPushButton::clicked, this, [this] { scanLine(); });
@@ -227,7 +224,7 @@ bool LineWindow::applyTypedStations()
 void LineWindow::showHint()
 {
     stateLabel->setText(linkHasClient()
-            ? uiText("Double-click a station to make it the active drive", "双击站号，使其成为当前驱动器")
+            ? uiText("Double-click a station to make it the active drive", "双击站号，使其成为当前变频器")
             : uiText("No link yet: confirm the port settings first (PORT SET)", "尚未连接：请先确认端口设置"));
 }
 
@@ -295,7 +292,7 @@ bool LineWindow::makeActive(std::uint8_t station)
         linewatch::programLineWatch().setStations(stations);
     }
     if (made)
-        stateLabel->setText(uiText("Station %1 is the active drive now", "站号 %1 已成为当前驱动器").arg(station));
+        stateLabel->setText(uiText("Station %1 is the active drive now", "站号 %1 已成为当前变频器").arg(station));
     showStates();
     return made;
 }
@@ -322,7 +319,7 @@ scan::Result LineWindow::scanLine()
     const bool pauseLink = link->isOpen();
     if (pauseLink)
         link->close();
-    QProgressDialog progress(uiText("Looking for the drives on the line...", "正在查找线路上的驱动器..."),
+    QProgressDialog progress(uiText("Looking for the drives on the line...", "正在查找线路上的变频器..."),
         uiText("Cancel", "取消"), 0, static_cast<int>(plan.stations.size()), this);
     progress.setObjectName(QStringLiteral("lineScanProgress"));
     progress.setWindowTitle(uiText("Scan", "扫描"));
@@ -368,11 +365,11 @@ scan::Result LineWindow::scanLine()
     else if (found.empty())
         stateLabel->setText(result.cancelled
                 ? uiText("Scan cancelled after %1 tries", "扫描已取消（%1 次尝试）").arg(result.tries)
-                : uiText("No drive answered (%1 tries)", "没有驱动器应答（%1 次尝试）").arg(result.tries));
+                : uiText("No drive answered (%1 tries)", "没有变频器应答（%1 次尝试）").arg(result.tries));
     else
         stateLabel->setText(found.size() == 1
-                ? uiText("Found 1 drive: station %1", "找到 1 台驱动器：站号 %1").arg(found.front())
-                : uiText("Found %1 drives: stations %2", "找到 %1 台驱动器：站号 %2")
+                ? uiText("Found 1 drive: station %1", "找到 1 台变频器：站号 %1").arg(found.front())
+                : uiText("Found %1 drives: stations %2", "找到 %1 台变频器：站号 %2")
                       .arg(found.size())
                       .arg(lineStationsText(found)));
     return result;

@@ -121,14 +121,14 @@ MotorSetupDialog::MotorSetupDialog(QWidget *parent)
     summary->setTitle(uiText("Summary", "汇总"));
     summary->setSubTitle(uiText("Every value that changes. Write stores them in the drive's EEPROM, reads each "
                                 "back and saves the set as a parameter file.",
-        "将更改的全部参数。写入后保存到驱动器 EEPROM、逐个读回校验，并另存为参数文件。"));
+        "将更改的全部参数。写入后保存到变频器 EEPROM、逐个读回校验，并另存为参数文件。"));
     auto *summaryLayout = new QVBoxLayout(summary);
     summaryTable = makeTable({ uiText("Parameter", "参数"), uiText("Now", "当前值"), uiText("New", "新值") },
         QStringLiteral("setupSummary"));
     summaryLayout->addWidget(summaryTable, 1);
     auto *writeRow = new QHBoxLayout;
     summaryLayout->addLayout(writeRow);
-    writeButton = new QPushButton(uiText("Write to the drive", "写入驱动器"));
+    writeButton = new QPushButton(uiText("Write to the drive", "写入变频器"));
     writeButton->setObjectName(QStringLiteral("setupWrite"));
     writeRow->addWidget(writeButton);
     writeLabel = new QLabel;
@@ -140,7 +140,7 @@ MotorSetupDialog::MotorSetupDialog(QWidget *parent)
 
     auto *tune = new QWizardPage;
     tune->setTitle(uiText("Auto-tuning", "参数自整定"));
-    tune->setSubTitle(uiText("The drive measures the motor's electrical values.", "驱动器测量电机的电气参数。"));
+    tune->setSubTitle(uiText("The drive measures the motor's electrical values.", "变频器测量电机的电气参数。"));
     auto *tuneLayout = new QVBoxLayout(tune);
     auto *tuneForm = new QFormLayout;
     tuneLayout->addLayout(tuneForm);
@@ -289,7 +289,7 @@ void MotorSetupDialog::reload()
 {
     m_reading = true;
     const int generation = ++m_generation;
-    stateLabel->setText(uiText("Reading the drive's values…", "正在读取驱动器的参数…"));
+    stateLabel->setText(uiText("Reading the drive's values…", "正在读取变频器的参数…"));
     auto rows = std::make_shared<DRV_code_list>(*m_profile.DRV_code);
     const motor::Rows found = m_found;
     QPointer<MotorSetupDialog> self(this);
@@ -306,7 +306,7 @@ void MotorSetupDialog::reload()
                 self->stateLabel->setText(summary.end == transfer::End::Completed && summary.failed == 0
                         ? uiText("The drive's values of %1, read now.", "%1 的当前参数已读取。")
                               .arg(self->m_profile.DRV_model_name)
-                        : uiText("The drive did not answer: %1 values not read.", "驱动器无应答：%1 个参数未读取。")
+                        : uiText("The drive did not answer: %1 values not read.", "变频器无应答：%1 个参数未读取。")
                               .arg(summary.failed + (summary.end == transfer::End::Completed ? 0 : 1)));
                 self->fillEditors();
                 self->showMeasured();
@@ -544,7 +544,7 @@ void MotorSetupDialog::tuneProgress(const motorsetup::TuneSession::Progress &pro
     const qint64 seconds = (QDateTime::currentMSecsSinceEpoch() - m_tuneStarted) / 1000;
     if (!progress.answered) {
         tuneLabel->setText(
-            uiText("Tuning: the drive does not answer (%1 s)", "整定中：驱动器无应答（%1 秒）").arg(seconds));
+            uiText("Tuning: the drive does not answer (%1 s)", "整定中：变频器无应答（%1 秒）").arg(seconds));
         return;
     }
     if (!progress.ended) {
@@ -594,7 +594,7 @@ void MotorSetupDialog::tuneProgress(const motorsetup::TuneSession::Progress &pro
                         "整定未完成即已停机：没有新的测量值。"));
                 else
                     self->tuneLabel->setText(uiText("Tune ended; the measured values are read back from the drive.",
-                        "整定结束，测量值已从驱动器读回。"));
+                        "整定结束，测量值已从变频器读回。"));
                 emit self->tuneEnded(0);
             },
             Qt::QueuedConnection);

@@ -128,10 +128,10 @@ QVariant ParamListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ToolTipRole) {
         if (differs)
             return (m_valuesFromFile ? uiText("Held: %1\nFile: %2", "当前值: %1\n文件: %2")
-                                     : uiText("Held: %1\nDrive: %2", "当前值: %1\n驱动器: %2"))
+                                     : uiText("Held: %1\nDrive: %2", "当前值: %1\n变频器: %2"))
                 .arg(item.CurrentString, driveValueText(*m_driveValues, tableRow));
         if (unread)
-            return uiText("The drive did not give this parameter", "驱动器未返回此参数");
+            return uiText("The drive did not give this parameter", "变频器未返回此参数");
         return {};
     }
     switch (index.column()) {
@@ -140,10 +140,10 @@ QVariant ParamListModel::data(const QModelIndex &index, int role) const
     case 1:
         if (differs)
             return (m_valuesFromFile ? uiText("%1   (file: %2)", "%1   （文件：%2）")
-                                     : uiText("%1   (drive: %2)", "%1   (驱动器: %2)"))
+                                     : uiText("%1   (drive: %2)", "%1   (变频器: %2)"))
                 .arg(item.CurrentString, driveValueText(*m_driveValues, tableRow));
         if (unread)
-            return uiText("%1   (drive: not read)", "%1   (驱动器: 未读到)").arg(item.CurrentString);
+            return uiText("%1   (drive: not read)", "%1   (变频器: 未读到)").arg(item.CurrentString);
         return item.CurrentString;
     case 2:
         return item.MinString;

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "diag.h"
 #include "gui_globals.h"
+#include "gui_list.h"
 #include "modbus.h"
 #include "trend_csv.h"
 
@@ -170,8 +171,10 @@ void exportAsked(QWidget *owner, const char *suffix, const QString &filter)
     if (!path.contains(QLatin1Char('.')))
         path += QLatin1Char('.') + QString::fromLatin1(suffix);
     // Like the parameter file, a failure goes to the diagnostic log.
-    if (const QString error = listExportTo(path); !error.isEmpty())
+    const QString error = listExportTo(path);
+    if (!error.isEmpty())
         DLOG() << path << error;
+    listShowWritten(uiText("Parameter list", "参数表"), path, error);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ QString portScanResultText(const scan::Result &result)
     if (result.cancelled)
         lines << uiText("Scan cancelled after %1 tries", "扫描已取消（%1 次尝试）").arg(result.tries);
     else if (lines.isEmpty())
-        lines << uiText("No drive answered (%1 tries)", "没有驱动器应答（%1 次尝试）").arg(result.tries);
+        lines << uiText("No drive answered (%1 tries)", "没有变频器应答（%1 次尝试）").arg(result.tries);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -138,7 +138,7 @@ scan::Result runPortScan(PortSetDialog &dialog)
         link->close();
 
     // Left open after the scan with what it found, until the user closes it.
-    auto *progress = new QProgressDialog(uiText("Looking for a drive...", "正在查找驱动器..."),
+    auto *progress = new QProgressDialog(uiText("Looking for a drive...", "正在查找变频器..."),
         uiText("Cancel", "取消"), 0, static_cast<int>(scan::order(plan).size()), &dialog);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setObjectName(QStringLiteral("scanProgress"));

@@ -62,7 +62,7 @@ QString headerSection(const ServiceReport &report)
                     esc(report.linkCounters.isEmpty() ? uiText("no link", "未连接") : report.linkCounters));
     if (!report.notRead.isEmpty()) {
         html += QStringLiteral("<p><b>%1</b></p><ul>")
-                    .arg(uiText("Could not be read from the drive:", "未能从驱动器读取："));
+                    .arg(uiText("Could not be read from the drive:", "未能从变频器读取："));
         for (const QString &item : report.notRead)
             html += QStringLiteral("<li>%1</li>").arg(esc(item));
         html += QStringLiteral("</ul>");
@@ -96,7 +96,7 @@ QString trendSection(const ServiceReport &report)
         return QStringLiteral("<h3>%1</h3><p>%2</p>")
             .arg(heading,
                 uiText("No readings of the drive in the last ten minutes: nothing to plot.",
-                    "最近十分钟内没有驱动器的读数，无曲线可画。"));
+                    "最近十分钟内没有变频器的读数，无曲线可画。"));
     return QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"480\"></p>").arg(heading, kTrendImage.toString());
 }
 

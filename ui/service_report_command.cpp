@@ -51,7 +51,7 @@ ReportReading readWithProgress(const DRV_data &profile)
     QProgressDialog dialog(mainForm);
     dialog.setObjectName(QStringLiteral("serviceReportProgress"));
     dialog.setWindowTitle(uiText("Service report", "服务报告"));
-    dialog.setLabelText(uiText("Reading from the drive…", "正在从驱动器读取…"));
+    dialog.setLabelText(uiText("Reading from the drive…", "正在从变频器读取…"));
     dialog.setCancelButtonText(uiText("Cancel", "取消"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(0);
@@ -156,7 +156,7 @@ QPushButton *addServiceReportButton(QWidget *page)
     button->setObjectName(QStringLiteral("serviceReportButton"));
     button->setToolTip(uiText("Reads what the list does not hold yet and the fault record from the drive, then writes "
                               "one PDF with the model, the link, the fault record, the parameter list and the trend",
-        "从驱动器读取缺少的参数和故障记录，然后生成一份 PDF 服务报告"));
+        "从变频器读取缺少的参数和故障记录，然后生成一份 PDF 服务报告"));
     // The side panel holds no free place between its pictures; the row under
     // the list does, below the side panel's column of Export List.
     button->setGeometry(1115, 591, 150, 26);
@@ -172,8 +172,10 @@ QPushButton *addServiceReportButton(QWidget *page)
         if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
         // Like the other file commands, a failure goes to the diagnostic log.
-        if (const QString error = serviceReportTo(path); !error.isEmpty())
+        const QString error = serviceReportTo(path);
+        if (!error.isEmpty())
             DLOG() << path << error;
+        listShowWritten(uiText("Service report", "服务报告"), path, error);
     });
     return button;
 }

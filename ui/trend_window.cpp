@@ -103,6 +103,7 @@ TrendWindow::TrendWindow(TrendRing &ring, PollUiState &ui, QWidget *parent)
     setWindowTitle(uiText("TREND", "趋势记录"));
     setWindowIcon(programIcon());
     resize(1180, 640);
+    closeOnEscape(this);
 
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;

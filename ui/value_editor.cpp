@@ -2,6 +2,7 @@
 
 #include "diag.h"
 #include "drv_rules.h"
+#include "gui_globals.h"
 
 #include <QRegularExpression>
 
@@ -121,16 +122,21 @@ EntryNumber convertEntry(const QString &text, const QString &types)
 LiveVerdict liveCheck(const DRV_code &row, const QString &text)
 {
     if (text.isEmpty())
-        return { QStringLiteral("Null"), kVerdictRed, false };
+        return { QStringLiteral("Null"), kVerdictRed, false, {} };
     const EntryNumber entry = convertEntry(text, row.Types);
     if (!entry.isNumber)
-        return { QStringLiteral("err"), kVerdictRed, false };
+        return { QStringLiteral("err"), kVerdictRed, false, {} };
     const RegisterRange range = registerRange(row);
+    auto outsideBounds = [](const char *message, bool fits) {
+        return LiveVerdict { QString::fromLatin1(message), kVerdictRed, fits,
+            fits ? uiText("OK stores it, but the drive will refuse it", "确定会保存，但变频器会拒绝")
+                 : uiText("OK does not store it: it does not fit the register", "确定不会保存：超出寄存器范围") };
+    };
     if (row.MinValue > entry.n || entry.f < range.low)
-        return { QStringLiteral("Data small!"), kVerdictRed, entry.f >= range.low };
+        return outsideBounds("Data small!", entry.f >= range.low);
     if (row.MaxValue < entry.n || entry.f > range.high)
-        return { QStringLiteral("Big data!"), kVerdictRed, entry.f <= range.high };
-    return { QStringLiteral("OK"), kVerdictGreen, true };
+        return outsideBounds("Big data!", entry.f <= range.high);
+    return { QStringLiteral("OK"), kVerdictGreen, true, {} };
 }
 
 NumericStore numericStore(const DRV_code &row, const QString &text)

@@ -28,6 +28,9 @@ struct LiveVerdict {
     QString message;
     unsigned colour = 0x0000FF;
     bool inRegisterRange = false; // a number that fits the register
+    // Beside a bound's message: what OK does with the entry (stores it for
+    // the drive to refuse, or does not store it).
+    QString outcome;
 };
 constexpr unsigned kVerdictRed = 0x0000FF;
 constexpr unsigned kVerdictGreen = 0x00FF00;
