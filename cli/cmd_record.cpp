@@ -8,6 +8,7 @@
 #include "cli_options.h"
 
 #include "catalogue.h"
+#include "fault_names.h"
 #include "master.h"
 #include "poll_task.h"
 #include "serial_port.h"
@@ -95,7 +96,7 @@ int recordCapture(const DRV_data &profile, const PollOptions &poll, const Captur
         return linkError(QStringLiteral("cannot write %1: %2").arg(path, failed));
     QString moment = when.text();
     if (when.kind == CaptureTrigger::Kind::Fault)
-        moment = faultCodeText(capture->triggerSample.fault);
+        moment = faultrec::faultText(profile.DRV_model_name, capture->triggerSample.fault, QStringLiteral("en"));
     QTextStream(stderr) << "vfdctl: " << moment << " at " << trendTimeText(capture->triggerMsecs) << "; "
                         << capture->samples.size() << " lines written to " << path << '\n';
     return 0;

@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 #include "drv_rules.h"
+#include "fault_names.h"
 #include "modbus.h"
 #include "motor_setup.h"
 #include "param_file.h"
@@ -225,7 +226,8 @@ int runSetup(const QCommandLineParser &parser)
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (progress.fault != 0) {
-        err << "vfdctl: the tune ended in " << faultCodeText(progress.fault) << '\n';
+        err << "vfdctl: the tune ended in "
+            << faultrec::faultText(profile.DRV_model_name, progress.fault, QStringLiteral("en")) << '\n';
         return 1;
     }
     motorsetup::readRows(rows, found, link);

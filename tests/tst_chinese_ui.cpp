@@ -72,7 +72,10 @@ bool readsAsEnglish(const QString &text)
 bool excepted(const QString &text)
 {
     static const QRegularExpression station(QStringLiteral("^\\d\\d#Inverter$"));
-    return englishCaptions().contains(text) || offeredModels().contains(text) || station.match(text).hasMatch();
+    // A folder's path is shown as the system names it.
+    static const QRegularExpression path(QStringLiteral("^/[^ ]*$"));
+    return englishCaptions().contains(text) || offeredModels().contains(text) || station.match(text).hasMatch()
+        || path.match(text).hasMatch();
 }
 
 } // namespace

@@ -155,7 +155,7 @@ void TestTripRecorder::capturesListShowsAndOpens()
     append(100, 300, 9);
     m_recorder->poll();
     QCOMPARE(panel.list->rowCount(), 1);
-    QCOMPARE(panel.list->item(0, 1)->text(), QStringLiteral("Fault 9"));
+    QCOMPARE(panel.list->item(0, 1)->text(), QStringLiteral("Fault 9: Undervoltage"));
     panel.openCapture(0);
     auto *viewer = panel.findChild<CaptureViewer *>();
     if (!viewer) {

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "drv_rules.h"
+#include "fault_names.h"
 #include "gui_globals.h"
 #include "modbus.h"
 #include "param_file.h"
@@ -561,7 +562,8 @@ void MotorSetupDialog::tuneProgress(const motorsetup::TuneSession::Progress &pro
     updateTuningChoice();
     if (progress.fault != 0) {
         tuneLabel->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold;"));
-        tuneLabel->setText(uiText("The tune ended in %1.", "整定因 %1 结束。").arg(faultCodeText(progress.fault)));
+        tuneLabel->setText(uiText("The tune ended in %1.", "整定因 %1 结束。")
+                               .arg(faultrec::faultText(m_profile.DRV_model_name, progress.fault, DRV_language)));
         emit tuneEnded(progress.fault);
         return;
     }

@@ -1,6 +1,7 @@
 #include "trip_recorder.h"
 
 #include "diag.h"
+#include "fault_names.h"
 #include "gui_globals.h"
 #include "modbus.h"
 #include "trend_picture.h"
@@ -146,7 +147,7 @@ void TripRecorder::save(const Capture &capture)
     const QString model = m_ring.modelName();
     const int station = Modbusini.InverterAddress;
     const QString what = capture.trigger.kind == CaptureTrigger::Kind::Fault
-        ? faultCodeText(capture.triggerSample.fault)
+        ? faultrec::faultText(model, capture.triggerSample.fault, DRV_language)
         : captureTriggerCaption(capture.trigger);
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(capture.triggerMsecs);
     QStringList title { what };
