@@ -9,6 +9,7 @@
 #include "one_cpu.h"
 #include "poll.h"
 #include "poll_task.h"
+#include "rtu_timing.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -45,6 +46,22 @@ long wakeUps()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_nvcsw;
+}
+
+// The line's floor for one cycle: the wait, then for each request (the
+// status, the fault, the frequency twice, the slots' reads) the silence
+// before it, the request, the drive's silence and the answer, at 8N1.
+double cycleLimitMs(int baud, const std::vector<MonitorRead> &slotReads, int &requests)
+{
+    std::vector<int> counts { 1, 1, 1, 1 };
+    for (const MonitorRead &read : slotReads)
+        counts.push_back(read.count);
+    requests = static_cast<int>(counts.size());
+    std::chrono::nanoseconds line { linkTimings().cycleWait };
+    for (int count : counts) {
+        line += 2 * rtu::silentInterval(baud, 8, 'N', 1) + rtu::characterTime(8 + 5 + 2 * count, baud, 8, 'N', 1);
+    }
+    return std::chrono::duration<double, std::milli>(line).count();
 }
 
 } // namespace
@@ -96,6 +113,17 @@ int main(int argc, char **argv)
     sim.terminate();
     sim.waitForFinished();
 
+    std::vector<std::uint16_t> wanted;
+    for (int i = 0; i < kSlotCount; ++i)
+        wanted.push_back((*profile->DRV_display)[std::size_t(ui.slotIndex[std::size_t(i)].load())].Addr);
+    int requests = 0;
+    const double limit = cycleLimitMs(baud.toInt(), monitorReads(wanted, *profile->DRV_display), requests);
+    const double cycleMs = wall * 1000 / std::max<std::uint64_t>(cycles, 1);
+    out << QStringLiteral("cycle %1 ms against the line's floor of %2 ms for its %3 requests: %4 x\n")
+               .arg(cycleMs, 0, 'f', 2)
+               .arg(limit, 0, 'f', 2)
+               .arg(requests)
+               .arg(cycleMs / limit, 0, 'f', 3);
     out << QStringLiteral("polling %1 s at %2 baud: %3 cycles (%4 ms each), %5 reports, CPU %6 s = %7 % of one core, "
                           "%8 wake-ups per cycle\n")
                .arg(wall, 0, 'f', 2)

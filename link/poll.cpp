@@ -4,11 +4,14 @@
 #include "diag.h"
 #include "drv_rules.h"
 #include "line_trace.h"
+#include "master.h"
 #include "modbus.h"
 #include "serial_port.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #if defined(__linux__)
 #include <sys/prctl.h>
@@ -88,6 +91,17 @@ void logReadFailure(const QString &error)
 {
     if (!serialport::isGoneText(error))
         DLOG() << error;
+}
+
+// The drive's own "no" to a request (illegal function, address or value,
+// or a failure of its own), as opposed to a failure of the line.
+bool isRefusal(const QString &error)
+{
+    for (int code = 1; code <= 4; ++code) {
+        if (error == ModbusMaster::exceptionText(code))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -183,6 +197,7 @@ void PollTask::requestStartSteps()
 void PollTask::runStartSteps()
 {
     m_startStepsDue = false;
+    m_singleMonitorReads = false;
     PollView *v = view();
     v->setLamp(Lamp::STOP, true);
     v->setLamp(Lamp::RUN, false);
@@ -367,10 +382,86 @@ PollTask::AfterRound PollTask::pollRound(PollView *v)
     return AfterRound::Next;
 }
 
+std::vector<MonitorRead> monitorReads(std::vector<std::uint16_t> wanted, const DRV_display_list &monitors, bool single)
+{
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<MonitorRead> reads;
+    if (single) {
+        for (std::uint16_t address : wanted)
+            reads.push_back({ address, 1 });
+        return reads;
+    }
+    std::vector<std::uint16_t> known;
+    known.reserve(monitors.size());
+    for (const DRV_display &monitor : monitors)
+        known.push_back(monitor.Addr);
+    std::sort(known.begin(), known.end());
+    const auto inTable = [&known](std::uint32_t address) {
+        return std::binary_search(known.begin(), known.end(), static_cast<std::uint16_t>(address));
+    };
+    for (std::uint16_t address : wanted) {
+        if (!reads.empty()) {
+            MonitorRead &last = reads.back();
+            const std::uint32_t next = std::uint32_t { last.first } + static_cast<std::uint32_t>(last.count);
+            const std::uint32_t gap = address - next;
+            bool bridged = address >= next && gap <= kMonitorBridge
+                && last.count + static_cast<int>(gap) + 1 <= kMaxMonitorBlock;
+            for (std::uint32_t a = next; bridged && a < address; ++a)
+                bridged = inTable(a);
+            if (bridged) {
+                last.count += static_cast<int>(gap) + 1;
+                continue;
+            }
+        }
+        reads.push_back({ address, 1 });
+    }
+    return reads;
+}
+
+// The slots' registers are read first, in as few requests as the model
+// allows; then each slot, in screen order, takes its value or says why it
+// has none, with the log lines a read of its own would give.
 void PollTask::pollSlots(const DRV_data &profile, PollView *v)
 {
     const DRV_display_list &monitors = *profile.DRV_display;
     const int n = static_cast<int>(monitors.size());
+    std::array<const DRV_display *, kSlotCount> shown {};
+    std::vector<std::uint16_t> wanted;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int k = m_ui.slotIndex[static_cast<std::size_t>(i)].load();
+        if (k < 0 || k >= n || monitors[static_cast<std::size_t>(k)].Addr == 0)
+            continue;
+        shown[static_cast<std::size_t>(i)] = &monitors[static_cast<std::size_t>(k)];
+        wanted.push_back(monitors[static_cast<std::size_t>(k)].Addr);
+    }
+    std::map<std::uint16_t, ReadResult> values;
+    const auto readRun = [&values](std::uint16_t first, int count) {
+        ReadResult answer = linkReadRegisters(first, count);
+        const bool whole = answer.ok && answer.values.size() == count;
+        for (int j = 0; j < count; ++j) {
+            values[static_cast<std::uint16_t>(first + j)] = whole
+                ? ReadResult { true, { answer.values[j] }, {} }
+                : ReadResult { false, {}, answer.ok ? QStringLiteral("monitor answer without a value") : answer.error };
+        }
+        return answer;
+    };
+    for (const MonitorRead &read : monitorReads(wanted, monitors, m_singleMonitorReads)) {
+        const ReadResult answer = readRun(read.first, read.count);
+        // A drive's refusal of the block, not a failure of the line: it
+        // reads one register per request.
+        if (read.count > 1 && !answer.ok && isRefusal(answer.error)) {
+            DLOG() << QStringLiteral("read of %1 monitor registers from 0x%2 refused (%3); reading them one at a time")
+                          .arg(read.count)
+                          .arg(read.first, 4, 16, QLatin1Char('0'))
+                          .arg(answer.error);
+            m_singleMonitorReads = true;
+            for (const MonitorRead &single : monitorReads(wanted, monitors, true)) {
+                if (single.first >= read.first && single.first < read.first + read.count)
+                    readRun(single.first, 1);
+            }
+        }
+    }
     for (int i = 0; i < kSlotCount; ++i) {
         const int k = m_ui.slotIndex[static_cast<std::size_t>(i)].load();
         if (k == kSlotNoComboBox) {
@@ -381,12 +472,10 @@ void PollTask::pollSlots(const DRV_data &profile, PollView *v)
             DLOG() << QStringLiteral("数据长度不匹配跳过");
             continue;
         }
-        if (k < 0)
+        const DRV_display *monitor = shown[static_cast<std::size_t>(i)];
+        if (!monitor)
             continue;
-        const DRV_display &monitor = monitors[static_cast<std::size_t>(k)];
-        if (monitor.Addr == 0)
-            continue;
-        const ReadResult answer = linkReadRegister(monitor.Addr);
+        const ReadResult &answer = values[monitor->Addr];
         if (!answer.ok) {
             logReadFailure(answer.error);
             v->slotReadFailed(i);
@@ -401,7 +490,7 @@ void PollTask::pollSlots(const DRV_data &profile, PollView *v)
         if (value == m_slotData[static_cast<std::size_t>(i)])
             continue;
         m_slotData[static_cast<std::size_t>(i)] = value;
-        v->setSlotText(i, formatMonitorValue(value, monitor.style));
+        v->setSlotText(i, formatMonitorValue(value, monitor->style));
     }
 }
 

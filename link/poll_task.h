@@ -15,6 +15,23 @@
 #include <mutex>
 #include <vector>
 
+// One read of the monitor slots' registers: `count` registers from `first`.
+struct MonitorRead {
+    std::uint16_t first = 0;
+    int count = 0;
+    bool operator==(const MonitorRead &) const = default;
+};
+// The reads that fetch the registers `wanted` (any order, repeats allowed)
+// in as few requests as the model's monitor table `monitors` allows: runs of
+// consecutive registers that all stand in the table, bridging a gap of at
+// most kMonitorBridge registers nobody asked for (cheaper on the line than a
+// request of its own), never a register the table lacks. With `single`,
+// one read per register, for a drive that refuses reads of several.
+constexpr int kMonitorBridge = 4;
+constexpr int kMaxMonitorBlock = 125;
+std::vector<MonitorRead> monitorReads(
+    std::vector<std::uint16_t> wanted, const DRV_display_list &monitors, bool single = false);
+
 class PollTask {
 public:
     // Reports to `view`, or to the view set with setPollView when null.
@@ -74,6 +91,9 @@ private:
     std::uint16_t m_frequencyRegister = 0; // of the profile of this cycle
     std::chrono::milliseconds m_settledFor { 0 }; // listening after the last round
     std::array<std::uint16_t, kSlotCount> m_slotData {};
+    // The drive refused a read of several monitor registers: one at a time
+    // until the link starts again.
+    bool m_singleMonitorReads = false;
     std::atomic<bool> m_startStepsDue { false };
     bool m_endWhenPortGone = false;
     bool m_watchOnly = false;

@@ -30,6 +30,8 @@ void selectSlots(PollUiState &ui, std::array<int, kSlotCount> indexes)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<MonitorRead>)
+
 class TestPoll : public QObject {
     Q_OBJECT
 
@@ -59,6 +61,9 @@ private slots:
     void slotSelectionsOutsideTheList();
     void newSelectionWithSameValueKeepsText();
     void profileTakenOncePerCycle();
+    void monitorReadsFewest_data();
+    void monitorReadsFewest();
+    void driveRefusingBlocksGetsSingleReads();
 
 private:
     DRV_data m_profile;
@@ -151,10 +156,16 @@ void TestPoll::startStepsAndTrafficOrder()
     m_drive->clearRequests();
 
     task.runCycle();
+    // The slots' registers 0x1003, 0x1007, 0x1001 and 0x1002 in two reads:
+    // the model has no 0x1004.
     QCOMPARE(addresses(m_drive->requests()),
-        (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1002, 0x1002, 0x1003, 0x1007, 0x1001, 0x1002 }));
-    for (const sim::Request &r : m_drive->requests())
+        (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1002, 0x1002, 0x1001, 0x1007 }));
+    std::vector<std::uint16_t> counts;
+    for (const sim::Request &r : m_drive->requests()) {
         QCOMPARE(r.function, 0x03);
+        counts.push_back(r.value);
+    }
+    QCOMPARE(counts, (std::vector<std::uint16_t> { 1, 1, 1, 1, 3, 1 }));
 }
 
 void TestPoll::startStepsWithoutProfileWriteNothing()
@@ -488,6 +499,57 @@ void TestPoll::profileTakenOncePerCycle()
     setActiveProfile(other);
     task.runCycle();
     QCOMPARE(addresses(m_drive->requests()), (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1001, 0x1001 }));
+}
+
+using Reads = std::vector<MonitorRead>;
+
+void TestPoll::monitorReadsFewest_data()
+{
+    // The fixture's monitor table: 0x1001 0x1002 0x1003 0x1005 0x1007 0x1014.
+    QTest::addColumn<std::vector<std::uint16_t>>("wanted");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<Reads>("reads");
+    using W = std::vector<std::uint16_t>;
+    QTest::newRow("a run") << W { 0x1003, 0x1001, 0x1002 } << false << Reads { { 0x1001, 3 } };
+    QTest::newRow("repeats read once") << W { 0x1002, 0x1002, 0x1001, 0x1002 } << false << Reads { { 0x1001, 2 } };
+    QTest::newRow("not across a register the model lacks")
+        << W { 0x1003, 0x1005, 0x1007 } << false << Reads { { 0x1003, 1 }, { 0x1005, 1 }, { 0x1007, 1 } };
+    QTest::newRow("one register") << W { 0x1014 } << false << Reads { { 0x1014, 1 } };
+    QTest::newRow("nothing") << W {} << false << Reads {};
+    QTest::newRow("one at a time") << W { 0x1003, 0x1001, 0x1002, 0x1001 } << true
+                                   << Reads { { 0x1001, 1 }, { 0x1002, 1 }, { 0x1003, 1 } };
+}
+
+void TestPoll::monitorReadsFewest()
+{
+    QFETCH(std::vector<std::uint16_t>, wanted);
+    QFETCH(bool, single);
+    QFETCH(Reads, reads);
+    QCOMPARE(monitorReads(wanted, *m_profile.DRV_display, single), reads);
+}
+
+// A drive that answers reads of one register only: the refused block is
+// read again one register at a time, the slots show their values, and
+// the next cycles ask one register per request from the start.
+void TestPoll::driveRefusingBlocksGetsSingleReads()
+{
+    m_drive->setMaxBlock(1);
+    m_drive->setRegisterValue(0x1001, 1234);
+    m_drive->setRegisterValue(0x1003, 5400);
+    selectSlots(m_ui, { 1, 3, 2, 0, 0, 0 });
+    PollTask task(&m_view, m_ui);
+    task.runCycle();
+    QCOMPARE(addresses(m_drive->requests()),
+        (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1002, 0x1002, 0x1001, 0x1001, 0x1002, 0x1003 }));
+    QCOMPARE(m_view.take().filter(QStringLiteral("slot")), (QStringList { "slot 0 12.34", "slot 1 540.0" }));
+    QCOMPARE(m_log->take().filter(QStringLiteral("refused")).size(), 1);
+    m_drive->clearRequests();
+    m_drive->setRegisterValue(0x1002, 2500);
+    task.runCycle();
+    QCOMPARE(addresses(m_drive->requests()),
+        (std::vector<std::uint16_t> { 0x3000, 0x8000, 0x1002, 0x1002, 0x1001, 0x1002, 0x1003 }));
+    QCOMPARE(m_view.take().filter(QStringLiteral("slot")), QStringList { "slot 2 25.00" });
+    QVERIFY(m_log->take().filter(QStringLiteral("refused")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPoll)
