@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -115,8 +116,8 @@ void TestSerialPort::lockFileOfAnotherProcess_data()
 
 // A lock file in the UUCP form (the process id in ten columns) of a live
 // process refuses the port, naming it, before anything of the port is
-// touched: the holder's line settings stay as it set them. One of a dead
-// process is removed.
+// touched: the node is not even opened, and the holder's line settings
+// stay as it set them. One of a dead process is removed.
 void TestSerialPort::lockFileOfAnotherProcess()
 {
     QFETCH(bool, alive);
@@ -151,8 +152,17 @@ void TestSerialPort::lockFileOfAnotherProcess()
     QCOMPARE(::tcsetattr(holder, TCSANOW, &held), 0);
     QCOMPARE(::tcgetattr(holder, &held), 0); // as the port keeps them
 
+    // Whether anything opens the node while the master tries: a refusal
+    // read from the lock file leaves it unopened.
+    const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watcher >= 0);
+    QVERIFY(::inotify_add_watch(watcher, QFile::encodeName(device).constData(), IN_OPEN) >= 0);
+
     ModbusMaster master(settings());
     const QString error = master.open();
+    alignas(inotify_event) char events[4096];
+    const bool opened = ::read(watcher, events, sizeof events) > 0;
+    ::close(watcher);
     termios after {};
     QCOMPARE(::tcgetattr(holder, &after), 0);
     ::close(holder);
@@ -163,6 +173,7 @@ void TestSerialPort::lockFileOfAnotherProcess()
         QVERIFY2(error.startsWith(device + QStringLiteral(" is in use by another program (")), qPrintable(error));
         QVERIFY2(error.endsWith(QStringLiteral("process %1)").arg(pid)), qPrintable(error));
         QVERIFY(m_drive->requests().empty());
+        QVERIFY2(!opened, "the port was opened before its lock file was read");
         QVERIFY(QFile::exists(lockFile));
     } else {
         QCOMPARE(error, QString());
