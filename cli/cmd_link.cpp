@@ -250,6 +250,8 @@ int cmdPoll(const QStringList &arguments)
     task.run(poll.cycleCount);
     if (task.portGone())
         return linkError(serialport::goneText(client()->deviceName()));
+    if (!view.everRead() && task.doubtfulRounds() > 0)
+        return linkError(transfer::lineSharedText() + QStringLiteral(": nothing read could be trusted"));
     if (!view.everRead())
         return linkError(QStringLiteral("the drive does not answer: nothing was read"));
     return 0;

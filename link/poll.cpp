@@ -280,6 +280,7 @@ bool PollTask::pollActiveDrive()
         round.show();
     } else {
         m_slotData = slotsBefore;
+        ++m_doubtfulRounds;
         DLOG() << "values of a polling round with a frame nobody asked for are not shown";
     }
     switch (after) {

@@ -67,6 +67,8 @@ public:
     // own. Jobs still waiting when the task stops are dropped.
     void runBetweenCycles(std::function<void()> job);
     std::uint64_t cycles() const { return m_cycles.load(); }
+    // Rounds not shown for a frame nobody asked for around their reads.
+    std::uint64_t doubtfulRounds() const { return m_doubtfulRounds.load(); }
 
 private:
     enum class ReadStep { Value, Failed, Empty };
@@ -100,6 +102,7 @@ private:
     std::atomic<bool> m_portGone { false };
     std::uint64_t m_reopeningsSeen = 0;
     std::atomic<std::uint64_t> m_cycles { 0 };
+    std::atomic<std::uint64_t> m_doubtfulRounds { 0 };
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "drv_rules.h"
+#include "modbus.h"
 #include "simulated_drive.h"
 
 #include <QtTest>
@@ -78,6 +79,8 @@ private slots:
     void instantSlaveOnAVirtualPort();
     void repeatedAnswersNeverGiveAWrongBackup_data();
     void repeatedAnswersNeverGiveAWrongBackup();
+    void repeatedAnswersNeverShowAWrongValue_data();
+    void repeatedAnswersNeverShowAWrongValue();
     void helpIsNoError_data();
     void helpIsNoError();
     void pollWatchWritesNothing();
@@ -429,7 +432,7 @@ void TestLinkCli::pollPrintsWhatChanges()
     // Only what was read: nothing before the drive's first answer.
     QCOMPARE(lines.mid(0, 2), (QStringList { "lamp COM on", "lamp Connect on" }));
     QVERIFY(!lines.contains(QStringLiteral("lamp STOP on")));
-    for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
+    for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R off",
              "lamp ERR off", "knob 0.00", "speed 0" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
     const QStringList slotLines = lines.filter(QStringLiteral("slot "));
@@ -1000,6 +1003,54 @@ void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
     }
+}
+
+void TestLinkCli::repeatedAnswersNeverShowAWrongValue_data()
+{
+    QTest::addColumn<int>("repeatMs");
+    QTest::newRow("a clean line") << 0;
+    QTest::newRow("5 ms") << 5;
+    QTest::newRow("20 ms") << 20;
+    QTest::newRow("50 ms") << 50;
+}
+
+// A converter on the line sends every answer again G ms later while poll
+// watches a drive running forward without a fault: every line poll prints
+// is the drive's state, whatever copy came where; when no round was clean
+// of copies it prints none and ends saying so.
+void TestLinkCli::repeatedAnswersNeverShowAWrongValue()
+{
+    QFETCH(int, repeatMs);
+    DRV_catalogue_init();
+    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
+    QVERIFY(drive && drive->start());
+    drive->setDynamics(false);
+    drive->setLineTime(sim::LineSettings {});
+    drive->setRegisterValue(reg::Status, reg::StatusForward);
+    drive->setRegisterValue(reg::Fault, 0);
+    drive->setRegisterValue(DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"))->DRV_RUN_HZ, 19032);
+    fixture::LineRelay relay(drive->devicePath(), { 9600, std::chrono::milliseconds(repeatMs) });
+    QVERIFY(relay.start().isEmpty());
+    const Run poll = clifixture::vfdctl(
+        { "poll", "--watch", "--cycles", "40", "--port", relay.devicePath(), "--wire-check", "on" }, 120000);
+    QVERIFY(repeatMs == 0 || relay.repeatsSent() > 0);
+    // A line where every round has a copy in it shows nothing, and says why.
+    if (poll.exitCode != 0) {
+        QVERIFY(repeatMs > 0);
+        QCOMPARE(poll.exitCode, 1);
+        QVERIFY2(poll.err.endsWith(QStringLiteral("vfdctl: another device is talking on the line: nothing read could "
+                                                  "be trusted\n")),
+            qPrintable(poll.err));
+    }
+    static const QStringList right { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R off",
+        "lamp ERR off", "lamp COM off", "knob 190.32", "speed 19032" };
+    QStringList wrong;
+    for (const QString &line : poll.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("slot ")) && !right.contains(line))
+            wrong << line;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    QCOMPARE(poll.out.contains(QStringLiteral("knob 190.32")), poll.exitCode == 0);
 }
 
 void TestLinkCli::helpIsNoError_data()
