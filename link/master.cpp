@@ -405,6 +405,8 @@ QString ModbusMaster::openLocked(const QString &device)
     // looking and flushing without a word.
     m_lastAnswerGood = false;
     m_lastAnswer.clear();
+    m_lastRequest.clear();
+    m_copiesSeen = false;
     discardInput();
     closeBurst();
     startFresh();
@@ -716,7 +718,11 @@ int ModbusMaster::closeBurst()
         ++m_strayFrames;
         // A copy of the last answer confirms it; bytes too few for any
         // answer (noise) cannot have been an answer displaced by another.
-        if (isCopyOfLastAnswer(at, frame.length) || (frame.kind == rtu::FrameKind::Noise && frame.length < 5))
+        if (isCopyOfLastAnswer(at, frame.length)) {
+            m_copiesSeen = true;
+            continue;
+        }
+        if (frame.kind == rtu::FrameKind::Noise && frame.length < 5)
             continue;
         if (frame.kind == rtu::FrameKind::Request)
             noteSecondMaster(at);
@@ -1327,7 +1333,14 @@ ModbusMaster::Exchange ModbusMaster::exchange(
                 break;
             const auto frameLength = static_cast<std::size_t>(result.length);
             if (answerFits(request, answer, result.length - 2)) {
+                // On a line that repeats answers, the last answer once more
+                // for another request may be its copy, with the true answer
+                // still to come: the read is doubtful.
+                if (m_copiesSeen && isCopyOfLastAnswer(answer, frameLength)
+                    && !std::equal(request, request + length, m_lastRequest.begin(), m_lastRequest.end()))
+                    ++m_doubtfulFrames;
                 m_lastAnswer.assign(answer, answer + frameLength);
+                m_lastRequest.assign(request, request + length);
                 // Counted towards the drive's answer time only once the line
                 // stayed clean behind it: a frame taken early in the true
                 // answer's place must not make the listening after reads short.
@@ -1341,6 +1354,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
             // answer, or the answer to a second master's request, is passed
             // over and the answer awaited on; anything else fails the request.
             const bool copy = isCopyOfLastAnswer(answer, frameLength);
+            m_copiesSeen = m_copiesSeen || copy;
             const bool foreign = !copy && answersForeignRequest(answer, frameLength);
             if (!copy && !foreign)
                 break;

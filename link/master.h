@@ -304,6 +304,8 @@ private:
     bool m_otherTalkerSaid = false;
     bool m_lastAnswerGood = false; // a stray frame now makes it doubtful
     std::vector<std::uint8_t> m_lastAnswer; // the last answer taken, as it came (CRC included)
+    std::vector<std::uint8_t> m_lastRequest; // the request it answered, without CRC
+    bool m_copiesSeen = false; // a copy of an answer came on this line
     std::vector<std::uint8_t> m_strayBurst; // unasked bytes not yet looked at
     std::uint64_t m_doubtfulFrames = 0;
     std::uint64_t m_secondMasterRequests = 0;

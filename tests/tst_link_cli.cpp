@@ -432,7 +432,7 @@ void TestLinkCli::pollPrintsWhatChanges()
     // Only what was read: nothing before the drive's first answer.
     QCOMPARE(lines.mid(0, 2), (QStringList { "lamp COM on", "lamp Connect on" }));
     QVERIFY(!lines.contains(QStringLiteral("lamp STOP on")));
-    for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R off",
+    for (const char *expected : { "lamp COM on", "lamp Connect on", "lamp STOP off", "lamp RUN on", "lamp F_R on",
              "lamp ERR off", "knob 0.00", "speed 0" })
         QVERIFY2(lines.contains(QLatin1String(expected)), expected);
     const QStringList slotLines = lines.filter(QStringLiteral("slot "));
