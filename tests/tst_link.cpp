@@ -71,6 +71,8 @@ private slots:
     void frameAfterAGoodAnswerIsCounted();
     void repeatedAnswersAreCaughtAroundTheRead_data();
     void repeatedAnswersAreCaughtAroundTheRead();
+    void lateCopiesAreCaughtAroundARound_data();
+    void lateCopiesAreCaughtAroundARound();
     void secondMasterIsPassedOver();
     void foreignFrameBeforeTheAnswerKeepsTheLine();
     void portThatIsGoneFailsAtOnce_data();
@@ -787,6 +789,50 @@ void TestLink::repeatedAnswersAreCaughtAroundTheRead()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     QVERIFY(relay.repeatsSent() > 0);
     QVERIFY(sure > 0);
+}
+
+void TestLink::lateCopiesAreCaughtAroundARound_data()
+{
+    QTest::addColumn<int>("repeatUs");
+    // Just after the next request has left the wire (4 ms of silence and
+    // 8.3 ms of request at 9600): the copy fits it and comes before its
+    // true answer.
+    QTest::newRow("13 ms") << 13000;
+    QTest::newRow("16 ms") << 16000;
+    QTest::newRow("20 ms") << 20000;
+}
+
+// A copy that comes after the next request is on the wire is taken for its
+// answer, and each true answer for the one after, as in a polling round
+// that listens only at its end. Such a round is never left looking sure:
+// if nothing doubtful was counted around it, every value is right.
+void TestLink::lateCopiesAreCaughtAroundARound()
+{
+    QFETCH(int, repeatUs);
+    m_drive->setLineTime(sim::LineSettings {});
+    giveDistinctValues(*m_drive);
+    fixture::LineRelay relay(m_drive->devicePath(), { 9600, std::chrono::microseconds(repeatUs) });
+    const QString started = relay.start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    openLink(fixture::settingsFor(relay.devicePath()));
+    QStringList wrong;
+    for (int round = 0; round < 6; ++round) {
+        const std::uint64_t before = linkDoubtfulFrames();
+        QStringList seen;
+        for (const auto &[address, value] : kDistinctRegisters) {
+            const ReadResult read = linkReadRegister(address);
+            if (read.values != QList<std::uint16_t> { value })
+                seen << QStringLiteral("0x%1 read as %2")
+                            .arg(address, 4, 16, QLatin1Char('0'))
+                            .arg(read.ok ? QString::number(read.values.value(0)) : read.error);
+        }
+        linkSettle();
+        if (linkDoubtfulFrames() != before)
+            continue;
+        wrong << seen;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QVERIFY(relay.repeatsSent() > 0);
 }
 
 // A second master (a PLC still connected) polls the same drive: its
