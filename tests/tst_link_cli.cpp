@@ -96,6 +96,19 @@ private:
 
 namespace {
 
+// An RB650M whose values stay as they are set, with the time of a real
+// line, for a relay to stand in front of; null when it does not start.
+std::unique_ptr<sim::SimulatedDrive> stillDrive()
+{
+    DRV_catalogue_init();
+    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
+    if (!drive || !drive->start())
+        return nullptr;
+    drive->setDynamics(false);
+    drive->setLineTime(sim::LineSettings {});
+    return drive;
+}
+
 // An RTU slave of libmodbus's own on a pseudo-terminal that answers at once,
 // as a software simulator or a device server's tty driver does: there is no
 // wire, and nothing waits for one.
@@ -964,11 +977,8 @@ void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup_data()
 void TestLinkCli::repeatedAnswersNeverGiveAWrongBackup()
 {
     QFETCH(int, repeatMs);
-    DRV_catalogue_init();
-    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
-    QVERIFY(drive && drive->start());
-    drive->setDynamics(false);
-    drive->setLineTime(sim::LineSettings {});
+    const auto drive = stillDrive();
+    QVERIFY(drive);
     fixture::LineRelay relay(drive->devicePath(), { 9600, std::chrono::milliseconds(repeatMs) });
     QVERIFY(relay.start().isEmpty());
     QTemporaryDir dir;
@@ -1021,11 +1031,8 @@ void TestLinkCli::repeatedAnswersNeverShowAWrongValue_data()
 void TestLinkCli::repeatedAnswersNeverShowAWrongValue()
 {
     QFETCH(int, repeatMs);
-    DRV_catalogue_init();
-    auto drive = sim::SimulatedDrive::forModel(QStringLiteral("RB650M"));
-    QVERIFY(drive && drive->start());
-    drive->setDynamics(false);
-    drive->setLineTime(sim::LineSettings {});
+    const auto drive = stillDrive();
+    QVERIFY(drive);
     drive->setRegisterValue(reg::Status, reg::StatusForward);
     drive->setRegisterValue(reg::Fault, 0);
     drive->setRegisterValue(DRV_profile_for(QStringLiteral("RB650M"), QStringLiteral("en"))->DRV_RUN_HZ, 19032);
