@@ -1,5 +1,7 @@
 // The fault code on the control panel and the fault record window, against
 // a simulated drive through the program's link and polling task.
+#include "tool_window_fixture.h"
+
 #include "catalogue.h"
 #include "diag.h"
 #include "fault_record_window.h"
@@ -50,22 +52,12 @@ private:
 
 void TestFaultWindow::initTestCase()
 {
-    DRV_catalogue_init();
-    DRV_language = QStringLiteral("en");
-    setTraceSink([](const QString &) {});
-    linkTimings().cycleWait = 1ms;
-    linkTimings().failWait = 20ms;
-    linkTimings().hiddenWait = 20ms;
-    linkTimings().responseTimeout = 100ms;
-    m_form = GUi_mainform();
-    m_form->show();
+    m_form = showMainWindowForTest();
 }
 
 void TestFaultWindow::cleanupTestCase()
 {
-    pollTaskShutdown();
-    setTraceSink({});
-    delete m_form;
+    closeMainWindowForTest(m_form);
 }
 
 void TestFaultWindow::cleanup()

@@ -1,6 +1,8 @@
 // The motor set-up assistant against a simulated drive through the
 // program's link and polling task: menu, the values it reads and writes,
 // and tunes with their stop.
+#include "tool_window_fixture.h"
+
 #include "catalogue.h"
 #include "diag.h"
 #include "drive_model.h"
@@ -48,22 +50,12 @@ private:
 
 void TestMotorSetupDialog::initTestCase()
 {
-    DRV_catalogue_init();
-    DRV_language = QStringLiteral("en");
-    setTraceSink([](const QString &) {});
-    linkTimings().cycleWait = 1ms;
-    linkTimings().failWait = 20ms;
-    linkTimings().hiddenWait = 20ms;
-    linkTimings().responseTimeout = 100ms;
-    m_form = GUi_mainform();
-    m_form->show();
+    m_form = showMainWindowForTest();
 }
 
 void TestMotorSetupDialog::cleanupTestCase()
 {
-    pollTaskShutdown();
-    setTraceSink({});
-    delete m_form;
+    closeMainWindowForTest(m_form);
 }
 
 void TestMotorSetupDialog::cleanup()
