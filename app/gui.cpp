@@ -38,7 +38,8 @@ namespace {
 
 constexpr int kClientWidth = 1280;
 constexpr int kClientHeight = 700;
-const QString kLogoPicture = QStringLiteral("vortela_logo2Bytes");
+// The logo as the header shows it, 40 pixels high.
+const QString kLogoPicture = QStringLiteral("vortela_logo2_headerBytes");
 
 // The header logo: a press opens the maker's web address without waiting.
 class LogoImage : public QLabel {
@@ -117,7 +118,7 @@ MainForm::MainForm(QWidget *parent)
     logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QImage logoImage = pictureBytes(kLogoPicture);
     if (!logoImage.isNull())
-        logo->setPixmap(QPixmap::fromImage(logoImage.scaled(1000, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        logo->setPixmap(QPixmap::fromImage(logoImage));
 
     auto *company = makeBanner(pnl, QRect(250, 10, 650, 40), QStringLiteral("VORTELA"), 24);
     company->setObjectName(QStringLiteral("RichEdit1"));
@@ -251,7 +252,6 @@ void Gui_begin_startup()
         fontConfigurationLoading = std::jthread([] { FcInit(); });
     // In the order the builders ask for them.
     prefetchPictures(Gui_control_pictures() + Gui_list_pictures() + QStringList { kLogoPicture });
-    Gui_setform_list_ports_ahead();
 }
 
 void Gui_prepare_toolkit()

@@ -156,6 +156,7 @@ void TestArtwork::catalogue_data()
     row("二页侧边栏_cnBytes", { 300, 562 }, Rgba);
     row("展开符Bytes", { 48, 16 }, Rgba);
     row("vortela_logo2Bytes", { 1045, 565 }, Rgb);
+    row("vortela_logo2_headerBytes", { 73, 40 }, Rgb);
     row("mainIconBytes", { 128, 128 }, Ico);
 }
 
@@ -191,7 +192,7 @@ void TestArtwork::catalogue()
 void TestArtwork::noPictureOutsideTheCatalogue()
 {
     const QStringList names = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
-    QCOMPARE(names.size(), 38);
+    QCOMPARE(names.size(), 39);
     for (const QString &name : names)
         QVERIFY2(name.endsWith(QLatin1String("Bytes")), qPrintable(name));
     QVERIFY(pictureBytes(QStringLiteral("btn_run_fwdBytes")).isNull());

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -35,6 +36,7 @@ private slots:
     void wireCheckInTheAdvancedSettings_data();
     void wireCheckInTheAdvancedSettings();
     void portItems();
+    void portsAreListedAfterTheFirstPaint();
     void longPortNamesKeepTheirName();
     void okWithDefaults_data();
     void okWithDefaults();
@@ -165,6 +167,50 @@ void TestPortDialog::portItems()
     m_dialog->setPorts({});
     QCOMPARE(m_dialog->combo1->currentIndex(), -1);
     QCOMPARE(m_dialog->selectedSettings().Address, QString());
+}
+
+namespace {
+
+// Puts the simulated drive's entry into the system's port list.
+class ListedSimulatedPort : public SimulatedPortProvider {
+public:
+    bool available() const override { return true; }
+    QString start(const DRV_data &, const Modbusinis &, QString &error) override
+    {
+        error = QStringLiteral("not started in this test");
+        return {};
+    }
+    void stop() override { }
+};
+
+} // namespace
+
+// The dialog at start-up lists the system's ports once it is on the screen;
+// a list given before that stays.
+void TestPortDialog::portsAreListedAfterTheFirstPaint()
+{
+    setSimulatedPortProvider(std::make_shared<ListedSimulatedPort>());
+    const auto noProvider = qScopeGuard([] { setSimulatedPortProvider({}); });
+    const int systemPorts = int(comlist2().size());
+
+    PortSetDialog listing(m_form);
+    listing.listPortsAfterFirstPaint();
+    QCOMPARE(listing.combo1->count(), 0);
+    listing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&listing));
+    QTRY_VERIFY(listing.combo1->count() > 0 && !listing.listingPorts());
+    QCOMPARE(listing.combo1->count(), systemPorts);
+    QCOMPARE(listing.combo1->itemData(systemPorts - 1).toString(), kSimulatedPortName);
+
+    PortSetDialog given(m_form);
+    given.listPortsAfterFirstPaint();
+    given.show();
+    given.setPorts({ { QStringLiteral("ttyNOSUCH7"), false, 0, 0, {}, QStringLiteral("Given port") } });
+    QVERIFY(QTest::qWaitForWindowExposed(&given));
+    QTest::qWait(50);
+    QVERIFY(!given.listingPorts());
+    QCOMPARE(given.combo1->count(), 1);
+    QCOMPARE(given.combo1->itemText(0), QStringLiteral("Given port=ttyNOSUCH7"));
 }
 
 void TestPortDialog::longPortNamesKeepTheirName()

@@ -23,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <future>
@@ -33,14 +34,6 @@ constexpr int kClientWidth = 210;
 constexpr int kClientHeight = 460;
 
 PortSetDialog *theDialog = nullptr;
-std::future<QList<SerialPortDetails>> portsListedAhead;
-
-QList<SerialPortDetails> portsForTheDialog()
-{
-    if (portsListedAhead.valid())
-        return portsListedAhead.get();
-    return comlist2();
-}
 
 template <typename Combo = QComboBox> Combo *addPair(QWidget *panel, int y, const QString &caption)
 {
@@ -211,6 +204,7 @@ void PortSetDialog::buildAdvancedSettings()
 
 void PortSetDialog::setPorts(const QList<SerialPortDetails> &ports)
 {
+    ++m_portLists;
     combo1->clear();
     for (const SerialPortDetails &port : ports) {
         // The program's own entry in the UI language; the system's in its words.
@@ -334,6 +328,13 @@ bool PortSetDialog::handleKey(QKeyEvent *event)
 
 bool PortSetDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // The dialog or one of its controls is being painted: the listing starts
+    // on the event loop's next turn, with the paint's pixels on their way to
+    // the screen.
+    if (event->type() == QEvent::Paint && m_listAfterPaint) {
+        m_listAfterPaint = false;
+        QTimer::singleShot(0, this, &PortSetDialog::startListingPorts);
+    }
     // A key goes first to the focus widget and then, if ignored, up to its
     // parents; the dialog handles it once, at its first receiver.
     if (event->type() == QEvent::KeyPress) {
@@ -345,16 +346,52 @@ bool PortSetDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Gui_setform_list_ports_ahead()
+void PortSetDialog::listPortsAfterFirstPaint()
 {
-    portsListedAhead = std::async(std::launch::async, comlist2);
+    m_listAfterPaint = true;
+    m_listingFor = m_portLists;
+    if (isVisible())
+        update();
+}
+
+bool PortSetDialog::listingPorts() const
+{
+    return m_listing.valid();
+}
+
+void PortSetDialog::startListingPorts()
+{
+    if (m_listing.valid() || m_listingFor != m_portLists)
+        return; // being listed, or a list was given since the listing was asked for
+    m_listing = std::async(std::launch::async, comlist2);
+    if (!m_listingCheck) {
+        m_listingCheck = new QTimer(this);
+        m_listingCheck->setInterval(5);
+        connect(m_listingCheck, &QTimer::timeout, this, &PortSetDialog::takeListedPorts);
+    }
+    m_listingCheck->start();
+}
+
+void PortSetDialog::takeListedPorts()
+{
+    if (!m_listing.valid() || m_listing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    m_listingCheck->stop();
+    const QList<SerialPortDetails> ports = m_listing.get();
+    if (m_listingFor != m_portLists)
+        return; // a list was given since the listing was asked for
+    // Typed into the empty list while the ports were being listed.
+    const QString typed = combo1->count() == 0 ? combo1->currentText() : QString();
+    setPorts(ports);
+    if (!typed.isEmpty())
+        combo1->setEditText(typed);
 }
 
 void Gui_setform()
 {
     theDialog = new PortSetDialog(mainForm);
     PortSetForm = theDialog;
-    theDialog->setPorts(portsForTheDialog());
+    theDialog->listPortsAfterFirstPaint();
     theDialog->show();
     centreOnScreen(theDialog);
     theDialog->raise();

@@ -7,6 +7,10 @@
 #include <QComboBox>
 #include <QDialog>
 
+#include <future>
+
+class QTimer;
+
 class QPushButton;
 class QKeyEvent;
 
@@ -36,6 +40,12 @@ public:
 
     // Fills the port list: "description=name" per port, the name behind it.
     void setPorts(const QList<SerialPortDetails> &ports);
+    // Lists the system's ports on a worker thread once the dialog has been
+    // painted, and fills the list with them then, unless setPorts() gave a
+    // list since. What was typed into the empty list meanwhile stays.
+    void listPortsAfterFirstPaint();
+    // True while the system's ports are being listed for the dialog.
+    bool listingPorts() const;
     // Fills the model list with display names; "RB650M" is selected where
     // it is offered, else the first name.
     void setModels(const QStringList &displayNames);
@@ -64,6 +74,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void startListingPorts();
+    void takeListedPorts();
     bool handleKey(QKeyEvent *event);
     void buildAdvancedSettings();
     QString portRefusal(const Modbusinis &settings) const;
@@ -71,12 +83,17 @@ private:
     QString typedPort() const;
     // A typed port becomes an entry of the list, selected, for the run.
     void rememberTypedPort();
+
+    // Counts setPorts() calls: a listing started before the last one is stale.
+    int m_portLists = 0;
+    bool m_listAfterPaint = false;
+    int m_listingFor = -1;
+    std::future<QList<SerialPortDetails>> m_listing;
+    QTimer *m_listingCheck = nullptr;
 };
 
-// Starts listing the serial ports on a worker thread; the next Gui_setform
-// takes that list instead of waiting for one of its own. Start-up calls it
-// before the toolkit starts, whose own start-up it then runs beside.
-void Gui_setform_list_ports_ahead();
-// Builds the dialog once, fills the port list and shows it on top.
+// Builds the dialog once and shows it on top; its port list fills a moment
+// after its first paint, so that listing the ports does not hold up the
+// program's first picture.
 void Gui_setform();
 PortSetDialog *portSetDialog();

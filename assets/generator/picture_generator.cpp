@@ -1009,7 +1009,12 @@ int main(int argc, char *argv[])
     put(en, QStringLiteral("二页侧边栏Bytes"), drawSidePicture(false), true);
     put(cn, QStringLiteral("二页侧边栏_cnBytes"), drawSidePicture(true), true);
     put(en, QStringLiteral("展开符Bytes"), drawRowSymbols(), true);
-    put(en, QStringLiteral("vortela_logo2Bytes"), drawLogo(), false);
+    const QImage logo = drawLogo();
+    put(en, QStringLiteral("vortela_logo2Bytes"), logo, false);
+    // The window's header shows the logo 40 pixels high; drawn at that size
+    // here, the program need not decode and shrink the large one at start-up.
+    put(en, QStringLiteral("vortela_logo2_headerBytes"),
+        logo.scaled(1000, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation), false);
     ok = savePicture(drawIcon(), en + QStringLiteral("/mainIconBytes.ico"), true) && ok;
     for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
         const QString dir = assets.filePath(QStringLiteral("icons/%1x%1").arg(size));
