@@ -3,6 +3,7 @@
 #include "diag.h"
 #include "line_trace.h"
 #include "net_port.h"
+#include "port_system.h"
 #include "rtu_frame.h"
 #include "rtu_timing.h"
 #include "serial_line.h"
@@ -12,9 +13,6 @@
 #include <sys/ioctl.h>
 #include <sys/poll.h>
 #include <sys/socket.h>
-#if defined(__linux__)
-#include <sys/prctl.h>
-#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +22,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -47,32 +44,7 @@ std::uint32_t restMicroseconds(std::chrono::microseconds t)
 // a wait is spun so that a fast line keeps its pace.
 constexpr std::chrono::microseconds kSpinStretch { 50 };
 
-// The default timer slack of 50 us would be added to every wait of a
-// transaction; each thread that talks on the line asks for a fine timer.
-void useFineTimer()
-{
-#if defined(__linux__)
-    thread_local bool fine = false;
-    if (!fine) {
-        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-        fine = true;
-    }
-#endif
-}
-
-// Sleeps to an absolute time of the steady clock, so that a late wake-up
-// does not add to the next wait.
-void sleepUntil(std::chrono::steady_clock::time_point deadline)
-{
-#if defined(__linux__)
-    const auto since = deadline.time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
-    const timespec at { static_cast<std::time_t>(seconds.count()), static_cast<long>((since - seconds).count()) };
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) { }
-#else
-    std::this_thread::sleep_until(deadline);
-#endif
-}
+using platform::sleepUntil;
 
 std::mutex g_noticeMutex;
 std::function<void(const QString &)> g_noticeHandler;
@@ -1245,7 +1217,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
     const std::uint8_t *request, int length, std::uint8_t *answer, int answerLength)
 {
     Exchange result;
-    useFineTimer();
+    platform::useFineTimer();
     if (!isNetwork())
         modbus_set_slave(m_ctx, request[0]);
     if (m_resync && !resyncNetwork()) {

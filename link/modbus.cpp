@@ -5,9 +5,8 @@
 #include "drv_rules.h"
 #include "master.h"
 #include "poll_task.h"
+#include "port_system.h"
 #include "scan.h"
-
-#include <QSerialPortInfo>
 
 #include <atomic>
 #include <condition_variable>
@@ -266,14 +265,14 @@ bool linkHasClient()
 QList<SerialPortDetails> comlist2()
 {
     QList<SerialPortDetails> ports;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+    for (const platform::PortEntry &entry : platform::availablePorts()) {
         SerialPortDetails port;
-        port.name = info.portName();
-        port.isUsb = info.hasVendorIdentifier() && info.hasProductIdentifier();
-        port.vendorId = info.vendorIdentifier();
-        port.productId = info.productIdentifier();
-        port.serialNumber = info.serialNumber();
-        port.description = info.description();
+        port.name = entry.name;
+        port.isUsb = entry.isUsb;
+        port.vendorId = entry.vendorId;
+        port.productId = entry.productId;
+        port.serialNumber = entry.serialNumber;
+        port.description = entry.description;
         ports.append(port);
     }
     if (const auto provider = runtime().simulatedPortProvider(); provider && provider->available()) {

@@ -32,3 +32,6 @@ vfd_add_test(tst_tcp_server vfd_sim vfd_line)
 # Answers no honest drive gives, on every transport (run it under the
 # sanitizers with -DVFD_SANITIZE=ON).
 vfd_add_test(tst_master_receive vfd_link)
+# The operating system's side of the ports.
+vfd_add_test(tst_port_system vfd_platform)
+target_link_libraries(tst_port_system PRIVATE util)

@@ -3,17 +3,13 @@
 // 28800); the termios2 interface sets and reads any rate.
 #pragma once
 
+#include "port_system.h"
+
 #include <optional>
 
 namespace serialline {
 
-// Line settings of an open port as the system holds them.
-struct LineParameters {
-    int baudRate = 0;
-    int dataBits = 8;
-    char parity = 'N'; // 'N', 'E' or 'O'
-    int stopBits = 1;
-};
+using LineParameters = platform::LineParameters;
 
 // Sets the input and output rate of the open port; false when the system
 // refuses it or does not offer arbitrary rates.
