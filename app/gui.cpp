@@ -30,7 +30,9 @@
 #include <QThread>
 #include <QUrl>
 
+#if !defined(_WIN32)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <thread>
 
@@ -248,8 +250,10 @@ void Gui_begin_startup()
     // or the application object is made in a thread the toolkit thinks is
     // not its main one (its event filters then never see an event).
     QThread::currentThread();
+#if !defined(_WIN32)
     if (!fontConfigurationLoading.joinable())
         fontConfigurationLoading = std::jthread([] { FcInit(); });
+#endif
     // In the order the builders ask for them.
     prefetchPictures(Gui_control_pictures() + Gui_list_pictures() + QStringList { kLogoPicture });
 }

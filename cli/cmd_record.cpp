@@ -18,13 +18,50 @@
 
 #include <QTextStream>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <pthread.h>
 #include <signal.h>
+#endif
 
+#include <atomic>
 #include <thread>
 
 namespace {
 
+#if defined(_WIN32)
+// Turns Ctrl+C, Ctrl+Break and closing the console into a clean stop of
+// the task; the system calls the handler on a thread of its own.
+class StopOnSignal {
+public:
+    explicit StopOnSignal(PollTask &task)
+    {
+        running() = &task;
+        SetConsoleCtrlHandler(&StopOnSignal::handle, TRUE);
+    }
+    ~StopOnSignal()
+    {
+        SetConsoleCtrlHandler(&StopOnSignal::handle, FALSE);
+        running() = nullptr;
+    }
+
+private:
+    static std::atomic<PollTask *> &running()
+    {
+        static std::atomic<PollTask *> task { nullptr };
+        return task;
+    }
+    static BOOL WINAPI handle(DWORD event)
+    {
+        if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+            return FALSE;
+        if (PollTask *task = running().load())
+            task->stop();
+        return TRUE;
+    }
+};
+#else
 // Turns SIGINT and SIGTERM into a clean stop of the task: the signals are
 // blocked in every thread and taken by one thread that waits for them.
 class StopOnSignal {
@@ -53,6 +90,7 @@ private:
     sigset_t m_signals;
     std::thread m_waiter;
 };
+#endif
 
 // Polls until the trigger's capture is whole (or the run ends), then
 // writes it.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <csignal>
 #include <signal.h>
 #include <unistd.h>
 
@@ -57,6 +58,19 @@ void cancelReading(int)
 
 // Ctrl+C while the drive is read stops the reading, and the report is
 // written with what was read; a second Ctrl+C ends vfdctl at once.
+#if defined(_WIN32)
+// Windows puts the default handler back when it delivers the signal.
+class CancelOnInterrupt {
+public:
+    CancelOnInterrupt() { m_previous = std::signal(SIGINT, cancelReading); }
+    ~CancelOnInterrupt() { std::signal(SIGINT, m_previous); }
+    CancelOnInterrupt(const CancelOnInterrupt &) = delete;
+    CancelOnInterrupt &operator=(const CancelOnInterrupt &) = delete;
+
+private:
+    void (*m_previous)(int) = SIG_DFL;
+};
+#else
 class CancelOnInterrupt {
 public:
     CancelOnInterrupt()
@@ -74,6 +88,7 @@ public:
 private:
     struct sigaction m_previous { };
 };
+#endif
 
 // "Reading 120/553" on standard error while it is a terminal.
 std::function<void(int, int)> progressLine()

@@ -6,13 +6,17 @@
 #include "master.h"
 #include "modbus.h"
 #include "scan.h"
+#if !defined(_WIN32)
 #include "serial_line.h"
+#endif
 #include "simulated_drive.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
+#endif
 #include <unistd.h>
 
 #include <atomic>
@@ -41,12 +45,18 @@ int scanUsageError(const QString &message)
 scan::Line currentLineOf(const QString &device)
 {
     scan::Line line;
+#if defined(_WIN32)
+    // Windows keeps no settings of a closed port to read: the scan starts
+    // from its own list.
+    Q_UNUSED(device);
+#else
     const int fd = ::open(device.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return line;
     if (const auto held = serialline::lineParameters(fd); held && held->baudRate > 0)
         line = { held->baudRate, held->dataBits, held->parity, held->stopBits };
     ::close(fd);
+#endif
     return line;
 }
 
@@ -164,9 +174,13 @@ int cmdScan(const QStringList &arguments)
     plan.wireCheck = *wireCheck;
 
     g_interrupted = false;
+#if defined(_WIN32)
+    std::signal(SIGINT, onInterrupt);
+#else
     struct sigaction interrupt { };
     interrupt.sa_handler = onInterrupt;
     sigaction(SIGINT, &interrupt, nullptr);
+#endif
     scan::Result result;
     {
         PrintingListener listener(isatty(STDERR_FILENO));

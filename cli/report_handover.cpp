@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#if defined(_WIN32)
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -46,7 +50,15 @@ int cmdReport(const QStringList &)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     QTextStream(stdout).flush();
+#if defined(_WIN32)
+    // Windows has no exec: the report writer runs as a child, and its exit
+    // status is vfdctl's.
+    const intptr_t status = _spawnv(_P_WAIT, program.constData(), argv.data());
+    if (status >= 0)
+        return static_cast<int>(status);
+#else
     ::execv(program.constData(), argv.data());
+#endif
     const int error = errno;
     QTextStream(stderr) << "vfdctl: cannot run the report writer " << QString::fromLocal8Bit(program) << ": "
                         << QString::fromLocal8Bit(std::strerror(error)) << '\n';

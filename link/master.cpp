@@ -6,19 +6,12 @@
 #include "port_system.h"
 #include "rtu_frame.h"
 #include "rtu_timing.h"
-#include "serial_line.h"
 
 #include <modbus/modbus.h>
-
-#include <sys/ioctl.h>
-#include <sys/poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <set>
@@ -56,12 +49,6 @@ bool firstRefusalOf(const QString &device)
     static std::set<QString> said;
     std::lock_guard lock(mutex);
     return said.insert(device).second;
-}
-
-timespec timespecOf(std::chrono::nanoseconds d)
-{
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(d);
-    return { static_cast<std::time_t>(seconds.count()), static_cast<long>((d - seconds).count()) };
 }
 
 } // namespace
@@ -337,7 +324,7 @@ QString ModbusMaster::openLocked(const QString &device)
     if (const QString busy = serialport::PortLock::checkLockFile(device); !busy.isEmpty())
         return busy;
     if (modbus_connect(m_ctx) != 0) {
-        const int failure = errno;
+        const int failure = platform::lastOpenError();
         if (failure == EACCES || failure == EPERM)
             return serialport::permissionText(device);
         if (failure == EBUSY)
@@ -351,10 +338,11 @@ QString ModbusMaster::openLocked(const QString &device)
         modbus_close(m_ctx);
         return busy;
     }
-#if defined(__linux__)
-    // libmodbus falls back to 9600 for rates without a termios constant.
-    const bool rateSet = serialline::setBaudRate(fd, m_settings.BaudRate);
-    const int actual = serialline::baudRate(fd);
+#if defined(__linux__) || defined(_WIN32)
+    // libmodbus falls back to 9600 for rates without a termios constant
+    // (on Windows: without a CBR_ constant).
+    const bool rateSet = platform::setBaudRate(port(), m_settings.BaudRate);
+    const int actual = platform::baudRate(port());
     if (!rateSet || actual != m_settings.BaudRate) {
         closePort();
         return QStringLiteral("Baud rate %1 not accepted by the port (it runs at %2)")
@@ -419,6 +407,14 @@ int ModbusMaster::wireBaudRate() const
 void ModbusMaster::closePort()
 {
     m_lock.release();
+    if (isNetwork()) {
+        // The master's own socket; libmodbus's RTU side would close a
+        // serial handle in its place on Windows.
+        if (const int socket = modbus_get_socket(m_ctx); socket >= 0)
+            platform::closeSocket(socket);
+        modbus_set_socket(m_ctx, -1);
+        return;
+    }
     modbus_close(m_ctx);
 }
 
@@ -461,8 +457,8 @@ int ModbusMaster::lineBaudRate() const
     std::lock_guard lock(m_mutex);
     if (!m_open || isNetwork())
         return 0;
-#if defined(__linux__)
-    return serialline::baudRate(modbus_get_socket(m_ctx));
+#if defined(__linux__) || defined(_WIN32)
+    return platform::baudRate(port());
 #else
     return m_settings.BaudRate;
 #endif
@@ -552,12 +548,13 @@ std::size_t ModbusMaster::bytesWaiting()
 {
     if (!m_open)
         return 0;
-    int count = 0;
-    if (::ioctl(modbus_get_socket(m_ctx), FIONREAD, &count) != 0) {
-        checkGone(errno);
+    int error = 0;
+    const std::optional<std::size_t> count = platform::bytesWaiting(port(), error);
+    if (!count) {
+        checkGone(error);
         return 0;
     }
-    return count < 0 ? 0 : static_cast<std::size_t>(count);
+    return *count;
 }
 
 // Reads and drops what waits in the input: bytes that answer nothing the
@@ -570,12 +567,12 @@ void ModbusMaster::discardInput()
         closeBurst();
         discarded = drainNetwork(&m_strayBurst);
     } else {
-        const int fd = modbus_get_socket(m_ctx);
         std::uint8_t sink[kAnswerCapacity];
         for (std::size_t waiting = bytesWaiting(); waiting > 0; waiting = bytesWaiting()) {
-            const ssize_t n = ::read(fd, sink, std::min(waiting, sizeof sink));
+            int error = 0;
+            const long n = platform::readWaiting(port(), sink, std::min(waiting, sizeof sink), error);
             if (n <= 0) {
-                checkGone(n == 0 ? ECONNRESET : errno); // a hung-up line reads as its end
+                checkGone(n == 0 ? ECONNRESET : error); // a hung-up line reads as its end
                 break;
             }
             // Bytes after a silence begin another burst: the one before is
@@ -609,11 +606,11 @@ std::size_t ModbusMaster::drainNetwork(std::vector<std::uint8_t> *keep)
 {
     if (!m_open)
         return 0;
-    const int fd = modbus_get_socket(m_ctx);
     std::uint8_t sink[kAnswerCapacity];
     std::size_t discarded = 0;
     for (;;) {
-        const ssize_t n = ::recv(fd, sink, sizeof sink, MSG_DONTWAIT);
+        int error = 0;
+        const long n = platform::receiveWaiting(port(), sink, sizeof sink, error);
         if (n > 0) {
             linetrace::reportStray(sink, static_cast<std::size_t>(n));
             if (keep)
@@ -621,10 +618,10 @@ std::size_t ModbusMaster::drainNetwork(std::vector<std::uint8_t> *keep)
             discarded += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && error == EINTR)
             continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
-            checkGone(n == 0 ? ECONNRESET : errno);
+        if (n == 0 || (error != EAGAIN && error != EWOULDBLOCK))
+            checkGone(n == 0 ? ECONNRESET : error);
         return discarded;
     }
 }
@@ -799,7 +796,6 @@ void ModbusMaster::lengthenTimeout()
 // the deadline.
 bool ModbusMaster::waitForInput(Clock::time_point deadline)
 {
-    const int fd = modbus_get_socket(m_ctx);
     for (;;) {
         if (!m_open)
             return false;
@@ -810,20 +806,18 @@ bool ModbusMaster::waitForInput(Clock::time_point deadline)
             while (Clock::now() < deadline) { }
             continue;
         }
-        pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(deadline - kSpinStretch - now);
-        const int ready = ::ppoll(&p, 1, &rest, nullptr);
-        if (ready > 0 && (p.revents & POLLIN) && bytesWaiting() > 0)
+        const platform::WaitResult seen = platform::waitForInput(port(), deadline - kSpinStretch);
+        if (seen.input && bytesWaiting() > 0)
             return true;
-        if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
+        if (seen.input && closedByPeer())
             return false;
-        if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+        if (seen.hungUp) {
             // A hung-up port reports at once and for ever.
             checkGone(EIO);
             return false;
         }
-        if (ready < 0 && errno != EINTR) {
-            checkGone(errno);
+        if (seen.failed) {
+            checkGone(seen.error);
             sleepUntil(deadline);
             return false;
         }
@@ -862,22 +856,19 @@ int ModbusMaster::answerAdu(std::uint8_t *answer, int length)
 // in one go: a transaction costs the thread one or two wake-ups.
 bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength)
 {
-    const int fd = modbus_get_socket(m_ctx);
     for (;;) {
         const auto now = Clock::now();
         if (!m_open || now >= giveUp)
             return false;
-        pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(giveUp - now);
-        const int ready = ::ppoll(&p, 1, &rest, nullptr);
-        if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+        const platform::WaitResult seen = platform::waitForInput(port(), giveUp);
+        if (seen.hungUp) {
             // A hung-up port reports at once and for ever.
             checkGone(EIO);
             return false;
         }
-        if (ready > 0 && (p.revents & POLLIN) && closedByPeer())
+        if (seen.input && closedByPeer())
             return false;
-        if (ready > 0 && (p.revents & POLLIN)) {
+        if (seen.input) {
             const auto woken = Clock::now();
             const std::size_t waiting = bytesWaiting();
             if (woken < earliestAnswer && waiting > 0)
@@ -894,8 +885,8 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
                             missing, wireBaudRate(), m_settings.DataBits, m_parity, m_settings.StopBits)));
             return false;
         }
-        if (ready < 0 && errno != EINTR) {
-            checkGone(errno);
+        if (seen.failed) {
+            checkGone(seen.error);
             return false;
         }
     }
@@ -905,18 +896,15 @@ bool ModbusMaster::earlyInput(Clock::time_point earliestAnswer, Clock::time_poin
 // after it are left for the answer.
 void ModbusMaster::discardEarlyInput(Clock::time_point earliestAnswer)
 {
-    const int fd = modbus_get_socket(m_ctx);
     discardInput();
     for (;;) {
         const auto now = Clock::now();
         if (!m_open || now >= earliestAnswer)
             return;
-        pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(earliestAnswer - now);
-        const int ready = ::ppoll(&p, 1, &rest, nullptr);
-        if (ready <= 0 || Clock::now() >= earliestAnswer)
+        const platform::WaitResult seen = platform::waitForInput(port(), earliestAnswer);
+        if (!(seen.input || seen.hungUp) || Clock::now() >= earliestAnswer)
             return;
-        if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        if (seen.hungUp) {
             checkGone(EIO);
             return;
         }
@@ -1020,8 +1008,8 @@ bool ModbusMaster::resyncNetwork()
 }
 
 // Sends a request on a network port, framed by the master: the MBAP header
-// with the next transaction id, or the CRC. MSG_NOSIGNAL: a connection the
-// peer closed fails the send with EPIPE instead of raising SIGPIPE.
+// with the next transaction id, or the CRC. A connection the peer closed
+// fails the send with EPIPE instead of raising SIGPIPE.
 int ModbusMaster::sendNetwork(const std::uint8_t *request, int length)
 {
     std::uint8_t frame[6 + kAnswerCapacity];
@@ -1041,11 +1029,11 @@ int ModbusMaster::sendNetwork(const std::uint8_t *request, int length)
         frame[length + 1] = static_cast<std::uint8_t>(crc >> 8);
         size = length + 2;
     }
-    const int fd = modbus_get_socket(m_ctx);
     int sent = 0;
     while (sent < size) {
-        const ssize_t n = ::send(fd, frame + sent, static_cast<std::size_t>(size - sent), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
+        int error = 0;
+        const long n = platform::sendNoSignal(port(), frame + sent, static_cast<std::size_t>(size - sent), error);
+        if (n < 0 && error == EINTR)
             continue;
         if (n < 0)
             return -1;
@@ -1059,26 +1047,24 @@ int ModbusMaster::sendNetwork(const std::uint8_t *request, int length)
 // `errorNumber` when the connection failed or the peer closed it.
 int ModbusMaster::receiveSome(std::uint8_t *into, int most, Clock::time_point deadline, int &errorNumber)
 {
-    const int fd = modbus_get_socket(m_ctx);
     for (;;) {
-        const auto left = std::max(deadline - Clock::now(), Clock::duration::zero());
-        pollfd p { fd, POLLIN, 0 };
-        const timespec rest = timespecOf(left);
-        const int ready = ::ppoll(&p, 1, &rest, nullptr);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0) {
-            errorNumber = errno;
+        const platform::WaitResult seen = platform::waitForInput(port(), deadline);
+        if (seen.failed) {
+            errorNumber = seen.error;
             return -1;
         }
-        if (ready == 0)
+        if (!seen.input && !seen.hungUp) {
+            if (Clock::now() < deadline)
+                continue; // cut short by a signal
             return 0;
-        const ssize_t n = ::recv(fd, into, static_cast<std::size_t>(most), MSG_DONTWAIT);
+        }
+        int error = 0;
+        const long n = platform::receiveWaiting(port(), into, static_cast<std::size_t>(most), error);
         if (n > 0)
             return static_cast<int>(n);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        if (n < 0 && (error == EAGAIN || error == EWOULDBLOCK || error == EINTR))
             continue;
-        errorNumber = n == 0 ? ECONNRESET : errno;
+        errorNumber = n == 0 ? ECONNRESET : error;
         return -1;
     }
 }
@@ -1286,8 +1272,7 @@ ModbusMaster::Exchange ModbusMaster::exchange(
             const bool silent = bytesWaiting() == 0 && Clock::now() >= m_requestSentAt + timeout;
             if (silent) {
                 // A port that hung up just now reads as silent too.
-                pollfd p { modbus_get_socket(m_ctx), POLLIN, 0 };
-                const bool hungUp = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+                const bool hungUp = platform::hasHungUp(port());
                 result.errorNumber = !hungUp ? ETIMEDOUT : EIO;
                 if (!passedOver)
                     m_lastByteAt = m_requestSentAt + requestOnLine;

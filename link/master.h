@@ -50,6 +50,7 @@
 
 #include "modbus.h"
 #include "net_port.h"
+#include "port_system.h"
 #include "serial_port.h"
 
 #include <QString>
@@ -254,6 +255,8 @@ private:
     bool waitForInput(Clock::time_point deadline);
     bool earlyInput(Clock::time_point earliestAnswer, Clock::time_point giveUp, int answerLength);
     std::size_t bytesWaiting();
+    // The open port as the system names it.
+    platform::PortHandle port() const { return platform::portOf(m_ctx, isNetwork()); }
     void discardInput();
     QString openLocked(const QString &device);
     void closePort();

@@ -1,12 +1,14 @@
 #include "net_port.h"
 
-#include <fcntl.h>
+#include "port_system.h"
+
+#if defined(_WIN32)
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <condition_variable>
@@ -134,44 +136,6 @@ addrinfo *lookUp(const Address &address, Clock::time_point deadline, QString &re
     return lookup->found;
 }
 
-// One connection attempt to one resolved address; the socket or -1 and
-// errno.
-int connectOne(const addrinfo &to, Clock::time_point deadline)
-{
-    const int fd = ::socket(to.ai_family, to.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, to.ai_protocol);
-    if (fd < 0)
-        return -1;
-    auto fail = [fd](int errorNumber) {
-        ::close(fd);
-        errno = errorNumber;
-        return -1;
-    };
-    if (::connect(fd, to.ai_addr, to.ai_addrlen) != 0) {
-        if (errno != EINPROGRESS)
-            return fail(errno);
-        pollfd p { fd, POLLOUT, 0 };
-        int ready = 0;
-        do {
-            ready = ::poll(&p, 1, millisecondsLeft(deadline));
-        } while (ready < 0 && errno == EINTR);
-        if (ready == 0)
-            return fail(ETIMEDOUT);
-        int failure = 0;
-        socklen_t size = sizeof failure;
-        if (ready < 0 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &size) != 0)
-            return fail(errno);
-        if (failure != 0)
-            return fail(failure);
-    }
-    // The master waits with poll and reads what is there: blocking calls,
-    // and every request out at once rather than held for more bytes.
-    const int flags = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &flags, sizeof flags);
-    const int mode = ::fcntl(fd, F_GETFL);
-    ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK);
-    return fd;
-}
-
 } // namespace
 
 bool isNetworkPort(const QString &portName)
@@ -272,9 +236,7 @@ int connectTo(const Address &address, std::chrono::milliseconds timeout, QString
     int fd = -1;
     int lastError = ECONNREFUSED;
     for (const addrinfo *to = found; to && fd < 0; to = to->ai_next) {
-        fd = connectOne(*to, deadline);
-        if (fd < 0)
-            lastError = errno;
+        fd = platform::connectSocket(*to, deadline, lastError);
         if (fd < 0 && millisecondsLeft(deadline) == 0)
             break;
     }
@@ -296,9 +258,7 @@ bool meansConnectionLost(int errorNumber)
 
 bool peerClosed(int fd)
 {
-    char byte = 0;
-    const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    return platform::peerClosed(fd);
 }
 
 } // namespace netport

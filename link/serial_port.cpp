@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "port_system.h"
+
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #if defined(__linux__)
 #include <linux/serial.h>
@@ -35,6 +39,13 @@ IoctlCall &ioctlCall()
     return call;
 }
 
+// The port's name as the user knows it: "COM5" for Windows' "\\\\.\\COM5".
+QString shownName(const QString &device)
+{
+    return device.startsWith(QLatin1String("\\\\.\\")) ? device.mid(4) : device;
+}
+
+#if !defined(_WIN32)
 bool processAlive(long pid)
 {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
@@ -108,6 +119,7 @@ bool writeLockFile(const QString &path)
         ::unlink(name.constData());
     return written;
 }
+#endif
 
 } // namespace
 
@@ -126,7 +138,7 @@ SystemPaths &systemPaths()
 
 QString inUseText(const QString &device, const std::optional<Holder> &holder)
 {
-    QString text = QStringLiteral("%1 is in use by another program").arg(device);
+    QString text = QStringLiteral("%1 is in use by another program").arg(shownName(device));
     if (holder && holder->pid > 0) {
         const QString program = holder->program.isEmpty() ? QStringLiteral("unknown program") : holder->program;
         text += QStringLiteral(" (%1, process %2)").arg(program).arg(holder->pid);
@@ -141,7 +153,7 @@ bool isInUseText(const QString &text)
 
 QString permissionText(const QString &device, const NodeAccess &access)
 {
-    const QString denied = QStringLiteral("cannot open %1: permission denied. ").arg(device);
+    const QString denied = QStringLiteral("cannot open %1: permission denied. ").arg(shownName(device));
     const QString udevRule = QStringLiteral("ask the administrator for a udev rule that gives you the port.");
     if (access.group.isEmpty() || access.group == QLatin1String("root"))
         return denied + QStringLiteral("Ask the administrator for access to the port.");
@@ -171,6 +183,13 @@ QString permissionText(const QString &device, const NodeAccess &access)
               .arg(access.group);
 }
 
+#if defined(_WIN32)
+// Windows grants a port to whoever opens it first: no group to join.
+NodeAccess nodeAccess(const QString &)
+{
+    return {};
+}
+#else
 NodeAccess nodeAccess(const QString &device)
 {
     NodeAccess access;
@@ -202,6 +221,7 @@ NodeAccess nodeAccess(const QString &device)
     }
     return access;
 }
+#endif
 
 QString permissionText(const QString &device)
 {
@@ -210,7 +230,7 @@ QString permissionText(const QString &device)
 
 QString noSuchPortText(const QString &device)
 {
-    return QStringLiteral("cannot open %1: no such port").arg(device);
+    return QStringLiteral("cannot open %1: no such port").arg(shownName(device));
 }
 
 bool isNoSuchPortText(const QString &text)
@@ -220,7 +240,7 @@ bool isNoSuchPortText(const QString &text)
 
 QString goneText(const QString &device)
 {
-    return QStringLiteral("the port %1 is gone").arg(device);
+    return QStringLiteral("the port %1 is gone").arg(shownName(device));
 }
 
 bool isGoneText(const QString &text)
@@ -234,6 +254,41 @@ bool meansPortGone(int errorNumber)
         || errorNumber == EPIPE || errorNumber == EBADF;
 }
 
+#if defined(_WIN32)
+bool deviceExists(const QString &device)
+{
+    return platform::portExists(shownName(device));
+}
+
+// A virtual COM port driver cannot be told from a real one by its name.
+bool isVirtualPort(const QString &)
+{
+    return false;
+}
+
+// Windows opens a serial port for one program only: it needs no locks.
+QString PortLock::checkLockFile(const QString &)
+{
+    return {};
+}
+
+QString PortLock::take(int, const QString &)
+{
+    return {};
+}
+
+void PortLock::release() { }
+
+QString probe(const QString &device)
+{
+    return platform::portIsFree(device) ? QString() : inUseText(device, std::nullopt);
+}
+
+std::optional<Holder> lockTableHolder(const QString &)
+{
+    return std::nullopt;
+}
+#else
 bool deviceExists(const QString &device)
 {
     struct stat info { };
@@ -359,6 +414,7 @@ std::optional<Holder> lockTableHolder(const QString &device)
     }
     return std::nullopt;
 }
+#endif
 
 void setIoctlCall(IoctlCall call)
 {

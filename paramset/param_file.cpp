@@ -10,10 +10,15 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#if defined(_WIN32)
+#include <QFileInfo>
+#include <QSaveFile>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -112,6 +117,7 @@ QString notRegularText()
     return QStringLiteral("Not a regular file");
 }
 
+#if !defined(_WIN32)
 // The file a save writes: the path itself, or the file its chain of
 // symbolic links ends at (which need not exist yet). The links stay.
 QByteArray saveTarget(QByteArray path)
@@ -223,8 +229,59 @@ void removeStaleTemporaries(const QByteArray &directory, const QByteArray &prefi
     }
     ::closedir(dir);
 }
+#endif
 
 } // namespace
+
+#if defined(_WIN32)
+QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
+{
+    // A file beside the target, renamed over it once all is written: a
+    // save that fails leaves the old file as it was.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return notRegularText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const qint64 written = file.write(bytes);
+    DLOG() << written;
+    if (written != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool loadParameterFileBytes(const QString &path, QByteArray *bytes, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *error = systemError(ENOENT);
+        return false;
+    }
+    if (!info.isFile()) {
+        *error = notRegularText();
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // One byte more than the limit tells whether a line was cut there.
+    const QByteArray head = file.read(kParameterFileReadLimit + 1);
+    if (head.isEmpty()) {
+        *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("end of file");
+        return false;
+    }
+    *bytes = wholeLinesWithin(head, kParameterFileReadLimit);
+    return true;
+}
+#else
 
 QString saveParameterFileBytes(const QString &path, const QByteArray &bytes)
 {
@@ -330,3 +387,4 @@ bool loadParameterFileBytes(const QString &path, QByteArray *bytes, QString *err
     *bytes = wholeLinesWithin(head, kParameterFileReadLimit);
     return true;
 }
+#endif

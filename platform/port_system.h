@@ -20,6 +20,7 @@
 #include <optional>
 
 typedef struct _modbus modbus_t;
+struct addrinfo;
 
 namespace platform {
 
@@ -58,11 +59,34 @@ std::optional<std::size_t> bytesWaiting(PortHandle port, int &error);
 // the end of a connection, -1 and `error` on failure.
 long readWaiting(PortHandle port, std::uint8_t *data, std::size_t size, int &error);
 
+// Reads what has come on a network connection, at most `size` bytes,
+// without waiting: -1 and EAGAIN when nothing has, 0 when the peer closed
+// the connection, -1 and `error` on failure.
+long receiveWaiting(PortHandle port, std::uint8_t *data, std::size_t size, int &error);
+
+// Sends on a network connection; a connection the peer closed fails with
+// EPIPE rather than raising a signal. The bytes sent, or -1 and `error`.
+long sendNoSignal(PortHandle port, const std::uint8_t *data, std::size_t size, int &error);
+
 // Whether the port hung up, seen without waiting.
 bool hasHungUp(PortHandle port);
 
 // Error numbers of a port that hung up or vanished.
 bool meansPortGone(int error);
+
+// --- Network connections -----------------------------------------------------
+
+// One connection attempt to one resolved address, given up at `deadline`:
+// a blocking socket with Nagle's delay off (as libmodbus holds it: an int),
+// or -1 and `error` (ETIMEDOUT when the deadline passed).
+int connectSocket(const addrinfo &to, Clock::time_point deadline, int &error);
+
+// Closes a socket that connectSocket opened.
+void closeSocket(int socket);
+
+// Whether the peer closed the connection (or it failed), seen without
+// waiting and without taking a byte from it.
+bool peerClosed(int socket);
 
 // --- The fine timer ----------------------------------------------------------
 
@@ -93,6 +117,14 @@ constexpr bool exclusiveByNature()
     return false;
 #endif
 }
+
+#if defined(_WIN32)
+// Whether the system knows a port of that name ("COM5").
+bool portExists(const QString &name);
+// Whether the port (a device name, "\\\\.\\COM5") can be opened now: false
+// when another program holds it.
+bool portIsFree(const QString &device);
+#endif
 
 // --- Line settings -----------------------------------------------------------
 

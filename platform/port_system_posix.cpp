@@ -9,8 +9,13 @@
 
 #include <modbus/modbus.h>
 
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/prctl.h>
@@ -76,6 +81,73 @@ long readWaiting(PortHandle port, std::uint8_t *data, std::size_t size, int &err
     if (n < 0)
         error = errno;
     return static_cast<long>(n);
+}
+
+long receiveWaiting(PortHandle port, std::uint8_t *data, std::size_t size, int &error)
+{
+    const ssize_t n = ::recv(fdOf(port), data, size, MSG_DONTWAIT);
+    if (n < 0)
+        error = errno;
+    return static_cast<long>(n);
+}
+
+long sendNoSignal(PortHandle port, const std::uint8_t *data, std::size_t size, int &error)
+{
+    const ssize_t n = ::send(fdOf(port), data, size, MSG_NOSIGNAL);
+    if (n < 0)
+        error = errno;
+    return static_cast<long>(n);
+}
+
+int connectSocket(const addrinfo &to, Clock::time_point deadline, int &error)
+{
+    const int fd = ::socket(to.ai_family, to.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, to.ai_protocol);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    auto fail = [fd, &error](int errorNumber) {
+        ::close(fd);
+        error = errorNumber;
+        return -1;
+    };
+    if (::connect(fd, to.ai_addr, to.ai_addrlen) != 0) {
+        if (errno != EINPROGRESS)
+            return fail(errno);
+        pollfd p { fd, POLLOUT, 0 };
+        int ready = 0;
+        do {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            ready = ::poll(&p, 1, left < 0 ? 0 : static_cast<int>(left));
+        } while (ready < 0 && errno == EINTR);
+        if (ready == 0)
+            return fail(ETIMEDOUT);
+        int failure = 0;
+        socklen_t size = sizeof failure;
+        if (ready < 0 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &size) != 0)
+            return fail(errno);
+        if (failure != 0)
+            return fail(failure);
+    }
+    // The master waits with poll and reads what is there: blocking calls,
+    // and every request out at once rather than held for more bytes.
+    const int flags = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &flags, sizeof flags);
+    const int mode = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK);
+    return fd;
+}
+
+void closeSocket(int socket)
+{
+    ::close(socket);
+}
+
+bool peerClosed(int socket)
+{
+    char byte = 0;
+    const ssize_t n = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 bool hasHungUp(PortHandle port)

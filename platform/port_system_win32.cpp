@@ -12,6 +12,7 @@
 
 // clang-format off
 #include <winsock2.h>
+#include <ws2tcpip.h>
 #include <windows.h>
 #include <devguid.h>
 #include <setupapi.h>
@@ -107,6 +108,16 @@ int errnoOfSocketError(int code)
         return EBADF;
     case WSAEINTR:
         return EINTR;
+    case WSAEWOULDBLOCK:
+        return EAGAIN;
+    case WSAECONNREFUSED:
+        return ECONNREFUSED;
+    case WSAETIMEDOUT:
+        return ETIMEDOUT;
+    case WSAEADDRNOTAVAIL:
+        return EADDRNOTAVAIL;
+    case WSAESHUTDOWN:
+        return EPIPE;
     default:
         return EIO;
     }
@@ -361,6 +372,112 @@ long readWaiting(PortHandle port, std::uint8_t *data, std::size_t size, int &err
     return static_cast<long>(n);
 }
 
+long receiveWaiting(PortHandle port, std::uint8_t *data, std::size_t size, int &error)
+{
+    // The socket blocks: it is read only when something is signalled on it.
+    WSAPOLLFD p {};
+    p.fd = socketOf(port);
+    p.events = POLLRDNORM;
+    const int ready = WSAPoll(&p, 1, 0);
+    if (ready < 0) {
+        error = errnoOfSocketError(WSAGetLastError());
+        return -1;
+    }
+    if (ready == 0 || (p.revents & (POLLRDNORM | POLLHUP | POLLERR)) == 0) {
+        error = EAGAIN;
+        return -1;
+    }
+    const int n = recv(socketOf(port), reinterpret_cast<char *>(data), static_cast<int>(std::min<std::size_t>(size, 65536)), 0);
+    if (n < 0)
+        error = errnoOfSocketError(WSAGetLastError());
+    return n;
+}
+
+long sendNoSignal(PortHandle port, const std::uint8_t *data, std::size_t size, int &error)
+{
+    // Windows raises no signal for a closed connection.
+    const int n = send(socketOf(port), reinterpret_cast<const char *>(data), static_cast<int>(std::min<std::size_t>(size, 65536)), 0);
+    if (n < 0)
+        error = errnoOfSocketError(WSAGetLastError());
+    return n;
+}
+
+namespace {
+
+// Winsock is started once for the process, before its first socket.
+void startWinsock()
+{
+    static const bool started = [] {
+        WSADATA data {};
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    Q_UNUSED(started);
+}
+
+} // namespace
+
+int connectSocket(const addrinfo &to, Clock::time_point deadline, int &error)
+{
+    startWinsock();
+    const SOCKET s = ::socket(to.ai_family, to.ai_socktype, to.ai_protocol);
+    if (s == INVALID_SOCKET) {
+        error = errnoOfSocketError(WSAGetLastError());
+        return -1;
+    }
+    auto fail = [s, &error](int errorNumber) {
+        closesocket(s);
+        error = errorNumber;
+        return -1;
+    };
+    u_long nonBlocking = 1;
+    ioctlsocket(s, FIONBIO, &nonBlocking);
+    if (::connect(s, to.ai_addr, static_cast<int>(to.ai_addrlen)) != 0) {
+        const int failure = WSAGetLastError();
+        if (failure != WSAEWOULDBLOCK && failure != WSAEINPROGRESS)
+            return fail(errnoOfSocketError(failure));
+        WSAPOLLFD p {};
+        p.fd = s;
+        p.events = POLLWRNORM;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const int ready = WSAPoll(&p, 1, left < 0 ? 0 : static_cast<INT>(left));
+        if (ready == 0)
+            return fail(ETIMEDOUT);
+        int result = 0;
+        int size = sizeof result;
+        if (ready < 0 || getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&result), &size) != 0)
+            return fail(errnoOfSocketError(WSAGetLastError()));
+        if (result != 0)
+            return fail(errnoOfSocketError(result));
+    }
+    // The master waits with WSAPoll and reads what is there: blocking
+    // calls, and every request out at once.
+    const BOOL noDelay = TRUE;
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&noDelay), sizeof noDelay);
+    nonBlocking = 0;
+    ioctlsocket(s, FIONBIO, &nonBlocking);
+    // libmodbus holds its sockets as an int; Windows' socket numbers fit.
+    return static_cast<int>(s);
+}
+
+void closeSocket(int socket)
+{
+    closesocket(static_cast<SOCKET>(socket));
+}
+
+bool peerClosed(int socket)
+{
+    WSAPOLLFD p {};
+    p.fd = static_cast<SOCKET>(socket);
+    p.events = POLLRDNORM;
+    if (WSAPoll(&p, 1, 0) <= 0)
+        return false;
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL))
+        return true;
+    char byte = 0;
+    const int n = recv(static_cast<SOCKET>(socket), &byte, 1, MSG_PEEK);
+    return n == 0 || (n < 0 && WSAGetLastError() != WSAEWOULDBLOCK);
+}
+
 bool hasHungUp(PortHandle port)
 {
     if (port.socket) {
@@ -412,6 +529,22 @@ void sleepUntil(Clock::time_point deadline)
 int lastOpenError()
 {
     return errnoOfSystemError(GetLastError());
+}
+
+bool portExists(const QString &name)
+{
+    wchar_t target[512];
+    return QueryDosDeviceW(reinterpret_cast<const wchar_t *>(name.utf16()), target, 512) != 0;
+}
+
+bool portIsFree(const QString &device)
+{
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(device.utf16()), GENERIC_READ | GENERIC_WRITE,
+        0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() != ERROR_ACCESS_DENIED && GetLastError() != ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return true;
 }
 
 bool setBaudRate(PortHandle port, int baudRate)

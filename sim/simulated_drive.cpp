@@ -5,16 +5,20 @@
 #include "pseudo_terminal.h"
 #include "rtu_frame.h"
 #include "rtu_timing.h"
+#if !defined(_WIN32)
 #include "serial_line.h"
+#endif
 
 #include <modbus/modbus.h>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/poll.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -53,6 +57,13 @@ struct SimulatedDrive::Shared : PseudoTerminal {
     std::thread thread;
 };
 
+#if defined(_WIN32)
+// Windows has no pseudo-terminals: the simulated drive serves on Linux.
+bool pseudoTerminalsAvailable()
+{
+    return false;
+}
+#else
 bool pseudoTerminalsAvailable()
 {
     const int fd = posix_openpt(O_RDWR | O_NOCTTY);
@@ -61,6 +72,7 @@ bool pseudoTerminalsAvailable()
     ::close(fd);
     return true;
 }
+#endif
 
 SimulatedDrive::SimulatedDrive(const DRV_data &profile, std::uint8_t station)
     : m_station(station)
@@ -96,6 +108,10 @@ bool SimulatedDrive::start()
     Shared &s = *m_shared;
     if (s.thread.joinable())
         return true;
+#if defined(_WIN32)
+    s.error = QStringLiteral("the simulated drive needs a pseudo-terminal, which only Linux offers");
+    return false;
+#endif
     s.error = s.openTerminal();
     if (!s.error.isEmpty())
         return false;
@@ -201,6 +217,7 @@ LineSettings SimulatedDrive::lineSettings() const
     return m_shared->own;
 }
 
+#if !defined(_WIN32)
 namespace {
 
 bool lineMatches(const LineSettings &own, const serialline::LineParameters &master)
@@ -210,6 +227,7 @@ bool lineMatches(const LineSettings &own, const serialline::LineParameters &mast
 }
 
 } // namespace
+#endif
 
 void SimulatedDrive::setAnswerFault(AnswerFault fault)
 {
@@ -231,6 +249,9 @@ std::size_t SimulatedDrive::lateRepeats() const
 
 void SimulatedDrive::sendUnasked(const std::vector<std::uint8_t> &bytes)
 {
+#if defined(_WIN32)
+    Q_UNUSED(bytes);
+#else
     Shared &s = *m_shared;
     [[maybe_unused]] auto written = ::write(s.masterFd, bytes.data(), bytes.size());
     // A pseudo-terminal hands the bytes on a little later; wait until they
@@ -243,6 +264,7 @@ void SimulatedDrive::sendUnasked(const std::vector<std::uint8_t> &bytes)
     std::lock_guard lock(s.mutex);
     s.lastAnswer = std::chrono::steady_clock::now();
     s.answered = true;
+#endif
 }
 
 std::vector<Request> SimulatedDrive::requests() const
@@ -309,6 +331,7 @@ std::vector<std::uint8_t> SimulatedDrive::answerRequestAt(
 
 void SimulatedDrive::serve()
 {
+#if !defined(_WIN32)
     Shared &s = *m_shared;
     // Answers are timed to emulate a line: wake-ups as close to it as the
     // system allows.
@@ -433,6 +456,7 @@ void SimulatedDrive::serve()
         s.lastAnswer = repeatGap.count() > 0 ? std::chrono::steady_clock::now() : sending;
         s.answered = true;
     }
+#endif
 }
 
 } // namespace sim
