@@ -242,6 +242,10 @@ bool mbpollClient(int port, int reads)
     return true;
 }
 
+// Debian's interpreter, which Debian's pymodbus is installed for (a python3
+// earlier on the PATH may be another one).
+const QString kDebianPython = QStringLiteral("/usr/bin/python3");
+
 bool pymodbusClient(int port, bool rtuFrames, int reads)
 {
     const QString script = QStringLiteral(R"(
@@ -255,7 +259,7 @@ for _ in range(reads):
     client.read_holding_registers(0x3000, 1, slave=1)
 client.close()
 )");
-    return runProcess(QStringLiteral("python3"),
+    return runProcess(kDebianPython,
         { "-c", script, QString::number(port), QString::number(reads), rtuFrames ? "rtu" : "tcp" });
 }
 
@@ -275,7 +279,7 @@ int main(int argc, char **argv)
     const int reads = argc > 1 ? std::max(50, QString::fromLocal8Bit(argv[1]).toInt()) : 2000;
     QTextStream out(stdout);
     const bool haveMbpoll = !QStandardPaths::findExecutable(QStringLiteral("mbpoll")).isEmpty();
-    const bool havePymodbus = runProcess(QStringLiteral("python3"), { "-c", "import pymodbus" });
+    const bool havePymodbus = runProcess(kDebianPython, { "-c", "import pymodbus.client" });
     if (!haveMbpoll || !havePymodbus)
         out << "mbpoll or pymodbus missing: run bench/setup-net first; measuring without them\n";
     linkTimings().networkResponseTimeout = std::chrono::milliseconds(1000);
