@@ -83,11 +83,20 @@ addrinfo hintsFor(int flags)
     return hints;
 }
 
+QString lookupErrorText(int state)
+{
+#if defined(_WIN32)
+    return QString::fromLocal8Bit(gai_strerrorA(state));
+#else
+    return QString::fromLocal8Bit(gai_strerror(state));
+#endif
+}
+
 QString lookupFailure(int state)
 {
     return state == EAI_NONAME || state == EAI_FAIL || state == EAI_NODATA
         ? QStringLiteral("host unknown")
-        : QStringLiteral("host name lookup failed (%1)").arg(QString::fromLocal8Bit(gai_strerror(state)));
+        : QStringLiteral("host name lookup failed (%1)").arg(lookupErrorText(state));
 }
 
 // The name lookup bounded by the deadline: a resolver that does not answer
