@@ -250,8 +250,7 @@ bool isGoneText(const QString &text)
 
 bool meansPortGone(int errorNumber)
 {
-    return errorNumber == EIO || errorNumber == ENXIO || errorNumber == ENODEV || errorNumber == ECONNRESET
-        || errorNumber == EPIPE || errorNumber == EBADF;
+    return platform::meansPortGone(errorNumber);
 }
 
 #if defined(_WIN32)

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -71,8 +72,12 @@ long sendNoSignal(PortHandle port, const std::uint8_t *data, std::size_t size, i
 // Whether the port hung up, seen without waiting.
 bool hasHungUp(PortHandle port);
 
-// Error numbers of a port that hung up or vanished.
-bool meansPortGone(int error);
+// Error numbers of a port that hung up or vanished: errno's on both
+// sides, so one list serves.
+inline bool meansPortGone(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV || error == ECONNRESET || error == EPIPE || error == EBADF;
+}
 
 // --- Network connections -----------------------------------------------------
 

@@ -156,11 +156,6 @@ bool hasHungUp(PortHandle port)
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
-bool meansPortGone(int error)
-{
-    return error == EIO || error == ENXIO || error == ENODEV || error == ECONNRESET || error == EPIPE || error == EBADF;
-}
-
 void useFineTimer()
 {
 #if defined(__linux__)

@@ -491,11 +491,6 @@ bool hasHungUp(PortHandle port)
     return !ClearCommError(handleOf(port), &errors, &status);
 }
 
-bool meansPortGone(int error)
-{
-    return error == EIO || error == ENXIO || error == ENODEV || error == ECONNRESET || error == EPIPE || error == EBADF;
-}
-
 void useFineTimer()
 {
     // For the plain timer of older systems and for every other sleep.
